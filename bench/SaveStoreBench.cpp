@@ -1,0 +1,86 @@
+// The save store's cost per frame: the game sets its per-frame values (sliders, hand-offs)
+// every frame whether or not they changed, then the engine commits the frame.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+
+namespace lh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUnchanged = 100;
+constexpr int kChanged = 10;
+
+class StoreOnDisk {
+ public:
+  StoreOnDisk() {
+    std::string pattern = (fs::temp_directory_path() / "lh-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    dir_ = pattern;
+    store_ = std::make_unique<SaveStore>((dir_ / "save.db").string());
+    for (int i = 0; i < kUnchanged + kChanged; ++i) keys_.push_back("key" + std::to_string(i));
+    for (int i = 0; i < kUnchanged + kChanged; ++i) setUnchanged(i);
+    store_->commitFrame();
+  }
+  ~StoreOnDisk() {
+    store_.reset();
+    fs::remove_all(dir_);
+  }
+
+  SaveStore& store() { return *store_; }
+  const std::string& key(int i) const { return keys_[static_cast<std::size_t>(i)]; }
+
+  // A third of the values each of int, float and string, as in the saved-data tables.
+  void setUnchanged(int i) {
+    switch (i % 3) {
+      case 0: store_->setInt(key(i), i); break;
+      case 1: store_->setFloat(key(i), static_cast<float>(i) * 0.25f); break;
+      default: store_->setString(key(i), "Unlocked"); break;
+    }
+  }
+
+ private:
+  fs::path dir_;
+  std::unique_ptr<SaveStore> store_;
+  std::vector<std::string> keys_;
+};
+
+void BM_FrameWithTenChangedValues(benchmark::State& state) {
+  Log::setConsole(false);
+  StoreOnDisk disk;
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (int i = 0; i < kUnchanged; ++i) disk.setUnchanged(i);
+    for (int i = kUnchanged; i < kUnchanged + kChanged; ++i) {
+      if (i % 2 == 0) {
+        disk.store().setInt(disk.key(i), frame + i);
+      } else {
+        disk.store().setFloat(disk.key(i), static_cast<float>(frame) * 0.001f + static_cast<float>(i));
+      }
+    }
+    disk.store().commitFrame();
+  }
+  state.counters["commits/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameWithTenChangedValues)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithNothingChanged(benchmark::State& state) {
+  Log::setConsole(false);
+  StoreOnDisk disk;
+  for (auto _ : state) {
+    for (int i = 0; i < kUnchanged + kChanged; ++i) disk.setUnchanged(i);
+    disk.store().commitFrame();
+  }
+}
+BENCHMARK(BM_FrameWithNothingChanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lh

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and runs every test: the normal build, then the
+# whole suite again under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+
+for preset in dev asan; do
+  echo "== build ($preset)"
+  scripts/build.sh "$preset"
+  echo "== tests ($preset)"
+  ctest --preset "$preset" -j "$jobs"
+done
+
+echo "All tests passed."

@@ -1,0 +1,27 @@
+#include "app/core/HeadlessHost.h"
+
+#include "app/core/GameTypes.h"
+
+namespace lh {
+
+HeadlessHost::HeadlessHost(EngineConfig config, float frameTime)
+    : engine_(std::make_unique<Engine>(std::move(config))), frameTime_(frameTime) {
+  registerGameTypes(engine_->types());
+}
+
+void HeadlessHost::step() { engine_->frame(frameTime_); }
+
+void HeadlessHost::step(int frames) {
+  for (int i = 0; i < frames; ++i) step();
+}
+
+void HeadlessHost::advance(double seconds) {
+  // Carry the remainder so that many small advances add up exactly.
+  pendingTime_ += seconds;
+  while (pendingTime_ + 1e-9 >= frameTime_) {
+    pendingTime_ -= frameTime_;
+    step();
+  }
+}
+
+}  // namespace lh

@@ -1,0 +1,30 @@
+#pragma once
+// Runs the engine without a window at a fixed frame time. Tests step it by
+// hand; the scenario runner plays whole levels with it.
+#include <memory>
+
+#include "platform/Engine.h"
+
+namespace lh {
+
+class HeadlessHost {
+ public:
+  explicit HeadlessHost(EngineConfig config = {}, float frameTime = 1.0f / 60.0f);
+
+  Engine& engine() { return *engine_; }
+  float frameTime() const { return frameTime_; }
+  void setFrameTime(float seconds) { frameTime_ = seconds; }
+
+  // One frame.
+  void step();
+  void step(int frames);
+  // Frames until at least this much real (unscaled) time has passed.
+  void advance(double seconds);
+
+ private:
+  std::unique_ptr<Engine> engine_;
+  float frameTime_;
+  double pendingTime_ = 0.0;
+};
+
+}  // namespace lh

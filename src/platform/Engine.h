@@ -1,0 +1,221 @@
+#pragma once
+// The engine: owns the scenes and their objects, runs the frame, and hands
+// the game its services (time, scheduling, scenes, saved data, device,
+// random numbers, type registry and the plugged-in modules).
+//
+// Frame order:
+//   1. scene loads that are due
+//   2. fixed steps (0.02 s of game time each): fixedUpdate, then modules'
+//      fixedStep (physics, trigger and collision messages)
+//   3. update, then modules' afterUpdate
+//   4. delayed calls that are due, then timed sequences that are due
+//   5. late update, then modules' afterLateUpdate
+//   6. pending destroys, background loads that finished, saved data committed
+// Start runs for new behaviours before each of phases 2, 3 and 5 and at the end.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Device.h"
+#include "platform/EngineModule.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/TypeRegistry.h"
+
+namespace lh {
+
+struct EngineConfig {
+  std::string savePath = ":memory:";
+  std::uint64_t randomSeed = 0x10ad5eed;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- services
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+  SceneManager& scenes() { return scenes_; }
+  SaveStore& save() { return *save_; }
+  Device& device() { return device_; }
+  Random& random() { return random_; }
+  TypeRegistry& types() { return types_; }
+  const TypeRegistry& types() const { return types_; }
+
+  template <class M>
+  M& addModule(std::unique_ptr<M> module);
+  template <class M>
+  M* module() const;
+
+  // --- the frame
+  void frame(float unscaledDeltaTime);
+  void setApplicationPaused(bool paused);
+
+  // --- objects
+  // A new, empty, active object under parent, or at the root of the active scene.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // The same inside the given scene, while that scene is being built.
+  GameObject& createObjectIn(Scene& scene, std::string name);
+
+  // Copies of an object tree (a template or any live object). References
+  // inside the tree point into the copy. Awake and OnEnable of the copy run
+  // inside the call; Start before the end of the frame.
+  GameObject* instantiate(const GameObject& original);
+  GameObject* instantiate(const GameObject& original, const Pose& pose, GameObject* parent = nullptr);
+  GameObject* instantiate(const GameObject& original, GameObject& parent, bool worldPositionStays = false);
+  // By template name (see defineTemplate); logs and returns nullptr when missing.
+  GameObject* instantiate(std::string_view templateName, const Pose& pose);
+  GameObject* instantiateTemplate(std::string_view templateName);
+
+  // Destroyed after the current frame's updates, or after delay seconds of game time.
+  void destroy(Object& target, float delay = 0.0f);
+  // Only root objects survive scene loads, with their whole tree.
+  void dontDestroyOnLoad(GameObject& root);
+
+  // --- templates: object trees kept out of every scene, never active
+  GameObject& defineTemplate(std::string name);
+  GameObject* findTemplate(std::string_view name) const;
+  bool isTemplate(const GameObject& go) const;
+
+  // --- finding (active objects of loaded scenes unless told otherwise)
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+  // An active object by name, or by "root/child" path.
+  GameObject* find(std::string_view nameOrPath) const;
+
+  // --- called by objects and components
+  void componentAdded(Component& c);
+  void activeChanged(GameObject& go);
+  void behaviourEnabledChanged(Behaviour& b);
+  void parentChanged(GameObject& go);
+  const OpInfo* findOperation(const Object& target, std::string_view name) const;
+  std::unique_ptr<GameObject> detachFromOwner(GameObject& go);
+
+  // --- scenes, for SceneManager
+  std::vector<Scene*> loadedScenes() const;
+  Scene* activeScene() const;
+  Scene& persistentScene() { return *persistent_; }
+  void unloadAllScenes();
+  // Builds the scene; only when that succeeds does it replace (Single) or join
+  // (Additive) the loaded scenes.
+  bool buildScene(int buildIndex, const BuildEntry& entry, LoadMode mode);
+
+  std::size_t objectCount() const { return table_->liveCount(); }
+
+ private:
+  struct DispatchList {
+    std::vector<Behaviour*> items;
+    int Behaviour::*slot;
+    std::size_t holes = 0;
+    void add(Behaviour& b);
+    void remove(Behaviour& b);
+    void compact();
+  };
+
+  void refreshActive(GameObject& go, bool parentActive);
+  bool isLiveRoot(const GameObject& go) const;
+  std::unique_ptr<GameObject> newObjectOwned(std::string name);
+  void activateComponent(Component& c);
+  void enterEnabled(Behaviour& b);
+  void exitEnabled(Behaviour& b);
+  void flushStarts();
+  void runPhase(DispatchList& list, void (Behaviour::*fn)(), const char* name);
+  void runPendingDestroys();
+  void destroyNow(GameObject& go);
+  void destroyComponentNow(Component& c);
+  void callDestroy(GameObject& go);
+
+  std::unique_ptr<GameObject> cloneTree(const GameObject& original);
+  GameObject* place(std::unique_ptr<GameObject> copy, GameObject* parent);
+  template <class F>
+  void forEachLoadedRoot(F&& f) const;
+
+  std::shared_ptr<ObjectTable> table_;
+  Time time_;
+  TypeRegistry types_;
+  Scheduler scheduler_;
+  SceneManager scenes_;
+  std::unique_ptr<SaveStore> save_;
+  Device device_;
+  Random random_;
+
+  std::vector<std::unique_ptr<Scene>> loaded_;  // loaded_[0] is the active scene
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> templates_;
+  std::unordered_map<std::string, GameObject*> templateByName_;
+
+  DispatchList updates_{{}, &Behaviour::updateSlot_};
+  DispatchList fixedUpdates_{{}, &Behaviour::fixedSlot_};
+  DispatchList lateUpdates_{{}, &Behaviour::lateSlot_};
+  DispatchList pendingStarts_{{}, &Behaviour::startSlot_};
+  int iterating_ = 0;
+
+  struct PendingDestroy {
+    AnyHandle target;
+    double due;
+  };
+  std::vector<PendingDestroy> delayedDestroys_;
+  std::vector<AnyHandle> pendingDestroys_;
+
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  std::unordered_map<std::type_index, EngineModule*> moduleByType_;
+};
+
+template <class M>
+M& Engine::addModule(std::unique_ptr<M> module) {
+  M& ref = *module;
+  moduleByType_[std::type_index(typeid(M))] = module.get();
+  modules_.push_back(std::move(module));
+  return ref;
+}
+
+template <class M>
+M* Engine::module() const {
+  auto it = moduleByType_.find(std::type_index(typeid(M)));
+  return it == moduleByType_.end() ? nullptr : static_cast<M*>(it->second);
+}
+
+template <class F>
+void Engine::forEachLoadedRoot(F&& f) const {
+  for (const auto& s : loaded_)
+    for (const auto& r : s->roots_) f(*r);
+  for (const auto& r : persistent_->roots_) f(*r);
+}
+
+template <class T>
+T* Engine::findObjectOfType(bool includeInactive) const {
+  T* found = nullptr;
+  forEachLoadedRoot([&](GameObject& root) {
+    if (!found) found = root.getComponentInChildren<T>(includeInactive);
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  forEachLoadedRoot([&](GameObject& root) {
+    for (T* t : root.getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  });
+  return out;
+}
+
+}  // namespace lh

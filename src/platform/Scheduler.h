@@ -1,0 +1,99 @@
+#pragma once
+// Timed sequences (coroutines) and delayed or repeated calls by operation
+// name, both on game time. Each frame the engine runs the calls that are due,
+// then the sequences that are due.
+#include <coroutine>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+namespace lh {
+
+class Behaviour;
+class Time;
+struct OpInfo;
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Time& time);
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Runs the routine on host up to its first wait; false if it finished there.
+  void start(Routine routine, Behaviour& host);
+  void stopAll(Behaviour& host);
+  void stopEverything();
+
+  // Called by the awaitables of Routine.h.
+  void waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, double seconds, bool unscaled);
+  void waitFrame(std::uint32_t record, std::coroutine_handle<> leaf);
+  bool failed(std::uint32_t record) const;
+  void fail(std::uint32_t record, const std::string& what);
+
+  void invoke(Behaviour& target, const OpInfo& op, float delay, float interval, bool repeating);
+  void cancelInvoke(const Behaviour& target);
+  void cancelInvoke(const Behaviour& target, std::string_view operation);
+  bool isInvoking(const Behaviour& target, std::string_view operation) const;
+
+  void runDueInvokes();
+  void runDueRoutines();
+
+  std::size_t routineCount() const { return liveRecords_; }
+  std::size_t pendingInvokeCount() const { return invokes_.size(); }
+
+ private:
+  struct Record {
+    std::coroutine_handle<> root;
+    std::coroutine_handle<> leaf;  // where to resume: the innermost awaiting routine
+    AnyHandle host;
+    Behaviour* hostPtr = nullptr;
+    std::uint32_t generation = 1;
+    bool live = false;
+    bool failed = false;
+  };
+  struct TimedWait {
+    double due;
+    std::uint64_t order;
+    std::int64_t notBeforeFrame;
+    std::uint32_t record;
+    std::uint32_t generation;
+    bool unscaled;
+  };
+  struct FrameWait {
+    std::uint32_t record;
+    std::uint32_t generation;
+    std::int64_t notBeforeFrame;
+  };
+  struct Invoke {
+    AnyHandle target;
+    const OpInfo* op;
+    double due;
+    double interval;
+    bool repeating;
+    std::uint64_t order;
+    std::int64_t notBeforeFrame;
+    bool cancelled = false;
+  };
+
+  void resume(std::uint32_t record, std::uint32_t generation);
+  void finishIfDone(std::uint32_t record);
+  void release(std::uint32_t record);
+  void runTimedHeap(std::vector<TimedWait>& heap, double now);
+
+  const Time& time_;
+  std::vector<Record> records_;
+  std::vector<std::uint32_t> freeRecords_;
+  std::size_t liveRecords_ = 0;
+  std::vector<TimedWait> scaledWaits_;    // min-heaps on (due, order)
+  std::vector<TimedWait> unscaledWaits_;
+  std::vector<FrameWait> frameWaits_;
+  std::vector<Invoke> invokes_;
+  std::uint64_t order_ = 0;
+};
+
+}  // namespace lh

@@ -1,0 +1,108 @@
+#include "platform/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+
+namespace lh {
+
+void Transform::setLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  ++version_;
+}
+
+void Transform::setLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  ++version_;
+}
+
+void Transform::setLocalScale(const Vec3& s) {
+  localScale_ = s;
+  ++version_;
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = gameObject().parent();
+  return p ? &p->transform() : nullptr;
+}
+
+int Transform::childCount() const { return gameObject().childCount(); }
+
+Transform* Transform::child(int index) const {
+  GameObject* c = gameObject().child(index);
+  return c ? &c->transform() : nullptr;
+}
+
+Transform* Transform::find(std::string_view path) const {
+  GameObject* c = gameObject().find(path);
+  return c ? &c->transform() : nullptr;
+}
+
+Mat4 Transform::localToWorld() const {
+  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1.0f), localScale_);
+  const Transform* p = parent();
+  return p ? p->localToWorld() * local : local;
+}
+
+Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+Vec3 Transform::transformPoint(const Vec3& point) const {
+  return Vec3(localToWorld() * Vec4(point, 1.0f));
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& point) const {
+  return Vec3(worldToLocal() * Vec4(point, 1.0f));
+}
+
+void Transform::setPosition(const Vec3& p) {
+  const Transform* par = parent();
+  setLocalPosition(par ? par->inverseTransformPoint(p) : p);
+}
+
+void Transform::setRotation(const Quat& q) {
+  const Transform* par = parent();
+  setLocalRotation(par ? glm::inverse(par->rotation()) * q : q);
+}
+
+void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
+  setPosition(p);
+  setRotation(q);
+}
+
+void Transform::translate(const Vec3& delta, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::rotate(const Vec3& eulerDegrees, Space space) {
+  const Quat r = quatFromEuler(eulerDegrees);
+  if (space == Space::Self) {
+    setLocalRotation(localRotation_ * r);
+  } else {
+    setRotation(r * rotation());
+  }
+}
+
+void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
+  const Vec3 dir = target - position();
+  if (glm::length(dir) < 1e-6f) return;
+  // quatLookAt looks down -Z; our forward is +Z.
+  setRotation(glm::quatLookAt(glm::normalize(-dir), worldUp));
+}
+
+}  // namespace lh

@@ -1,0 +1,64 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent.
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace lh {
+
+enum class Space { Self, World };
+
+class Transform final : public Component {
+  LH_COMPONENT(Transform)
+
+ public:
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+  void setLocalPosition(const Vec3& p);
+  void setLocalRotation(const Quat& q);
+  void setLocalScale(const Vec3& s);
+  void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(quatFromEuler(degrees)); }
+
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
+  Vec3 lossyScale() const;
+  void setPosition(const Vec3& p);
+  void setRotation(const Quat& q);
+  void setEulerAngles(const Vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+  void setPositionAndRotation(const Vec3& p, const Quat& q);
+  Pose pose() const { return {position(), rotation()}; }
+
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const;
+  Vec3 transformPoint(const Vec3& p) const;
+  Vec3 inverseTransformPoint(const Vec3& p) const;
+  Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
+
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+  void translate(const Vec3& delta, Space space = Space::Self);
+  void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+  void lookAt(const Vec3& target, const Vec3& worldUp = Vec3(0, 1, 0));
+
+  Transform* parent() const;
+  int childCount() const;
+  Transform* child(int index) const;  // nullptr (with an error logged) when out of range
+  Transform* find(std::string_view path) const;
+
+  // Bumped whenever this transform is set; lets physics tell teleports apart.
+  std::uint64_t version() const { return version_; }
+
+ private:
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_ = kIdentity;
+  Vec3 localScale_{1.0f};
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace lh

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "platform/Probe.h"
+#include "support/Fixture.h"
+
+namespace lh::test {
+namespace {
+
+class ObjectTest : public ::testing::Test {
+ protected:
+  ObjectTest() {
+    Probe::journal = &journal;
+    f.registerType<Probe>();
+  }
+  ~ObjectTest() override { Probe::journal = nullptr; }
+  Journal journal;
+  Fixture f;
+};
+
+TEST_F(ObjectTest, HandlesReadEmptyOnceTheTargetIsGone) {
+  GameObject& go = f.object("A");
+  GameObject& child = f.object("B", &go);
+  Probe& p = child.addComponent<Probe>();
+  Handle<GameObject> hGo(go), hChild(child);
+  Handle<Probe> hProbe(p);
+  Handle<Transform> hT(child.transform());
+  f.engine().destroy(go);
+  f.step();
+  for (bool alive : {static_cast<bool>(hGo), static_cast<bool>(hChild), static_cast<bool>(hProbe),
+                     static_cast<bool>(hT)})
+    EXPECT_FALSE(alive);
+  EXPECT_THROW(hProbe->Tick(), MissingReferenceError);
+  // Reused slots never revive an old handle.
+  GameObject& fresh = f.object("C");
+  EXPECT_FALSE(hGo);
+  EXPECT_TRUE(Handle<GameObject>(fresh));
+}
+
+class Reacher : public Behaviour {
+  LH_COMPONENT(Reacher)
+ public:
+  Handle<GameObject> other;
+  int reached = 0;
+  void update() override {
+    other->setActive(true);  // throws once other is gone
+    ++reached;
+  }
+};
+
+TEST_F(ObjectTest, CallThroughAnEmptyHandleLogsOneLineAndTheGameGoesOn) {
+  GameObject& a = f.object("Caller");
+  auto& r = a.addComponent<Reacher>();
+  GameObject& b = f.object("Target");
+  r.other = b;
+  f.step();
+  EXPECT_EQ(r.reached, 1);
+  f.engine().destroy(b);
+  f.step();
+  EXPECT_EQ(r.reached, 2) << "a destroyed object lasts until the end of the frame";
+  f.step(3);
+  EXPECT_EQ(r.reached, 2);
+  EXPECT_EQ(f.log.count(LogLevel::Error), 3);
+  EXPECT_TRUE(f.log.contains("Reacher on 'Caller' in update: a reference to an object that no longer exists"));
+}
+
+TEST_F(ObjectTest, InstantiateCopiesTheTreeAndPointsInternalReferencesIntoTheCopy) {
+  GameObject& tpl = f.engine().defineTemplate("Truck");
+  tpl.setTag("Player");
+  GameObject& cab = f.object("Cab", &tpl);
+  cab.transform().setLocalPosition({0, 2, 1});
+  GameObject& outside = f.object("Depot");
+  Probe& p = tpl.addComponent<Probe>();
+  p.target = cab;
+  p.counter = 7;
+  Probe& q = cab.addComponent<Probe>();
+  p.friends = {Handle<Probe>(q)};
+  q.target = outside;
+  EXPECT_TRUE(journal.empty()) << "templates never come alive";
+
+  GameObject* copy = f.engine().instantiate("Truck", Pose{{10, 0, 0}, kIdentity});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Truck(Clone)");
+  EXPECT_EQ(copy->tag(), "Player");
+  EXPECT_EQ(journal, (Journal{"Truck(Clone):awake", "Truck(Clone):onEnable", "Cab:awake", "Cab:onEnable"}));
+  auto* cp = copy->getComponent<Probe>();
+  GameObject* copyCab = copy->find("Cab");
+  ASSERT_TRUE(cp && copyCab);
+  EXPECT_EQ(cp->target.get(), copyCab);
+  EXPECT_EQ(cp->counter, 7);
+  ASSERT_EQ(cp->friends.size(), 1u);
+  EXPECT_EQ(cp->friends[0].get(), copyCab->getComponent<Probe>());
+  EXPECT_EQ(copyCab->getComponent<Probe>()->target.get(), &outside) << "outside references are kept";
+  EXPECT_FLOAT_EQ(copyCab->transform().position().x, 10.0f);
+  EXPECT_FLOAT_EQ(copyCab->transform().position().y, 2.0f);
+}
+
+TEST_F(ObjectTest, InstantiateUnderAParentKeepsTheLocalPoseUnlessAsked) {
+  GameObject& tpl = f.engine().defineTemplate("Cone");
+  tpl.transform().setLocalPosition({1, 0, 0});
+  GameObject& parent = f.object("Road");
+  parent.transform().setPosition({0, 0, 5});
+  GameObject* local = f.engine().instantiate(tpl, parent);
+  GameObject* world = f.engine().instantiate(tpl, parent, true);
+  EXPECT_EQ(local->parent(), &parent);
+  EXPECT_FLOAT_EQ(local->transform().position().z, 5.0f);
+  EXPECT_FLOAT_EQ(world->transform().position().z, 0.0f);
+  EXPECT_FLOAT_EQ(world->transform().position().x, 1.0f);
+}
+
+TEST_F(ObjectTest, MissingTemplateIsOneErrorAndNothing) {
+  const auto before = f.engine().objectCount();
+  EXPECT_EQ(f.engine().instantiate("NoSuchThing", Pose{}), nullptr);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "no template named 'NoSuchThing'"));
+  EXPECT_EQ(f.engine().objectCount(), before);
+}
+
+TEST_F(ObjectTest, FindByTypeTagAndPathSeesOnlyActiveObjects) {
+  GameObject& a = f.object("A");
+  GameObject& b = f.object("B", &a);
+  b.setTag("CheckPoint");
+  GameObject& c = f.object("C");
+  c.setTag("CheckPoint");
+  b.addComponent<Probe>();
+  EXPECT_EQ(f.engine().findGameObjectsWithTag("CheckPoint").size(), 2u);
+  EXPECT_EQ(f.engine().find("A/B"), &b);
+  EXPECT_EQ(f.engine().find("B"), &b);
+  EXPECT_TRUE(b.compareTag("CheckPoint"));
+  a.setActive(false);
+  EXPECT_EQ(f.engine().findWithTag("CheckPoint"), &c);
+  EXPECT_EQ(f.engine().findObjectOfType<Probe>(), nullptr);
+  EXPECT_NE(f.engine().findObjectOfType<Probe>(true), nullptr);
+  EXPECT_EQ(f.engine().find("A/B"), nullptr);
+}
+
+TEST_F(ObjectTest, TransformsComposeThroughParents) {
+  GameObject& a = f.object("A");
+  GameObject& b = f.object("B", &a);
+  a.transform().setPosition({1, 0, 0});
+  a.transform().setEulerAngles({0, 90, 0});
+  b.transform().setLocalPosition({0, 0, 1});
+  const Vec3 p = b.transform().position();
+  EXPECT_NEAR(p.x, 2.0f, 1e-5f) << "a quarter turn to the right sends forward to +x";
+  EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+  b.setParent(nullptr);
+  EXPECT_NEAR(b.transform().position().x, 2.0f, 1e-5f) << "world pose stays";
+  b.setParent(&b);  // refused, logged
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "cannot become a child of its own descendant"));
+  EXPECT_EQ(f.engine().find("B"), &b);
+}
+
+TEST_F(ObjectTest, OutOfRangeChildIsAnErrorNotACrash) {
+  GameObject& a = f.object("Parent");
+  EXPECT_EQ(a.child(0), nullptr);
+  EXPECT_EQ(a.transform().child(-1), nullptr);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "'Parent': no child at index 0"));
+}
+
+}  // namespace
+}  // namespace lh::test

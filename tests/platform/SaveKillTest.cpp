@@ -1,0 +1,137 @@
+// A process killed at any moment loses no committed frame and leaves a store that opens.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+
+namespace lh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSlots = 8;
+constexpr int kChildCouldNotOpen = 3;
+
+// Large enough that frames span several pages and the log is checkpointed now and then,
+// so kills also land inside multi-page commits and checkpoints.
+std::string frameText(int frame) { return std::to_string(frame) + std::string(16000, static_cast<char>('a' + frame % 26)); }
+
+// Runs in the forked child: continues the count found in the file, one committed frame
+// per value, and reports each value only after its frame is committed. It never
+// returns and leaves through _exit, so no destructor or sanitizer hook of the parent's
+// copy runs here.
+[[noreturn]] void runChild(const std::string& path, int reportFd) {
+  Log::setConsole(false);
+  SaveStore store(path);
+  if (store.startedOnDefaults()) _exit(kChildCouldNotOpen);
+  for (int frame = store.getInt("frame") + 1;; ++frame) {
+    store.setInt("frame", frame);
+    store.setFloat("frameFloat", static_cast<float>(frame));
+    store.setString("frameText", frameText(frame));
+    for (int slot = 0; slot < kSlots; ++slot) store.setInt("slot" + std::to_string(slot), frame * kSlots + slot);
+    store.commitFrame();
+    if (write(reportFd, &frame, sizeof frame) != static_cast<ssize_t>(sizeof frame)) _exit(0);
+  }
+}
+
+class ReportPipe {
+ public:
+  explicit ReportPipe(int fd) : fd_(fd) {}
+  ~ReportPipe() { close(fd_); }
+  ReportPipe(const ReportPipe&) = delete;
+  ReportPipe& operator=(const ReportPipe&) = delete;
+
+  // Reads one report; false at end of file. Pipe reads may split a value.
+  bool next(int& value) {
+    char* out = reinterpret_cast<char*>(&value);
+    std::size_t got = 0;
+    while (got < sizeof value) {
+      const ssize_t n = read(fd_, out + got, sizeof value - got);
+      if (n == 0) return false;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST(SaveKillTest, KilledWritersLoseNoCommittedFrameAndNeverCorruptTheStore) {
+  std::string pattern = (fs::temp_directory_path() / "lh-kill-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  const std::string path = (dir / "save.db").string();
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+
+  constexpr int kKills = 40;
+  int known = 0;           // the highest frame known to be committed
+  int uncheckedRounds = 0; // kills since the parent last opened the store itself
+  for (int round = 0; round < kKills; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      runChild(path, fds[1]);
+    }
+    close(fds[1]);
+    ReportPipe reports(fds[0]);
+
+    // A quarter of the kills come before the first frame: during opening and recovery.
+    const int waitFor = rng() % 4 == 0 ? 0 : std::uniform_int_distribution<int>(1, 300)(rng);
+    int value = 0;
+    for (int seen = 0; seen < waitFor && reports.next(value); ++seen) known = std::max(known, value);
+    usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child ended by itself with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    while (reports.next(value)) known = std::max(known, value);
+    ++uncheckedRounds;
+
+    // Some kills are followed straight by the next child, which then recovers the store itself.
+    if (rng() % 3 == 0 && round + 1 < kKills) continue;
+
+    LogCapture log;
+    SaveStore store(path);
+    EXPECT_FALSE(store.startedOnDefaults());
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+    const int frame = store.getInt("frame");
+    // Every reported frame was committed; at most one committed frame per child was not reported yet.
+    EXPECT_GE(frame, known);
+    EXPECT_LE(frame, known + uncheckedRounds);
+    // A frame is all or nothing.
+    EXPECT_EQ(store.getFloat("frameFloat"), static_cast<float>(frame));
+    EXPECT_TRUE(store.getString("frameText") == (frame == 0 ? std::string() : frameText(frame)));
+    for (int slot = 0; slot < kSlots; ++slot)
+      EXPECT_EQ(store.getInt("slot" + std::to_string(slot)), frame == 0 ? 0 : frame * kSlots + slot);
+    known = frame;
+    uncheckedRounds = 0;
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(known, 0);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace lh

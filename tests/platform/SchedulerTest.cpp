@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "platform/Probe.h"
+#include "support/Fixture.h"
+
+namespace lh::test {
+namespace {
+
+// Records the game time at which each step of its sequence ran.
+class Sequencer : public Behaviour {
+  LH_COMPONENT(Sequencer)
+ public:
+  std::vector<double> stamps;
+  Routine waitThenMark(double s) {
+    stamps.push_back(engine().time().time());
+    co_await seconds(s);
+    stamps.push_back(engine().time().time());
+  }
+  Routine frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      co_await nextFrame();
+      stamps.push_back(static_cast<double>(engine().time().frameCount()));
+    }
+  }
+  Routine inner() {
+    co_await seconds(0.5);
+    stamps.push_back(1.0);
+  }
+  Routine outer() {
+    co_await inner();
+    stamps.push_back(2.0);
+    co_await inner();
+    stamps.push_back(3.0);
+  }
+  Routine throwsMidway() {
+    co_await nextFrame();
+    std::vector<int> empty;
+    stamps.push_back(at(empty, 3, "empty list"));
+  }
+};
+
+class Counter : public Behaviour {
+  LH_COMPONENT(Counter)
+ public:
+  int ticks = 0;
+  std::vector<double> when;
+  static void reflect(TypeBuilder<Counter>& t) { t.op("Tick", &Counter::Tick).op("Add", &Counter::Add); }
+  void Tick() {
+    ++ticks;
+    when.push_back(engine().time().time());
+  }
+  void Add(int) {}
+};
+
+class SchedulerTest : public ::testing::Test {
+ protected:
+  SchedulerTest() {
+    f.registerType<Sequencer>();
+    f.registerType<Counter>();
+  }
+  Fixture f;
+};
+
+TEST_F(SchedulerTest, WaitsEndOnGameTimeAtEverySpeed) {
+  struct Case {
+    float speed;
+    double wait;
+    double realSecondsToFinish;
+  };
+  for (const Case c : {Case{1.0f, 1.0, 1.0}, Case{0.25f, 1.0, 4.0}, Case{0.001f, 0.01, 10.0}}) {
+    Fixture g;
+    g.registerType<Sequencer>();
+    auto& s = g.object("S").addComponent<Sequencer>();
+    g.engine().time().setTimeScale(c.speed);
+    s.startRoutine(s.waitThenMark(c.wait));
+    ASSERT_EQ(s.stamps.size(), 1u) << "runs synchronously to the first wait";
+    g.advance(c.realSecondsToFinish * 0.95);
+    EXPECT_EQ(s.stamps.size(), 1u) << "speed " << c.speed;
+    g.advance(c.realSecondsToFinish * 0.1);
+    ASSERT_EQ(s.stamps.size(), 2u) << "speed " << c.speed;
+    EXPECT_NEAR(s.stamps[1] - s.stamps[0], c.wait, c.speed / 60.0 + 1e-9);
+  }
+}
+
+TEST_F(SchedulerTest, GameSpeedZeroHoldsTimedWaitsButNotFrameWaits) {
+  auto& s = f.object("S").addComponent<Sequencer>();
+  f.engine().time().setTimeScale(0.0f);
+  s.startRoutine(s.waitThenMark(0.05));
+  auto& t = f.object("T").addComponent<Sequencer>();
+  t.startRoutine(t.frames(3));
+  f.advance(10.0);
+  EXPECT_EQ(s.stamps.size(), 1u);
+  EXPECT_EQ(t.stamps.size(), 3u);
+}
+
+TEST_F(SchedulerTest, WaitOfZeroResumesNextFrame) {
+  auto& s = f.object("S").addComponent<Sequencer>();
+  s.startRoutine(s.waitThenMark(0.0));
+  const auto frame = f.engine().time().frameCount();
+  f.step();
+  ASSERT_EQ(s.stamps.size(), 2u);
+  EXPECT_EQ(f.engine().time().frameCount(), frame + 1);
+}
+
+TEST_F(SchedulerTest, NestedRoutinesRunToTheirEnd) {
+  auto& s = f.object("S").addComponent<Sequencer>();
+  s.startRoutine(s.outer());
+  f.advance(0.52);
+  EXPECT_EQ(s.stamps, (std::vector<double>{1.0, 2.0}));
+  f.advance(0.5);
+  EXPECT_EQ(s.stamps, (std::vector<double>{1.0, 2.0, 1.0, 3.0}));
+  EXPECT_EQ(f.engine().scheduler().routineCount(), 0u);
+}
+
+TEST_F(SchedulerTest, StoppingRules) {
+  enum class Stop { DeactivateSelf, DeactivateParent, Destroy, StopAll, DisableComponent };
+  for (Stop how : {Stop::DeactivateSelf, Stop::DeactivateParent, Stop::Destroy, Stop::StopAll, Stop::DisableComponent}) {
+    Fixture g;
+    g.registerType<Sequencer>();
+    GameObject& parent = g.object("P");
+    GameObject& go = g.object("S", &parent);
+    auto& s = go.addComponent<Sequencer>();
+    s.startRoutine(s.outer());
+    g.advance(0.1);
+    switch (how) {
+      case Stop::DeactivateSelf: go.setActive(false); break;
+      case Stop::DeactivateParent: parent.setActive(false); break;
+      case Stop::Destroy: g.engine().destroy(go); break;
+      case Stop::StopAll: s.stopAllRoutines(); break;
+      case Stop::DisableComponent: s.setEnabled(false); break;
+    }
+    g.advance(0.1);
+    if (how == Stop::DeactivateSelf || how == Stop::DeactivateParent) {
+      go.setActive(true);
+      parent.setActive(true);
+    }
+    const bool alive = how == Stop::DisableComponent;
+    EXPECT_EQ(g.engine().scheduler().routineCount(), alive ? 1u : 0u) << static_cast<int>(how);
+    if (how != Stop::Destroy) {
+      g.advance(2.0);
+      EXPECT_EQ(s.stamps.size(), alive ? 4u : 0u) << "reactivation does not resume; " << static_cast<int>(how);
+    }
+  }
+}
+
+TEST_F(SchedulerTest, StartingOnAnInactiveObjectStartsNothing) {
+  GameObject& go = f.object("S");
+  auto& s = go.addComponent<Sequencer>();
+  go.setActive(false);
+  s.startRoutine(s.waitThenMark(1.0));
+  EXPECT_TRUE(s.stamps.empty());
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "cannot start while the object is inactive"));
+}
+
+TEST_F(SchedulerTest, AnErrorInsideARoutineIsLoggedAndEndsOnlyThatRoutine) {
+  auto& s = f.object("Crasher").addComponent<Sequencer>();
+  s.startRoutine(s.throwsMidway());
+  s.startRoutine(s.waitThenMark(0.1));
+  f.advance(0.2);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "Sequencer on 'Crasher' in timed sequence: index 3 is outside empty list"));
+  EXPECT_EQ(s.stamps.size(), 2u);
+  EXPECT_EQ(f.engine().scheduler().routineCount(), 0u);
+}
+
+TEST_F(SchedulerTest, InvokeFiresOnGameTimeAndSurvivesDisable) {
+  GameObject& go = f.object("C");
+  auto& c = go.addComponent<Counter>();
+  c.invoke("Tick", 0.5f);
+  c.invoke("Tick", -3.0f);  // counts as 0
+  go.setActive(false);
+  f.advance(0.45);
+  EXPECT_EQ(c.ticks, 1);
+  f.advance(0.1);
+  EXPECT_EQ(c.ticks, 2) << "delayed calls keep firing on an inactive object";
+}
+
+TEST_F(SchedulerTest, InvokeRepeatingAndCancel) {
+  auto& c = f.object("C").addComponent<Counter>();
+  c.invokeRepeating("Tick", 0.1f, 0.25f);
+  f.advance(1.0);
+  EXPECT_EQ(c.ticks, 4);  // 0.1, 0.35, 0.6, 0.85
+  EXPECT_TRUE(c.isInvoking("Tick"));
+  c.cancelInvoke("Tick");
+  f.advance(1.0);
+  EXPECT_EQ(c.ticks, 4);
+  EXPECT_FALSE(c.isInvoking("Tick"));
+  c.invoke("Tick", 0.1f);
+  f.engine().time().setTimeScale(0.0f);
+  f.advance(1.0);
+  EXPECT_EQ(c.ticks, 4) << "none fire while game speed is 0";
+  c.cancelInvoke();
+  f.engine().time().setTimeScale(1.0f);
+  f.advance(1.0);
+  EXPECT_EQ(c.ticks, 4);
+}
+
+TEST_F(SchedulerTest, InvokeEndsWithTheBehaviour) {
+  GameObject& go = f.object("C");
+  auto& c = go.addComponent<Counter>();
+  c.invokeRepeating("Tick", 0.0f, 0.1f);
+  f.engine().destroy(go);
+  f.advance(0.5);
+  EXPECT_EQ(f.engine().scheduler().pendingInvokeCount(), 0u);
+}
+
+TEST_F(SchedulerTest, UnknownOrArgumentTakingOperationIsAnErrorAndNothingElse) {
+  auto& c = f.object("Clock").addComponent<Counter>();
+  c.invoke("Tock", 0.1f);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "Counter on 'Clock' has no operation named 'Tock'"));
+  c.invoke("Add", 0.1f);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "'Add' takes an argument"));
+  f.advance(0.5);
+  EXPECT_EQ(f.engine().scheduler().pendingInvokeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace lh::test
