@@ -64,6 +64,18 @@ Engine::~Engine() {
 
 // --- the frame ----------------------------------------------------------------
 
+template <class Call>
+void Engine::runPhase(DispatchList& list, const char* name, Call call) {
+  ++iterating_;
+  // Behaviours added during the walk wait for the next frame.
+  const std::size_t n = list.items.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = list.items[i];
+    if (b && b->started_) guarded(b, name, [&] { call(*b); });
+  }
+  --iterating_;
+}
+
 void Engine::frame(float unscaledDeltaTime) {
   const float dt = std::max(0.0f, unscaledDeltaTime);
   ++time_.frameCount_;
@@ -81,20 +93,20 @@ void Engine::frame(float unscaledDeltaTime) {
     time_.fixedTime_ += kStep;
     time_.inFixedStep_ = true;
     flushStarts();
-    runPhase(fixedUpdates_, &Behaviour::fixedUpdate, "fixedUpdate");
+    runPhase(fixedUpdates_, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
     for (auto& m : modules_) m->fixedStep(Time::kFixedDeltaTime);
     time_.inFixedStep_ = false;
   }
 
   flushStarts();
-  runPhase(updates_, &Behaviour::update, "update");
+  runPhase(updates_, "update", [](Behaviour& b) { b.update(); });
   for (auto& m : modules_) m->afterUpdate();
 
   scheduler_.runDueInvokes();
   scheduler_.runDueRoutines();
 
   flushStarts();
-  runPhase(lateUpdates_, &Behaviour::lateUpdate, "lateUpdate");
+  runPhase(lateUpdates_, "lateUpdate", [](Behaviour& b) { b.lateUpdate(); });
   for (auto& m : modules_) m->afterLateUpdate();
 
   flushStarts();
@@ -107,17 +119,6 @@ void Engine::frame(float unscaledDeltaTime) {
   updates_.compact();
   fixedUpdates_.compact();
   lateUpdates_.compact();
-}
-
-void Engine::runPhase(DispatchList& list, void (Behaviour::*fn)(), const char* name) {
-  ++iterating_;
-  // Behaviours added during the walk wait for the next frame.
-  const std::size_t n = list.items.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = list.items[i];
-    if (b && b->started_) guarded(b, name, [&] { (b->*fn)(); });
-  }
-  --iterating_;
 }
 
 void Engine::flushStarts() {

@@ -137,7 +137,8 @@ class Engine {
   void enterEnabled(Behaviour& b);
   void exitEnabled(Behaviour& b);
   void flushStarts();
-  void runPhase(DispatchList& list, void (Behaviour::*fn)(), const char* name);
+  template <class Call>
+  void runPhase(DispatchList& list, const char* name, Call call);
   void runPendingDestroys();
   void destroyNow(GameObject& go);
   void destroyComponentNow(Component& c);

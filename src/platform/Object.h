@@ -136,8 +136,10 @@ class Handle {
     return *t;
   }
   std::string missingMessage() const {
-    return h_.isUnset() ? "a reference that was never set was used"
-                        : "a reference to an object that no longer exists was used";
+    std::string what = "an object";
+    if constexpr (requires { T::kTypeName; }) what = "a " + std::string(T::kTypeName);
+    return h_.isUnset() ? "a reference to " + what + " was used but never set"
+                        : "a reference to " + what + " that no longer exists was used";
   }
   AnyHandle h_;
 };

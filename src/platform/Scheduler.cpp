@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -15,10 +16,6 @@ namespace {
 // Waits are due once game time reaches them; the slack absorbs the rounding
 // of summed frame times so a 1 s wait at 60 frames per second ends on frame 60.
 constexpr double kTimeSlack = 1e-7;
-
-bool later(const auto& a, const auto& b) {
-  return a.due != b.due ? a.due > b.due : a.order > b.order;
-}
 
 }  // namespace
 
@@ -161,9 +158,10 @@ void Scheduler::waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, 
   r.leaf = leaf;
   const double now = unscaled ? time_.unscaledTime() : time_.time();
   TimedWait w{now + std::max(0.0, secs), order_++, time_.frameCount() + 1, record, r.generation, unscaled};
-  auto& heap = unscaled ? unscaledWaits_ : scaledWaits_;
-  heap.push_back(w);
-  std::push_heap(heap.begin(), heap.end(), [](const TimedWait& a, const TimedWait& b) { return later(a, b); });
+  auto& waits = unscaled ? unscaledWaits_ : scaledWaits_;
+  double& earliest = unscaled ? earliestUnscaled_ : earliestScaled_;
+  if (waits.empty() || w.due < earliest) earliest = w.due;
+  waits.push_back(w);
 }
 
 void Scheduler::waitFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
@@ -172,28 +170,34 @@ void Scheduler::waitFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
   frameWaits_.push_back({record, r.generation, time_.frameCount() + 1});
 }
 
-void Scheduler::runTimedHeap(std::vector<TimedWait>& heap, double now) {
-  auto cmp = [](const TimedWait& a, const TimedWait& b) { return later(a, b); };
-  std::vector<TimedWait> notYet;
-  while (!heap.empty() && heap.front().due <= now + kTimeSlack) {
-    std::pop_heap(heap.begin(), heap.end(), cmp);
-    TimedWait w = heap.back();
-    heap.pop_back();
-    if (w.notBeforeFrame > time_.frameCount()) {
-      notYet.push_back(w);
-      continue;
+void Scheduler::runTimed(std::vector<TimedWait>& waits, double& earliest, double now) {
+  if (waits.empty() || earliest > now + kTimeSlack) return;
+  const std::int64_t frame = time_.frameCount();
+  std::vector<TimedWait>& due = dueScratch_;
+  due.clear();
+  double nextEarliest = std::numeric_limits<double>::infinity();
+  std::size_t kept = 0;
+  for (const TimedWait& w : waits) {
+    if (w.due <= now + kTimeSlack && w.notBeforeFrame <= frame) {
+      due.push_back(w);
+    } else {
+      nextEarliest = std::min(nextEarliest, w.due);
+      waits[kept++] = w;
     }
-    resume(w.record, w.generation);
   }
-  for (const TimedWait& w : notYet) {
-    heap.push_back(w);
-    std::push_heap(heap.begin(), heap.end(), cmp);
-  }
+  waits.resize(kept);
+  earliest = nextEarliest;
+  // Resumed sequences append their next waits to `waits`; the batch is kept
+  // apart and its storage reused next frame.
+  std::vector<TimedWait> batch = std::move(due);
+  for (const TimedWait& w : batch) resume(w.record, w.generation);
+  batch.clear();
+  dueScratch_ = std::move(batch);
 }
 
 void Scheduler::runDueRoutines() {
-  runTimedHeap(scaledWaits_, time_.time());
-  runTimedHeap(unscaledWaits_, time_.unscaledTime());
+  runTimed(scaledWaits_, earliestScaled_, time_.time());
+  runTimed(unscaledWaits_, earliestUnscaled_, time_.unscaledTime());
   if (!frameWaits_.empty()) {
     std::vector<FrameWait> waits;
     waits.swap(frameWaits_);

@@ -83,14 +83,20 @@ class Scheduler {
   void resume(std::uint32_t record, std::uint32_t generation);
   void finishIfDone(std::uint32_t record);
   void release(std::uint32_t record);
-  void runTimedHeap(std::vector<TimedWait>& heap, double now);
+  void runTimed(std::vector<TimedWait>& waits, double& earliest, double now);
 
   const Time& time_;
   std::vector<Record> records_;
   std::vector<std::uint32_t> freeRecords_;
   std::size_t liveRecords_ = 0;
-  std::vector<TimedWait> scaledWaits_;    // min-heaps on (due, order)
+  // Waits in the order they began. A frame in which none is due costs one
+  // comparison with the earliest due time; otherwise one pass picks the due
+  // ones, which resume in the order they began waiting.
+  std::vector<TimedWait> scaledWaits_;
   std::vector<TimedWait> unscaledWaits_;
+  double earliestScaled_ = 0.0;
+  double earliestUnscaled_ = 0.0;
+  std::vector<TimedWait> dueScratch_;
   std::vector<FrameWait> frameWaits_;
   std::vector<Invoke> invokes_;
   std::uint64_t order_ = 0;

@@ -60,7 +60,7 @@ TEST_F(ObjectTest, CallThroughAnEmptyHandleLogsOneLineAndTheGameGoesOn) {
   f.step(3);
   EXPECT_EQ(r.reached, 2);
   EXPECT_EQ(f.log.count(LogLevel::Error), 3);
-  EXPECT_TRUE(f.log.contains("Reacher on 'Caller' in update: a reference to an object that no longer exists"));
+  EXPECT_TRUE(f.log.contains("Reacher on 'Caller' in update: a reference to a GameObject that no longer exists"));
 }
 
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndPointsInternalReferencesIntoTheCopy) {
