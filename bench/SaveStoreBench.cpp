@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ class StoreOnDisk {
  public:
   StoreOnDisk() {
     std::string pattern = (fs::temp_directory_path() / "lh-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    if (!mkdtemp(pattern.data()))
+      throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
     dir_ = pattern;
     store_ = std::make_unique<SaveStore>((dir_ / "save.db").string());
     for (int i = 0; i < kUnchanged + kChanged; ++i) keys_.push_back("key" + std::to_string(i));
@@ -52,11 +55,15 @@ class StoreOnDisk {
   std::vector<std::string> keys_;
 };
 
-void BM_FrameWithTenChangedValues(benchmark::State& state) {
+void BM_SaveStoreFrameTenChanged(benchmark::State& state) {
   Log::setConsole(false);
   StoreOnDisk disk;
   int frame = 0;
+  // The log is copied back to the database file now and then; the worst frame shows
+  // whether that ever lands inside a frame.
+  double worst = 0.0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     ++frame;
     for (int i = 0; i < kUnchanged; ++i) disk.setUnchanged(i);
     for (int i = kUnchanged; i < kUnchanged + kChanged; ++i) {
@@ -67,12 +74,14 @@ void BM_FrameWithTenChangedValues(benchmark::State& state) {
       }
     }
     disk.store().commitFrame();
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    worst = std::max(worst, took.count());
   }
-  state.counters["commits/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["worst_us"] = worst;
 }
-BENCHMARK(BM_FrameWithTenChangedValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStoreFrameTenChanged)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameWithNothingChanged(benchmark::State& state) {
+void BM_SaveStoreFrameNothingChanged(benchmark::State& state) {
   Log::setConsole(false);
   StoreOnDisk disk;
   for (auto _ : state) {
@@ -80,7 +89,7 @@ void BM_FrameWithNothingChanged(benchmark::State& state) {
     disk.store().commitFrame();
   }
 }
-BENCHMARK(BM_FrameWithNothingChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStoreFrameNothingChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lh

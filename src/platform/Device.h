@@ -11,6 +11,9 @@
 
 namespace lh {
 
+// Anisotropic texture filtering: off, as each texture asks, or forced on for all.
+enum class AnisotropicMode { Disable, Enable, ForceEnable };
+
 struct LocalTime {
   int hour = 12;    // 0..23
   int minute = 0;   // 0..59
@@ -31,8 +34,10 @@ class Device {
 
   int qualityLevel() const { return quality_; }
   void setQualityLevel(int level) { quality_ = level; }
-  bool anisotropicFiltering() const { return anisotropic_; }
-  void setAnisotropicFiltering(bool on) { anisotropic_ = on; }
+  bool anisotropicFiltering() const { return anisotropic_ != AnisotropicMode::Disable; }
+  void setAnisotropicFiltering(bool on) { anisotropic_ = on ? AnisotropicMode::Enable : AnisotropicMode::Disable; }
+  AnisotropicMode anisotropicMode() const { return anisotropic_; }
+  void setAnisotropicMode(AnisotropicMode mode) { anisotropic_ = mode; }
 
   bool screenSleepAllowed() const { return screenSleep_; }
   void setScreenSleepAllowed(bool allowed) { screenSleep_ = allowed; }
@@ -59,7 +64,7 @@ class Device {
   bool internet_ = true;
   std::optional<LocalTime> clock_;
   int quality_ = 2;
-  bool anisotropic_ = false;
+  AnisotropicMode anisotropic_ = AnisotropicMode::Disable;
   bool screenSleep_ = true;
   std::string platform_ = "Android";
   std::vector<std::string> opened_;

@@ -56,8 +56,8 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   scheduler_.stopEverything();
   unloadAllScenes();
-  for (auto& r : persistent_->roots_) destroyNow(*r);
-  persistent_->roots_.clear();
+  // destroyNow takes each root out of the list.
+  while (!persistent_->roots_.empty()) destroyNow(*persistent_->roots_.back());
   templates_->roots_.clear();
   modules_.clear();
 }

@@ -5,10 +5,13 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -98,6 +101,90 @@ std::optional<std::string> moveAside(const std::string& path, std::string& error
 
 std::uint32_t floatBits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
+// Copying the log back into the database file (a checkpoint) syncs both files to storage,
+// which takes milliseconds: far too long inside a frame. This thread does it on a
+// connection of its own while the game goes on appending frames to the log.
+//
+// The log only starts over once a checkpoint has caught up with it, which needs a pause
+// between commits longer than a checkpoint. A game that commits in every frame for long
+// might never leave one, so past a hard limit the game's thread checkpoints itself once.
+class Checkpointer {
+ public:
+  // Past this many pages in the log a checkpoint is due (SQLite's own default).
+  static constexpr int kPages = 1000;
+  static constexpr int kHardLimitPages = 4000;
+
+  static std::unique_ptr<Checkpointer> start(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_close_v2(db);
+      return nullptr;
+    }
+    return std::unique_ptr<Checkpointer>(new Checkpointer(db));
+  }
+
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    sqlite3_close_v2(db_);
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  // Called on the game's thread after each commit, with the log's length in pages.
+  void logWritten(sqlite3* writer, int pages) {
+    if (pages >= kHardLimitPages) {
+      // Waits for a checkpoint in progress, then catches up completely: nothing else writes now.
+      std::lock_guard running(checkpointing_);
+      sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      return;
+    }
+    if (pages < kPages) return;
+    {
+      std::lock_guard lock(mutex_);
+      requested_ = true;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  explicit Checkpointer(sqlite3* db) : db_(db), thread_([this] { run(); }) {}
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return requested_ || stop_; });
+      if (stop_) return;
+      requested_ = false;
+      lock.unlock();
+      {
+        // Passive: never waits for the game's writes.
+        std::lock_guard running(checkpointing_);
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      }
+      lock.lock();
+    }
+  }
+
+  sqlite3* db_;
+  std::mutex mutex_;
+  std::mutex checkpointing_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+int onLogWritten(void* checkpointer, sqlite3* writer, const char*, int pages) {
+  static_cast<Checkpointer*>(checkpointer)->logWritten(writer, pages);
+  return SQLITE_OK;
+}
+
 }  // namespace
 
 struct SaveStore::Impl {
@@ -117,10 +204,15 @@ struct SaveStore::Impl {
   bool onDefaults = false;
   std::optional<std::string> quarantined;
   bool commitFailing = false;
+  std::unique_ptr<Checkpointer> checkpointer;
 
   ~Impl() { close(); }
 
   void close() {
+    if (checkpointer) {
+      sqlite3_wal_hook(db, nullptr, nullptr);
+      checkpointer.reset();
+    }
     begin.reset();
     commit.reset();
     rollback.reset();
@@ -151,6 +243,9 @@ struct SaveStore::Impl {
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) return failureOf(db, rc);
     sqlite3_extended_result_codes(db, 1);
+    // Closing the last connection normally copies the log into the file and deletes the
+    // log. Until the file is known to be ours and sound, closing must leave both as found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Only a second copy of the game holds the lock; waiting long would stall frames.
     sqlite3_busy_timeout(db, 250);
     // Read-only checks first: a file that turns out damaged must be moved aside exactly
@@ -160,7 +255,8 @@ struct SaveStore::Impl {
     if (auto f = inspect(layout)) return f;
     // WAL with synchronous=NORMAL: a commit is in the OS before COMMIT returns, which
     // survives a kill of the process at any moment (it is only power loss it does not cover).
-    if (auto f = exec("PRAGMA journal_mode=WAL")) return f;
+    bool wal = false;
+    if (auto f = setWal(wal)) return f;
     if (auto f = exec("PRAGMA synchronous=NORMAL")) return f;
     if (layout == Layout::Empty) {
       if (auto f = createTable()) return f;
@@ -172,7 +268,24 @@ struct SaveStore::Impl {
                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                          upsert))
       return f;
-    return load();
+    if (auto f = load()) return f;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // Opened on the file name SQLite resolved, so both connections use the very same file.
+    // Should it fail, SQLite checkpoints inside commits as usual: slower frames, as safe.
+    const char* file = sqlite3_db_filename(db, "main");
+    if (wal && file && *file && (checkpointer = Checkpointer::start(file)))
+      sqlite3_wal_hook(db, onLogWritten, checkpointer.get());
+    return std::nullopt;
+  }
+
+  std::optional<Failure> setWal(bool& wal) {
+    Statement s;
+    if (auto f = prepare("PRAGMA journal_mode=WAL", s)) return f;
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return failureOf(db, rc);
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    wal = mode && std::string_view(mode) == "wal";
+    return std::nullopt;
   }
 
   std::optional<Failure> quickCheck() {
@@ -359,24 +472,19 @@ struct SaveStore::Impl {
     return nullptr;
   }
 
-  // Called with the key's entry only when its value really changed.
-  void markDirty(Map::value_type& entry) {
-    if (entry.second.dirty) return;
-    entry.second.dirty = true;
-    dirty.push_back(&entry);
+  const Value* current(std::string_view key) const {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second.value;
   }
 
-  template <class T, class Same>
-  void set(std::string_view key, T&& value, Same same) {
+  // The setters call this only for a real change, so an unchanged value is never written.
+  void store(std::string_view key, Value value) {
     auto it = values.find(key);
-    if (it == values.end()) {
-      it = values.emplace(std::string(key), Entry{Value(std::forward<T>(value))}).first;
-      markDirty(*it);
-      return;
-    }
-    if (same(it->second.value)) return;
-    it->second.value = std::forward<T>(value);
-    markDirty(*it);
+    if (it == values.end()) it = values.emplace(std::string(key), Entry{}).first;
+    it->second.value = std::move(value);
+    if (it->second.dirty) return;
+    it->second.dirty = true;
+    dirty.push_back(&*it);
   }
 };
 
@@ -404,27 +512,23 @@ std::string SaveStore::getString(std::string_view key) const {
 }
 
 void SaveStore::setInt(std::string_view key, int value) {
-  impl_->set(key, value, [&](const Value& old) {
-    const int* i = std::get_if<int>(&old);
-    return i && *i == value;
-  });
+  const Value* old = impl_->current(key);
+  const int* i = old ? std::get_if<int>(old) : nullptr;
+  if (!i || *i != value) impl_->store(key, value);
 }
 
 // Compared bit for bit: -0.0 differs from 0.0, and a NaN equals the same NaN.
 void SaveStore::setFloat(std::string_view key, float value) {
-  impl_->set(key, value, [&](const Value& old) {
-    const float* f = std::get_if<float>(&old);
-    return f && floatBits(*f) == floatBits(value);
-  });
+  const Value* old = impl_->current(key);
+  const float* f = old ? std::get_if<float>(old) : nullptr;
+  if (!f || floatBits(*f) != floatBits(value)) impl_->store(key, value);
 }
 
+// Compared before a string is built, so an unchanged set allocates nothing.
 void SaveStore::setString(std::string_view key, std::string_view value) {
-  auto it = impl_->values.find(key);
-  if (it != impl_->values.end()) {
-    const std::string* s = std::get_if<std::string>(&it->second.value);
-    if (s && *s == value) return;  // before building a string, so an unchanged set allocates nothing
-  }
-  impl_->set(key, std::string(value), [](const Value&) { return false; });
+  const Value* old = impl_->current(key);
+  const std::string* s = old ? std::get_if<std::string>(old) : nullptr;
+  if (!s || *s != value) impl_->store(key, std::string(value));
 }
 
 bool SaveStore::hasKey(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }

@@ -50,11 +50,11 @@ TEST(DeviceTest, OpeningAURLGoesToTheHostOpenerOrTheLog) {
   std::vector<std::string> handed;
   device.setURLOpener([&](const std::string& url) { handed.push_back(url); });
   log.clear();
-  device.openURL("https://example.org/more; rm -rf /");
-  EXPECT_EQ(handed, std::vector<std::string>{"https://example.org/more; rm -rf /"});
+  device.openURL("https://example.org/more?a=1&b=2");
+  EXPECT_EQ(handed, std::vector<std::string>{"https://example.org/more?a=1&b=2"});
   EXPECT_EQ(log.lines().size(), 0u);
   EXPECT_EQ(device.openedURLs(),
-            (std::vector<std::string>{"https://example.org/privacy", "https://example.org/more; rm -rf /"}));
+            (std::vector<std::string>{"https://example.org/privacy", "https://example.org/more?a=1&b=2"}));
 }
 
 TEST(RandomTest, AnEmptyOrReversedRangeGivesItsMinimum) {

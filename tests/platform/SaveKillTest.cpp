@@ -23,7 +23,9 @@ constexpr int kChildCouldNotOpen = 3;
 
 // Large enough that frames span several pages and the log is checkpointed now and then,
 // so kills also land inside multi-page commits and checkpoints.
-std::string frameText(int frame) { return std::to_string(frame) + std::string(16000, static_cast<char>('a' + frame % 26)); }
+std::string frameText(int frame) {
+  return std::to_string(frame) + std::string(16000, static_cast<char>('a' + frame % 26));
+}
 
 // Runs in the forked child: continues the count found in the file, one committed frame
 // per value, and reports each value only after its frame is committed. It never
@@ -73,8 +75,11 @@ class ReportPipe {
 TEST(SaveKillTest, KilledWritersLoseNoCommittedFrameAndNeverCorruptTheStore) {
   std::string pattern = (fs::temp_directory_path() / "lh-kill-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
-  const std::string path = (dir / "save.db").string();
+  struct RemoveWhenDone {
+    fs::path dir;
+    ~RemoveWhenDone() { fs::remove_all(dir); }
+  } const cleanup{pattern};
+  const std::string path = (cleanup.dir / "save.db").string();
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -130,7 +135,6 @@ TEST(SaveKillTest, KilledWritersLoseNoCommittedFrameAndNeverCorruptTheStore) {
     if (HasFailure()) break;
   }
   EXPECT_GT(known, 0);
-  fs::remove_all(dir);
 }
 
 }  // namespace

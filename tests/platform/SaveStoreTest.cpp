@@ -46,7 +46,7 @@ void rawSql(const std::string& path, const char* sql) {
   ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
-sqlite3_int64 rawCount(const std::string& path, const char* sql) {
+sqlite3_int64 rawInt(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
   sqlite3_stmt* stmt = nullptr;
   sqlite3_int64 result = -1;
@@ -236,6 +236,27 @@ TEST_F(SaveStoreFileTest, AFrameOfUnchangedValuesWritesNothingToDisk) {
   EXPECT_GT(walSize(), before);
 }
 
+TEST_F(SaveStoreFileTest, AFrameThatCannotBeWrittenIsKeptAndWrittenLater) {
+  SaveStore store(path_);
+  // Another connection holding the write lock stands in for any failing write.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  store.setInt("coins", 1500);
+  store.commitFrame();
+  store.commitFrame();
+  EXPECT_EQ(store.pendingWrites(), 1);
+  EXPECT_EQ(log.count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains(LogLevel::Error, path_));
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  store.commitFrame();
+  EXPECT_EQ(store.pendingWrites(), 0);
+  EXPECT_EQ(rawInt(path_, "SELECT value FROM save WHERE key = 'coins'"), 1500);
+}
+
 struct DamagedCase {
   const char* name;
   std::function<void(const std::string& path)> make;
@@ -246,6 +267,7 @@ class SaveStoreDamagedTest : public SaveStoreFileTest, public ::testing::WithPar
 TEST_P(SaveStoreDamagedTest, IsReportedKeptAsideAndReplacedByAFreshStore) {
   GetParam().make(path_);
   const std::string original = readBytes(path_);
+  const std::string originalLog = readBytes(path_ + "-wal");
   ASSERT_FALSE(original.empty());
   {
     LogCapture log;
@@ -254,6 +276,8 @@ TEST_P(SaveStoreDamagedTest, IsReportedKeptAsideAndReplacedByAFreshStore) {
     EXPECT_TRUE(store.startedOnDefaults());
     ASSERT_EQ(store.quarantinedPath(), path_ + ".damaged-1");
     EXPECT_TRUE(readBytes(path_ + ".damaged-1") == original);
+    // A log left beside the damaged file goes with it instead of being replayed into the fresh store.
+    EXPECT_TRUE(readBytes(path_ + ".damaged-1-wal") == originalLog);
     EXPECT_FALSE(store.hasKey("coins"));
     EXPECT_EQ(store.getInt("coins"), 0);
     store.setInt("coins", 1000);
@@ -274,6 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string bytes;
                       for (int i = 0; i < 5000; ++i) bytes.push_back(static_cast<char>((i * 7919) % 251));
                       std::ofstream(path, std::ios::binary) << bytes;
+                    }},
+        DamagedCase{"garbage with a log beside it",
+                    [](const std::string& path) {
+                      writeBytes(path, std::string(4096, 'g'));
+                      writeBytes(path + "-wal", std::string(600, 'w'));
                     }},
         DamagedCase{"truncated",
                     [](const std::string& path) {
@@ -323,8 +352,8 @@ TEST_F(SaveStoreFileTest, AnUnreadableValueIsSkippedAndKeptInTheFile) {
     store.setInt("coins", 800);
   }
   // The rows the store could not read are still there for a later version to recover.
-  EXPECT_EQ(rawCount(path_, "SELECT count(*) FROM save WHERE key = 'huge' AND value = 1099511627776"), 1);
-  EXPECT_EQ(rawCount(path_, "SELECT count(*) FROM save WHERE key = 'blob' AND value = x'0102'"), 1);
+  EXPECT_EQ(rawInt(path_, "SELECT count(*) FROM save WHERE key = 'huge' AND value = 1099511627776"), 1);
+  EXPECT_EQ(rawInt(path_, "SELECT count(*) FROM save WHERE key = 'blob' AND value = x'0102'"), 1);
   SaveStore store(path_);
   EXPECT_EQ(store.getInt("coins"), 800);
 }

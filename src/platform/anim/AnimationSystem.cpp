@@ -1,0 +1,89 @@
+#include "platform/anim/AnimationSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+
+namespace lh {
+
+void AnimationSystem::define(AnimatorController controller) {
+  std::string name = controller.name;
+  controllers_[name] = std::make_shared<const AnimatorController>(std::move(controller));
+}
+
+bool AnimationSystem::defineFromJson(std::string_view jsonText, std::string_view source) {
+  std::string error;
+  auto c = parseAnimatorController(jsonText, source, error);
+  if (!c) {
+    Log::error("Animation controller " + error);
+    return false;
+  }
+  define(std::move(*c));
+  return true;
+}
+
+int AnimationSystem::loadFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    Log::error("Animation controllers: '" + folder + "' is not a folder");
+    return 0;
+  }
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());  // a stable order, so a later duplicate always wins the same way
+  int read = 0;
+  for (const auto& f : files) {
+    std::ifstream in(f);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (defineFromJson(text.str(), f.string())) ++read;
+  }
+  return read;
+}
+
+std::shared_ptr<const AnimatorController> AnimationSystem::find(std::string_view name) const {
+  auto it = controllers_.find(name);
+  return it == controllers_.end() ? nullptr : it->second;
+}
+
+void AnimationSystem::add(Animator& a) {
+  Handle<Animator> h(a);
+  if (std::find(live_.begin(), live_.end(), h) == live_.end()) live_.push_back(h);
+}
+
+void AnimationSystem::remove(Animator& a) {
+  Animator* p = &a;
+  live_.erase(std::remove_if(live_.begin(), live_.end(), [p](const Handle<Animator>& h) { return h.get() == p || !h; }),
+              live_.end());
+}
+
+std::size_t AnimationSystem::liveCount() const {
+  return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](const auto& h) { return bool(h); }));
+}
+
+void AnimationSystem::afterUpdate() {
+  const float dt = engine_.time().deltaTime();
+  // A track may switch objects on and off, which enables or disables other
+  // animators: walk a copy.
+  const std::vector<Handle<Animator>> snapshot = live_;
+  for (const auto& h : snapshot) {
+    Animator* a = h.get();
+    if (!a || !a->isActiveAndEnabled()) continue;
+    guarded(a, "animation", [&] { a->tick(dt); });
+  }
+}
+
+void registerAnimationTypes(TypeRegistry& registry) { registry.add<Animator>(); }
+
+void installAnimation(Engine& engine) {
+  if (!engine.module<AnimationSystem>()) engine.addModule(std::make_unique<AnimationSystem>(engine));
+}
+
+}  // namespace lh

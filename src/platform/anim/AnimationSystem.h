@@ -1,0 +1,48 @@
+#pragma once
+// The animation package: the controllers content defines, and the module that
+// samples every live animator once a frame, after the updates.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/EngineModule.h"
+#include "platform/Object.h"
+#include "platform/anim/AnimatorController.h"
+
+namespace lh {
+
+class Animator;
+class Engine;
+class TypeRegistry;
+
+class AnimationSystem final : public EngineModule {
+ public:
+  explicit AnimationSystem(Engine& engine) : engine_(engine) {}
+
+  // Controllers by name; a later definition replaces an earlier one.
+  void define(AnimatorController controller);
+  // Reads one controller from content text; logs the mistake and returns false.
+  bool defineFromJson(std::string_view jsonText, std::string_view source);
+  // Every *.json controller file in a folder; returns how many were read.
+  int loadFolder(const std::string& folder);
+  std::shared_ptr<const AnimatorController> find(std::string_view name) const;
+
+  void afterUpdate() override;
+
+  // Called by animators as they are enabled and disabled.
+  void add(Animator& a);
+  void remove(Animator& a);
+  std::size_t liveCount() const;
+
+ private:
+  Engine& engine_;
+  std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+  std::vector<Handle<Animator>> live_;
+};
+
+void registerAnimationTypes(TypeRegistry& registry);
+void installAnimation(Engine& engine);
+
+}  // namespace lh

@@ -1,0 +1,288 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/fx/OperationCall.h"
+
+namespace lh {
+
+std::string Animator::who() const { return "Animator on '" + gameObject().path() + "'"; }
+
+void Animator::warnOnce(const std::string& key, const std::string& text) const {
+  if (warned_.insert(key).second) Log::warning(text);
+}
+
+void Animator::onEnable() {
+  if (AnimationSystem* sys = engine().module<AnimationSystem>()) {
+    sys->add(*this);
+  } else {
+    warnOnce("nosystem", who() + ": no animation system is installed; it will not animate");
+  }
+  // Re-enabling starts over from the default state, as a fresh controller would.
+  if (controller_) resetToDefaults();
+}
+
+void Animator::onDisable() {
+  if (AnimationSystem* sys = engine().module<AnimationSystem>()) sys->remove(*this);
+}
+
+void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+  controller_ = std::move(c);
+  boundName_ = controller;
+  fromCode_ = controller_ != nullptr;
+  resetToDefaults();
+}
+
+bool Animator::bind() {
+  if (fromCode_) return controller_ != nullptr;
+  if (controller_ && boundName_ == controller) return true;
+  boundName_ = controller;
+  controller_.reset();
+  if (controller.empty()) {
+    warnOnce("nocontroller", who() + " has no animation controller");
+    return false;
+  }
+  if (AnimationSystem* sys = engine().module<AnimationSystem>()) controller_ = sys->find(controller);
+  if (!controller_) {
+    Log::error(who() + ": no animation controller named '" + controller + "'");
+    return false;
+  }
+  resetToDefaults();
+  return true;
+}
+
+void Animator::resetToDefaults() {
+  params_.clear();
+  state_ = nullptr;
+  stateTime_ = 0.0f;
+  bindings_.clear();
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters) {
+    ParamValue v;
+    v.type = p.type;
+    v.f = p.defaultFloat;
+    v.i = p.defaultInt;
+    v.b = p.defaultBool;
+    params_.push_back(v);
+  }
+  if (const AnimatorStateDef* s = controller_->initialState()) enterState(*s, 0.0f);
+}
+
+void Animator::enterState(const AnimatorStateDef& s, float normalizedTime) {
+  state_ = &s;
+  stateTime_ = normalizedTime * s.track.length;
+  eventsFrom_ = normalizedTime > 0.0f ? stateTime_ : -1.0f;
+  ++stateSerial_;
+  resolveBindings();
+}
+
+void Animator::resolveBindings() {
+  bindings_.assign(state_->track.curves.size(), Binding{});
+  for (std::size_t i = 0; i < state_->track.curves.size(); ++i) {
+    const std::string& path = state_->track.curves[i].path;
+    GameObject* target = path.empty() ? &gameObject() : gameObject().find(path);
+    if (target) {
+      bindings_[i].target = Handle<GameObject>(target);
+    } else {
+      bindings_[i].missing = true;
+      if (warned_.insert("missing:" + path).second)
+        Log::error(who() + ": state '" + state_->name + "' animates '" + path +
+                   "', which does not exist; that curve is skipped");
+    }
+  }
+}
+
+float Animator::normalizedTime() const {
+  if (!state_) return 0.0f;
+  if (!state_->timeParameter.empty()) return getFloat(state_->timeParameter);
+  return state_->track.length > 0.0f ? stateTime_ / state_->track.length : 1.0f;
+}
+
+void Animator::play(std::string_view stateName) {
+  if (!bind()) return;
+  if (state_ && state_->name == stateName) return;
+  play(stateName, 0.0f);
+}
+
+void Animator::play(std::string_view stateName, float normalizedTime) {
+  if (!gameObject().activeInHierarchy()) {
+    warnOnce("inactive", who() + " is not active; playing a state there does nothing");
+    return;
+  }
+  if (!bind()) return;
+  const AnimatorStateDef* s = controller_->findState(stateName);
+  if (!s) {
+    warnOnce("state:" + std::string(stateName),
+             who() + ": controller '" + controller_->name + "' has no state '" + std::string(stateName) + "'");
+    return;
+  }
+  enterState(*s, normalizedTime);
+}
+
+Animator::ParamValue* Animator::param(std::string_view name, ParameterType wanted, const char* verb) {
+  return const_cast<ParamValue*>(std::as_const(*this).param(name, wanted, verb));
+}
+
+const Animator::ParamValue* Animator::param(std::string_view name, ParameterType wanted, const char* verb) const {
+  if (!controller_) return nullptr;
+  for (std::size_t i = 0; i < controller_->parameters.size() && i < params_.size(); ++i) {
+    if (controller_->parameters[i].name != name) continue;
+    const bool same = params_[i].type == wanted ||
+                      (wanted == ParameterType::Bool && params_[i].type == ParameterType::Trigger);
+    if (!same) {
+      warnOnce(std::string("type:") + std::string(name),
+               who() + ": parameter '" + std::string(name) + "' is not a " + verb + " parameter");
+      return nullptr;
+    }
+    return &params_[i];
+  }
+  warnOnce("param:" + std::string(name), who() + ": parameter '" + std::string(name) + "' does not exist");
+  return nullptr;
+}
+
+void Animator::setFloat(std::string_view parameter, float value) {
+  if (!bind()) return;
+  if (ParamValue* p = param(parameter, ParameterType::Float, "float")) p->f = value;
+}
+void Animator::setBool(std::string_view parameter, bool value) {
+  if (!bind()) return;
+  if (ParamValue* p = param(parameter, ParameterType::Bool, "bool")) p->b = value;
+}
+void Animator::setInteger(std::string_view parameter, int value) {
+  if (!bind()) return;
+  if (ParamValue* p = param(parameter, ParameterType::Int, "int")) p->i = value;
+}
+void Animator::setTrigger(std::string_view parameter) {
+  if (!bind()) return;
+  if (ParamValue* p = param(parameter, ParameterType::Trigger, "trigger")) p->b = true;
+}
+void Animator::resetTrigger(std::string_view parameter) {
+  if (!bind()) return;
+  if (ParamValue* p = param(parameter, ParameterType::Trigger, "trigger")) p->b = false;
+}
+float Animator::getFloat(std::string_view parameter) const {
+  const ParamValue* p = param(parameter, ParameterType::Float, "float");
+  return p ? p->f : 0.0f;
+}
+bool Animator::getBool(std::string_view parameter) const {
+  const ParamValue* p = param(parameter, ParameterType::Bool, "bool");
+  return p ? p->b : false;
+}
+int Animator::getInteger(std::string_view parameter) const {
+  const ParamValue* p = param(parameter, ParameterType::Int, "int");
+  return p ? p->i : 0;
+}
+
+bool Animator::conditionsHold(const AnimatorTransition& t) const {
+  if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+  for (const auto& c : t.conditions) {
+    const AnimatorParameterDef* def = controller_->findParameter(c.parameter);
+    if (!def) return false;
+    const ParamValue& v = params_[static_cast<std::size_t>(def - controller_->parameters.data())];
+    const float x = v.type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
+    bool ok = false;
+    switch (c.mode) {
+      case ConditionMode::If: ok = v.b; break;
+      case ConditionMode::IfNot: ok = !v.b; break;
+      case ConditionMode::Greater: ok = x > c.threshold; break;
+      case ConditionMode::Less: ok = x < c.threshold; break;
+      case ConditionMode::Equals: ok = x == c.threshold; break;
+      case ConditionMode::NotEqual: ok = x != c.threshold; break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void Animator::followTransitions() {
+  // A few hops at most, so two states that point at each other cannot hang a frame.
+  for (int hop = 0; hop < 4 && state_; ++hop) {
+    const AnimatorTransition* taken = nullptr;
+    for (const auto& t : controller_->transitions) {
+      if (!t.from.empty() && t.from != state_->name) continue;
+      if (t.from.empty() && t.to == state_->name) continue;
+      if (conditionsHold(t)) {
+        taken = &t;
+        break;
+      }
+    }
+    if (!taken) return;
+    for (const auto& c : taken->conditions) {
+      const AnimatorParameterDef* def = controller_->findParameter(c.parameter);
+      if (def && def->type == ParameterType::Trigger)
+        params_[static_cast<std::size_t>(def - controller_->parameters.data())].b = false;
+    }
+    enterState(*controller_->findState(taken->to), 0.0f);
+  }
+}
+
+void Animator::applyPose() {
+  const AnimatorStateDef& s = *state_;
+  const float length = s.track.length;
+  float t = 0.0f;
+  if (!s.timeParameter.empty()) {
+    t = std::clamp(getFloat(s.timeParameter), 0.0f, 1.0f) * length;
+  } else if (s.loop && length > 0.0f) {
+    t = std::fmod(stateTime_, length);
+  } else {
+    t = std::min(stateTime_, length);
+  }
+  for (std::size_t i = 0; i < s.track.curves.size() && i < bindings_.size(); ++i) {
+    GameObject* go = bindings_[i].target.get();
+    if (!go) continue;
+    const AnimCurve& c = s.track.curves[i];
+    const Vec3 v = c.sample(t);
+    switch (c.property) {
+      case AnimProperty::LocalPosition: go->transform().setLocalPosition(v); break;
+      case AnimProperty::LocalEulerAngles: go->transform().setLocalEulerAngles(v); break;
+      case AnimProperty::LocalScale: go->transform().setLocalScale(v); break;
+      case AnimProperty::Active: {
+        const bool on = v.x >= 0.5f;
+        if (go->activeSelf() != on) go->setActive(on);
+        break;
+      }
+    }
+  }
+}
+
+void Animator::fireEvents(float from, float to) {
+  const AnimatorStateDef& s = *state_;
+  const unsigned serial = stateSerial_;
+  const float len = s.track.length;
+  // A looping state's events come round once per lap.
+  long firstLap = 0;
+  long lastLap = 0;
+  if (s.loop && len > 0.0f) {
+    firstLap = std::max(0L, static_cast<long>(std::floor(from / len)));
+    lastLap = static_cast<long>(std::floor(to / len));
+  }
+  for (long lap = firstLap; lap <= lastLap; ++lap) {
+    for (const AnimEvent& e : s.events) {
+      const float at = static_cast<float>(lap) * len + e.time;
+      if (at <= from || at > to) continue;
+      callOperation(gameObject(), e.operation, e.argument, who() + ": event '" + e.operation + "' of state '" + s.name + "'");
+      if (serial != stateSerial_ || !isActiveAndEnabled()) return;  // the call moved or stopped this animator
+    }
+  }
+}
+
+void Animator::tick(float dt) {
+  if (!bind() || !state_) return;
+  if (state_->timeParameter.empty()) {
+    stateTime_ += dt * state_->speed;
+    if (!state_->loop) stateTime_ = std::min(stateTime_, state_->track.length);
+    const float from = eventsFrom_;
+    eventsFrom_ = stateTime_;
+    if (!state_->events.empty()) fireEvents(from, stateTime_);
+    if (!state_ || !isActiveAndEnabled()) return;
+  }
+  followTransitions();
+  if (state_) applyPose();
+}
+
+}  // namespace lh

@@ -1,0 +1,5 @@
+#pragma once
+namespace lh {
+class TypeRegistry;
+void registerServicesTypes(TypeRegistry& registry);
+}  // namespace lh
