@@ -81,9 +81,10 @@ void Scheduler::start(Routine routine, Behaviour& host) {
   r.root = h;
   r.leaf = h;
   r.host = AnyHandle(&host);
-  r.hostPtr = &host;
   r.live = true;
   r.failed = false;
+  r.running = false;
+  r.stopRequested = false;
   ++liveRecords_;
   host.routines_.push_back(index);
   h.promise().scheduler = this;
@@ -93,32 +94,40 @@ void Scheduler::start(Routine routine, Behaviour& host) {
 
 void Scheduler::resume(std::uint32_t record, std::uint32_t generation) {
   if (record >= records_.size()) return;
-  Record& r = records_[record];
-  if (!r.live || r.generation != generation) return;
-  if (r.host.isEmpty()) {
-    release(record);
-    return;
+  {
+    Record& r = records_[record];
+    if (!r.live || r.generation != generation || r.running) return;
+    if (r.host.isEmpty()) {
+      release(record);
+      return;
+    }
+    r.running = true;
   }
-  std::coroutine_handle<> leaf = r.leaf;
-  leaf.resume();
+  // Resuming may start other sequences and so grow records_: index again after.
+  records_[record].leaf.resume();
+  records_[record].running = false;
   finishIfDone(record);
 }
 
 void Scheduler::finishIfDone(std::uint32_t record) {
   Record& r = records_[record];
-  if (r.live && (r.failed || r.root.done())) release(record);
+  if (r.live && (r.failed || r.stopRequested || r.root.done())) release(record);
 }
 
 void Scheduler::release(std::uint32_t record) {
   Record& r = records_[record];
   if (!r.live) return;
-  std::coroutine_handle<> root = r.root;
   if (Behaviour* host = dynamic_cast<Behaviour*>(r.host.get())) std::erase(host->routines_, record);
+  if (r.running) {
+    r.stopRequested = true;
+    return;
+  }
+  std::coroutine_handle<> root = r.root;
   r.live = false;
+  r.stopRequested = false;
   r.root = {};
   r.leaf = {};
   r.host.reset();
-  r.hostPtr = nullptr;
   ++r.generation;
   --liveRecords_;
   freeRecords_.push_back(record);
@@ -156,6 +165,7 @@ void Scheduler::fail(std::uint32_t record, const std::string& what) {
 void Scheduler::waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, double secs, bool unscaled) {
   Record& r = records_[record];
   r.leaf = leaf;
+  if (r.stopRequested) return;
   const double now = unscaled ? time_.unscaledTime() : time_.time();
   TimedWait w{now + std::max(0.0, secs), order_++, time_.frameCount() + 1, record, r.generation, unscaled};
   auto& waits = unscaled ? unscaledWaits_ : scaledWaits_;
@@ -167,6 +177,7 @@ void Scheduler::waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, 
 void Scheduler::waitFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
   Record& r = records_[record];
   r.leaf = leaf;
+  if (r.stopRequested) return;
   frameWaits_.push_back({record, r.generation, time_.frameCount() + 1});
 }
 

@@ -51,10 +51,13 @@ class Scheduler {
     std::coroutine_handle<> root;
     std::coroutine_handle<> leaf;  // where to resume: the innermost awaiting routine
     AnyHandle host;
-    Behaviour* hostPtr = nullptr;
     std::uint32_t generation = 1;
     bool live = false;
     bool failed = false;
+    // A sequence may stop itself (by hiding its own object) while it runs;
+    // its frame is then freed only once it has suspended.
+    bool running = false;
+    bool stopRequested = false;
   };
   struct TimedWait {
     double due;

@@ -32,6 +32,20 @@ class Sequencer : public Behaviour {
     co_await inner();
     stamps.push_back(3.0);
   }
+  Routine hidesItself() {
+    stamps.push_back(1.0);
+    co_await nextFrame();
+    gameObject().setActive(false);  // stops this very sequence
+    stamps.push_back(2.0);          // still runs: the stop takes effect at the next wait
+    co_await nextFrame();
+    stamps.push_back(3.0);
+  }
+  Routine stopsEverythingHere() {
+    stopAllRoutines();
+    stamps.push_back(1.0);
+    co_await seconds(0.1);
+    stamps.push_back(2.0);
+  }
   Routine throwsMidway() {
     co_await nextFrame();
     std::vector<int> empty;
@@ -141,6 +155,20 @@ TEST_F(SchedulerTest, StoppingRules) {
       EXPECT_EQ(s.stamps.size(), alive ? 4u : 0u) << "reactivation does not resume; " << static_cast<int>(how);
     }
   }
+}
+
+TEST_F(SchedulerTest, ASequenceThatStopsItselfEndsAtItsNextWait) {
+  GameObject& go = f.object("Panel");
+  auto& s = go.addComponent<Sequencer>();
+  s.startRoutine(s.hidesItself());
+  auto& t = f.object("Other").addComponent<Sequencer>();
+  t.startRoutine(t.stopsEverythingHere());
+  f.step(3);
+  go.setActive(true);
+  f.step(12);
+  EXPECT_EQ(s.stamps, (std::vector<double>{1.0, 2.0}));
+  EXPECT_EQ(t.stamps, (std::vector<double>{1.0}));
+  EXPECT_EQ(f.engine().scheduler().routineCount(), 0u);
 }
 
 TEST_F(SchedulerTest, StartingOnAnInactiveObjectStartsNothing) {
