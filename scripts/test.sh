@@ -13,4 +13,6 @@ for preset in dev asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+echo "== content and scenarios"
+scripts/check-content.sh build/dev/src/app/longhaul
 echo "All tests passed."

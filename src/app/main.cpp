@@ -1,15 +1,32 @@
 // Longhaul: the desktop game, or the same game headless (--headless).
-#include <cstdio>
+#include <iostream>
 #include <string>
-#include <vector>
 
-#include "app/core/HeadlessHost.h"
+#include "app/core/HeadlessRun.h"
+#include "app/core/Options.h"
 #include "platform/Log.h"
+#ifdef LH_HAS_DESKTOP
+#include "app/desktop/Desktop.h"
+#endif
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  lh::HeadlessHost host;
-  host.advance(1.0);
-  lh::Log::info("Longhaul: engine ran " + std::to_string(host.engine().time().frameCount()) + " frames headless");
-  return 0;
+  std::string error;
+  auto options = lh::parseLaunchOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "longhaul: " << error << "\n" << lh::launchUsage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << lh::launchUsage();
+    return 0;
+  }
+  if (options->checkContent) return lh::checkContent(options->contentRoot, std::cout) == 0 ? 0 : 1;
+  if (!options->headless) {
+#ifdef LH_HAS_DESKTOP
+    return lh::runDesktop(*options);
+#else
+    std::cout << "longhaul: this build has no desktop front end; running headless\n";
+#endif
+  }
+  return lh::runHeadless(*options, std::cout);
 }

@@ -1,0 +1,135 @@
+#include "app/core/HeadlessRun.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+#include "app/core/HeadlessHost.h"
+#include "app/core/Options.h"
+#include "app/core/Scenario.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/TriggerActions.h"
+#include "platform/fx/FxSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/vehicle/VehicleRegistry.h"
+
+namespace lh {
+
+void ensurePlatformPackages(Engine& engine) {
+  TypeRegistry& types = engine.types();
+  if (!types.find("Canvas")) registerUiTypes(types);
+  if (!types.find("BoxCollider")) registerPhysicsTypes(types);
+  if (!types.find("MeshRenderer")) registerRenderTypes(types);
+  if (!types.find("Timeline")) registerFxTypes(types);
+  if (!types.find("TriggerActions")) registerContentTypes(types);
+  if (!types.find("VehicleController")) registerVehicleControllerTypes(types);
+  if (!engine.module<UiSystem>()) installUi(engine);
+  if (!engine.module<PhysicsWorld>()) installPhysics(engine);
+  if (!engine.module<FxSystem>()) installFx(engine);
+  if (!engine.module<VehicleRegistry>()) installVehicle(engine);
+}
+
+namespace {
+
+std::unique_ptr<HeadlessHost> makeHost(const LaunchOptions& options) {
+  EngineConfig config;
+  config.savePath = options.savePath;
+  if (options.seed) config.randomSeed = *options.seed;
+  auto host = std::make_unique<HeadlessHost>(config, options.frameTime);
+  ensurePlatformPackages(host->engine());
+  applyLaunchOptions(options, host->engine());
+  return host;
+}
+
+}  // namespace
+
+int checkContent(const std::string& root, std::ostream& out) {
+  ContentErrors errors;
+  auto lib = ContentLibrary::open(root, errors);
+  {
+    HeadlessHost scratch;
+    ensurePlatformPackages(scratch.engine());
+    lib->defineTemplates(scratch.engine(), errors);
+  }
+  std::vector<std::string> listed;
+  for (const auto& s : lib->scenes()) listed.push_back(s.file);
+  // Scene files that are not in the build list are checked too.
+  std::vector<ContentLibrary::SceneFile> scenes = lib->scenes();
+  std::error_code ec;
+  std::vector<std::string> extra;
+  for (const auto& e : std::filesystem::directory_iterator(root + "/scenes", ec)) {
+    if (e.path().extension() != ".json") continue;
+    const std::string rel = "scenes/" + e.path().filename().string();
+    if (std::find(listed.begin(), listed.end(), rel) == listed.end()) extra.push_back(rel);
+  }
+  std::sort(extra.begin(), extra.end());
+  for (const auto& rel : extra) scenes.push_back({"(not in the build list) " + rel, rel});
+
+  int built = 0;
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    HeadlessHost scratch;
+    ensurePlatformPackages(scratch.engine());
+    ContentErrors ignored;  // template errors are reported once, above
+    lib->defineTemplates(scratch.engine(), ignored);
+    const std::size_t before = errors.size();
+    BuildEntry entry{scenes[i].name, [&, file = scenes[i].file](Engine& e, Scene& s) {
+                       return lib->buildScene(e, s, file, errors);
+                     }};
+    LogCapture quiet;
+    Log::setConsole(false);
+    const bool ok = scratch.engine().buildScene(static_cast<int>(i), entry, LoadMode::Additive);
+    Log::setConsole(true);
+    if (ok && errors.size() == before) ++built;
+  }
+  for (const ContentError& e : errors) out << e.text() << "\n";
+  out << "content check: " << scenes.size() << " scenes (" << built << " built), " << lib->templateNames().size()
+      << " templates, " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "\n";
+  return static_cast<int>(errors.size());
+}
+
+int runHeadless(const LaunchOptions& options, std::ostream& out) {
+  auto host = makeHost(options);
+  Engine& engine = host->engine();
+  ContentErrors errors;
+  installContent(engine, options.contentRoot, errors);
+  if (engine.scenes().sceneCountInBuildSettings() == 0) {
+    out << "no scenes in " << options.contentRoot << "/build.json\n";
+    return 2;
+  }
+  std::string scenario = options.scenarioPath;
+  if (options.demo && scenario.empty()) scenario = options.contentRoot + "/scenarios/demo.scn";
+
+  // A scenario that starts with its own load skips the start scene, so that
+  // a boot scene's timers do not run first.
+  if (!options.scene.empty()) {
+    if (engine.scenes().buildIndexOf(options.scene) < 0) {
+      out << "no scene named '" << options.scene << "' in the build list\n";
+      return 2;
+    }
+    engine.scenes().loadScene(options.scene);
+  } else if (scenario.empty()) {
+    engine.scenes().loadScene(0);
+  }
+  host->step();
+  if (!options.scene.empty() && !engine.scenes().sceneByName(options.scene)) {
+    out << "scene '" << options.scene << "' could not be built (see the errors above)\n";
+    return 2;
+  }
+
+  ScenarioRunner runner(*host, out);
+  if (scenario.empty()) {
+    // Nothing to play: run a few seconds and show the screen.
+    host->advance(3.0);
+    runner.run("(headless)", "print state\n");
+    return 0;
+  }
+  runner.setEcho(options.demo);
+  const ScenarioOutcome outcome = runner.runFile(scenario);
+  return outcome.exitCode;
+}
+
+}  // namespace lh

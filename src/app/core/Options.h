@@ -1,0 +1,61 @@
+#pragma once
+// What the command line asks of a run: headless or desktop, which scene to
+// start in, what to preset in the saved data and which device figures to
+// pretend. Both hosts read the same options.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace lh {
+
+class Engine;
+
+// A saved value preset before the game starts (--set-int KEY=V and friends).
+struct PresetValue {
+  std::string key;
+  std::variant<int, float, std::string> value;
+};
+
+struct LaunchOptions {
+  bool headless = false;
+  bool checkContent = false;  // validate every scene and template, then exit
+  bool demo = false;          // headless: play the demo scenario and show what a player would see
+  bool help = false;
+
+  std::string scene;         // start scene by name; empty: the build list's index 0
+  std::string scenarioPath;  // headless: play this scenario
+  std::string contentRoot = "content";
+  std::string savePath = ":memory:";
+  std::vector<PresetValue> presets;
+
+  // Device figures; unset means the real device's.
+  std::optional<int> memoryMB;
+  std::optional<bool> internet;
+  std::optional<LocalTime> clock;
+  std::optional<std::uint64_t> seed;
+
+  float frameTime = 1.0f / 60.0f;  // headless frame length, seconds
+
+  // Desktop window.
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  std::string screenshotPath;  // written after screenshotFrame frames, then the game exits
+  int screenshotFrame = 0;
+};
+
+// nullopt with error set when the command line is wrong.
+std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, std::string& error);
+std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& args, std::string& error);
+std::string launchUsage();
+
+// Device overrides, saved-value presets and the random seed. Call after the
+// engine exists and before the first scene loads.
+void applyLaunchOptions(const LaunchOptions& options, Engine& engine);
+
+}  // namespace lh

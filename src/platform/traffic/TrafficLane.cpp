@@ -1,0 +1,76 @@
+#include "platform/traffic/TrafficLane.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace lh {
+
+bool TrafficLane::build() {
+  points_.clear();
+  cumulative_.clear();
+  if (waypoints.empty()) {
+    for (const auto& c : gameObject().children()) points_.push_back(c->transform().position());
+  } else {
+    for (std::size_t i = 0; i < waypoints.size(); ++i) {
+      const Transform* t = waypoints[i].get();
+      if (!t) {
+        Log::error("traffic lane '" + gameObject().path() + "': waypoint " + std::to_string(i) + " is missing");
+        continue;
+      }
+      points_.push_back(t->position());
+    }
+  }
+  if (points_.size() < 2) {
+    Log::error("traffic lane '" + gameObject().path() + "' has fewer than two waypoints; no car drives on it");
+    points_.clear();
+    return false;
+  }
+  cumulative_.push_back(0.0f);
+  for (std::size_t i = 1; i < points_.size(); ++i)
+    cumulative_.push_back(cumulative_.back() + glm::length(points_[i] - points_[i - 1]));
+  return true;
+}
+
+namespace {
+std::size_t segmentAt(const std::vector<float>& cum, float d) {
+  auto it = std::upper_bound(cum.begin(), cum.end(), d);
+  std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, it - cum.begin()));
+  return std::min(i, cum.size() - 1);
+}
+}  // namespace
+
+Vec3 TrafficLane::pointAt(float d) const {
+  if (points_.empty()) return transform().position();
+  d = std::clamp(d, 0.0f, length());
+  const std::size_t i = segmentAt(cumulative_, d);
+  const float seg = cumulative_[i] - cumulative_[i - 1];
+  const float t = seg > 0.0f ? (d - cumulative_[i - 1]) / seg : 0.0f;
+  return glm::mix(points_[i - 1], points_[i], t);
+}
+
+Vec3 TrafficLane::directionAt(float d) const {
+  if (points_.size() < 2) return transform().forward();
+  const std::size_t i = segmentAt(cumulative_, std::clamp(d, 0.0f, length()));
+  const Vec3 v = points_[i] - points_[i - 1];
+  const float l = glm::length(v);
+  return l > 1e-6f ? v / l : Vec3(0, 0, 1);
+}
+
+float TrafficLane::project(const Vec3& p) const {
+  float best = 0.0f, bestDist = 1e30f;
+  for (std::size_t i = 1; i < points_.size(); ++i) {
+    const Vec3 a = points_[i - 1], ab = points_[i] - a;
+    const float l2 = glm::dot(ab, ab);
+    const float t = l2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / l2, 0.0f, 1.0f) : 0.0f;
+    const float dist = glm::length(a + ab * t - p);
+    if (dist < bestDist) {
+      bestDist = dist;
+      best = cumulative_[i - 1] + t * std::sqrt(l2);
+    }
+  }
+  return best;
+}
+
+}  // namespace lh

@@ -1,0 +1,76 @@
+#pragma once
+// The AI traffic: started once per scene, it places cars on the road graph
+// and moves them every physics step. Cars only move once started.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/EngineModule.h"
+#include "platform/TypeRegistry.h"
+#include "platform/traffic/TrafficCar.h"
+
+namespace lh {
+
+class Engine;
+class TypeRegistry;
+
+class TrafficSystem final : public EngineModule {
+ public:
+  explicit TrafficSystem(Engine& engine) : engine_(engine) {}
+
+  // Settings.
+  int carCount = 20;
+  std::string carTemplate;  // template to copy for each car; empty: a plain box car
+  bool lookAhead = true;    // cars brake for bodies in their way (the player's truck)
+
+  void startTraffic();
+  void stopTraffic();
+  bool started() const { return started_; }
+  std::vector<TrafficCar*> cars() const;
+  // Free road ahead of the car: to the next car or red stop, bumper to bumper.
+  float gapAhead(const TrafficCar& car) const;
+
+  void fixedStep(float dt) override;
+  void endFrame() override;
+
+ private:
+  struct Obstacle {
+    float gap;
+    float speed;
+  };
+  GameObject* makeCar(int index, const Pose& pose);
+  void chooseNext(TrafficCar& car);
+  Obstacle findObstacle(const TrafficCar& car) const;
+  void place(TrafficCar& car);
+  void rebuildIndex();
+
+  Engine& engine_;
+  bool started_ = false;
+  std::vector<Handle<TrafficLane>> lanes_;
+  std::vector<Handle<TrafficCar>> cars_;
+  std::vector<Handle<TrafficStop>> stops_;
+  // Per lane (by index in lanes_): the cars on it, ordered by distance.
+  std::vector<std::vector<TrafficCar*>> onLane_;
+};
+
+// Scene settings for the traffic system; also lets content start it by name.
+class TrafficSettings final : public Behaviour {
+  LH_COMPONENT(TrafficSettings)
+
+ public:
+  int carCount = 20;
+  std::string carTemplate;
+
+  static void reflect(TypeBuilder<TrafficSettings>& t) {
+    t.field("carCount", &TrafficSettings::carCount)
+        .field("carTemplate", &TrafficSettings::carTemplate)
+        .op("StartTraffic", &TrafficSettings::StartTraffic);
+  }
+  void awake() override;
+  void StartTraffic();
+};
+
+void installTraffic(Engine& engine);
+void registerTrafficTypes(TypeRegistry& registry);
+
+}  // namespace lh

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/PhysicsProbe.h"
+#include "platform/character/WalkingCharacter.h"
+#include "support/Fixture.h"
+
+namespace lh::test {
+namespace {
+
+class CharacterTest : public ::testing::Test {
+ protected:
+  CharacterTest() : f(Time::kFixedDeltaTime) {
+    installPhysics(f.engine());
+    registerPhysicsTypes(f.engine().types());
+    registerCharacterTypes(f.engine().types());
+    PhysicsProbe::journal = &journal;
+    GameObject& g = f.object("Ground");
+    g.transform().setPosition(Vec3(0, -0.5f, 0));
+    g.addComponent<BoxCollider>().size = Vec3(200, 1, 200);
+  }
+  ~CharacterTest() override { PhysicsProbe::journal = nullptr; }
+
+  std::vector<std::string> journal;
+  Fixture f;
+};
+
+TEST_F(CharacterTest, WalksIntoATriggerVolumeAndOutAgain) {
+  GameObject& zone = f.object("EntryVolume");
+  zone.transform().setPosition(Vec3(0, 1, 8));
+  auto& box = zone.addComponent<BoxCollider>();
+  box.size = Vec3(3, 2, 3);
+  box.isTrigger = true;
+  zone.addComponent<PhysicsProbe>();
+
+  GameObject& man = f.object("Driver");
+  man.transform().setPosition(Vec3(0, 0.05f, 0));
+  auto& walker = man.addComponent<WalkingCharacter>();
+  man.addComponent<PhysicsProbe>();
+  GameObject& pad = f.object("Joystick");
+  auto& controls = pad.addComponent<WalkControls>();
+  walker.controls = Handle<WalkControls>(controls);
+  GameObject& camObj = f.object("OnFootCam");
+  auto& cam = camObj.addComponent<CharacterCamera>();
+  cam.target = Handle<Transform>(man.transform());
+  walker.cameraTransform = Handle<Transform>(camObj.transform());
+
+  f.step(20);
+  EXPECT_TRUE(walker.isGrounded);
+  controls.joystick = Vec2(0, 1);
+  int enteredAt = -1, exitedAt = -1;
+  for (int i = 0; i < 400 && exitedAt < 0; ++i) {
+    f.step();
+    for (const auto& line : std::exchange(journal, {})) {
+      if (line == "Driver:enter:EntryVolume") enteredAt = i;
+      if (line == "EntryVolume:exit:Driver") exitedAt = i;
+    }
+  }
+  ASSERT_GE(enteredAt, 0);
+  ASSERT_GT(exitedAt, enteredAt);
+  // From z = 0 to the volume's near side at 6.5, less the capsule's radius, at 2.5 m/s.
+  EXPECT_NEAR(enteredAt * 0.02f, (6.5f - 0.35f) / 2.5f, 0.1f);
+  EXPECT_NEAR((exitedAt - enteredAt) * 0.02f, (3.0f + 0.7f) / 2.5f, 0.1f);
+  EXPECT_GT(man.transform().up().y, 0.999f) << "stays upright";
+  EXPECT_LT(camObj.transform().position().z, man.transform().position().z) << "the camera follows from behind";
+}
+
+TEST_F(CharacterTest, TurnsTowardsItsMoveAndJumpsFromTheGround) {
+  GameObject& man = f.object("Driver");
+  auto& walker = man.addComponent<WalkingCharacter>();
+  f.step(10);
+  walker.moveInput = Vec2(1, 0);  // to the right, with no camera: +X
+  f.step(50);
+  EXPECT_GT(man.transform().position().x, 2.0f);
+  EXPECT_GT(man.transform().forward().x, 0.99f);
+  walker.moveInput = Vec2(0, 0);
+  walker.jumpRequested = true;
+  float top = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    f.step();
+    top = std::max(top, man.transform().position().y);
+  }
+  EXPECT_GT(top, 0.7f);
+  EXPECT_NEAR(man.transform().position().y, 0.0f, 0.06f) << "lands again";
+  walker.placeAt(Vec3(5, 0, 5), kIdentity);
+  f.step();
+  EXPECT_NEAR(man.transform().position().x, 5.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace lh::test

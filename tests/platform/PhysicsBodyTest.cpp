@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/PhysicsProbe.h"
+#include "support/Fixture.h"
+
+namespace lh::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class PhysicsBodyTest : public ::testing::Test {
+ protected:
+  PhysicsBodyTest() : f(Time::kFixedDeltaTime) {
+    installPhysics(f.engine());
+    registerPhysicsTypes(f.engine().types());
+    world = f.engine().module<PhysicsWorld>();
+    PhysicsProbe::journal = &journal;
+  }
+  ~PhysicsBodyTest() override { PhysicsProbe::journal = nullptr; }
+
+  GameObject& ground(const std::string& name = "Ground") {
+    GameObject& g = f.object(name);
+    g.transform().setPosition(Vec3(0, -0.5f, 0));
+    g.addComponent<BoxCollider>().size = Vec3(100, 1, 100);
+    g.addComponent<PhysicsProbe>();
+    return g;
+  }
+  GameObject& ball(const std::string& name, Vec3 at) {
+    GameObject& b = f.object(name);
+    b.transform().setPosition(at);
+    b.addComponent<SphereCollider>().radius = 0.5f;
+    b.addComponent<Rigidbody>();
+    b.addComponent<PhysicsProbe>();
+    return b;
+  }
+  static Rigidbody& body(GameObject& g) {
+    auto* r = g.getComponent<Rigidbody>();
+    if (!r) throw std::runtime_error("no body on " + g.name());
+    return *r;
+  }
+  int count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
+
+  Journal journal;
+  Fixture f;
+  PhysicsWorld* world = nullptr;
+};
+
+TEST_F(PhysicsBodyTest, FallingBodyLandsAndBothSidesGetOneCollisionEnter) {
+  ground();
+  GameObject& b = ball("Ball", Vec3(0, 2, 0));
+  f.step(100);
+  EXPECT_NEAR(b.transform().position().y, 0.5f, 0.05f) << "rests on the ground";
+  EXPECT_EQ(count("Ball:hit:Ground"), 1);
+  EXPECT_EQ(count("Ground:hit:Ball"), 1);
+}
+
+class Catch : public Behaviour {
+  LH_COMPONENT(Catch)
+ public:
+  std::vector<Collision> seen;
+  void onCollisionEnter(const Collision& c) override { seen.push_back(c); }
+};
+
+TEST_F(PhysicsBodyTest, CollisionReportsPointNormalAndRelativeVelocity) {
+  ground();
+  GameObject& b = ball("Ball", Vec3(0, 2, 0));
+  auto& c = b.addComponent<Catch>();
+  f.step(100);
+  ASSERT_EQ(c.seen.size(), 1u);
+  EXPECT_EQ(c.seen[0].gameObject->name(), "Ground");
+  EXPECT_NEAR(c.seen[0].normal.y, 1.0f, 1e-3f) << "from the ground towards the ball";
+  EXPECT_NEAR(c.seen[0].point.y, 0.0f, 0.05f);
+  EXPECT_GT(c.seen[0].relativeVelocity.y, 3.0f) << "the ground rises towards a falling ball";
+}
+
+TEST_F(PhysicsBodyTest, KinematicAgainstStaticSendsNoCollision) {
+  ground();
+  GameObject& k = f.object("Lift");
+  k.transform().setPosition(Vec3(0, 0.2f, 0));
+  k.addComponent<BoxCollider>();
+  k.addComponent<Rigidbody>().isKinematic = true;
+  k.addComponent<PhysicsProbe>();
+  f.step(10);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(PhysicsBodyTest, KinematicSwitchAtRunTimeStopsAndReleasesTheBody) {
+  ground();
+  GameObject& b = ball("Ball", Vec3(0, 20, 0));
+  Rigidbody* rb = &body(b);
+  f.step(20);
+  EXPECT_LT(rb->velocity().y, -3.0f);
+  rb->setKinematic(true);
+  const float y = b.transform().position().y;
+  f.step(20);
+  EXPECT_FLOAT_EQ(b.transform().position().y, y) << "kinematic bodies only move by code";
+  EXPECT_FLOAT_EQ(glm::length(rb->velocity()), 0.0f);
+  rb->isKinematic = false;  // a plain field change applies at the next step
+  f.step(20);
+  EXPECT_LT(b.transform().position().y, y - 0.5f);
+}
+
+TEST_F(PhysicsBodyTest, GravityFlagDragAndVelocity) {
+  GameObject& a = ball("Floater", Vec3(0, 10, 0));
+  Rigidbody* rb = &body(a);
+  rb->useGravity = false;
+  rb->setVelocity(Vec3(2, 0, 0));
+  f.step(50);  // one second
+  EXPECT_NEAR(a.transform().position().x, 2.0f, 0.05f);
+  EXPECT_NEAR(a.transform().position().y, 10.0f, 1e-4f);
+  rb->drag = 5.0f;
+  f.step(50);
+  EXPECT_LT(glm::length(rb->velocity()), 0.05f) << "drag brings it to rest";
+  rb->addForce(Vec3(0, 0, 10), ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().z, 10.0f, 1e-4f) << "unit mass";
+}
+
+TEST_F(PhysicsBodyTest, FreezeConstraintsHoldAxes) {
+  ground();
+  GameObject& a = ball("Ball", Vec3(0, 5, 0));
+  body(a).constraints = FreezePositionY;
+  f.step(30);
+  EXPECT_NEAR(a.transform().position().y, 5.0f, 1e-3f);
+}
+
+TEST_F(PhysicsBodyTest, TeleportingADynamicBodyMovesIt) {
+  GameObject& a = ball("Ball", Vec3(0, 5, 0));
+  body(a).useGravity = false;
+  f.step(2);
+  a.transform().setPosition(Vec3(30, 5, 0));
+  f.step();
+  EXPECT_NEAR(a.transform().position().x, 30.0f, 1e-3f);
+}
+
+TEST_F(PhysicsBodyTest, RaycastReturnsTheFirstHitSkippingTriggersUnlessAsked) {
+  ground();
+  GameObject& box = f.object("Crate");
+  box.transform().setPosition(Vec3(0, 0.5f, 5));
+  box.addComponent<BoxCollider>();
+  GameObject& zone = f.object("Zone");
+  zone.transform().setPosition(Vec3(0, 0.5f, 2));
+  auto& z = zone.addComponent<BoxCollider>();
+  z.isTrigger = true;
+
+  auto hit = world->raycast(Vec3(0, 0.5f, 0), Vec3(0, 0, 1), 100.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name(), "Crate");
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->point.z, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+
+  auto withTriggers = world->raycast(Vec3(0, 0.5f, 0), Vec3(0, 0, 1), 100.0f, kAllLayers, true);
+  ASSERT_TRUE(withTriggers);
+  EXPECT_EQ(withTriggers->collider->gameObject().name(), "Zone");
+
+  EXPECT_FALSE(world->raycast(Vec3(0, 0.5f, 0), Vec3(0, 0, 1), 4.0f)) << "out of reach";
+  box.setLayer(5);
+  auto past = world->raycast(Vec3(0, 0.5f, 0), Vec3(0, 0, 1), 100.0f, ~(1u << 5));
+  EXPECT_FALSE(past) << "the crate's layer is masked out and nothing is behind it";
+  auto down = world->raycast(Vec3(0, 3, 0), Vec3(0, -1, 0));
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->collider->gameObject().name(), "Ground");
+}
+
+TEST_F(PhysicsBodyTest, RaycastNamesTheChildColliderOfABody) {
+  GameObject& truck = f.object("Truck");
+  truck.addComponent<Rigidbody>().isKinematic = true;
+  GameObject& cab = f.object("Cab", &truck);
+  cab.transform().setLocalPosition(Vec3(0, 0, 3));
+  cab.addComponent<BoxCollider>();
+  GameObject& bed = f.object("Bed", &truck);
+  bed.transform().setLocalPosition(Vec3(0, 0, -3));
+  bed.addComponent<BoxCollider>();
+  auto hit = world->raycast(Vec3(0, 0, -10), Vec3(0, 0, 1));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name(), "Bed");
+  EXPECT_EQ(hit->rigidbody, &body(truck));
+  auto front = world->raycast(Vec3(0, 0, 10), Vec3(0, 0, -1));
+  ASSERT_TRUE(front);
+  EXPECT_EQ(front->collider->gameObject().name(), "Cab");
+}
+
+TEST_F(PhysicsBodyTest, IgnoredLayersPassThroughEachOther) {
+  GameObject& g = ground();
+  g.setLayer(9);
+  GameObject& b = ball("Ball", Vec3(0, 2, 0));
+  b.setLayer(8);
+  world->ignoreLayerCollision(8, 9);
+  EXPECT_TRUE(world->getIgnoreLayerCollision(9, 8));
+  f.step(100);
+  EXPECT_LT(b.transform().position().y, -2.0f) << "fell through";
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(PhysicsBodyTest, ContentErrorsAreLoggedNamingTheObject) {
+  GameObject& road = f.object("Road");
+  road.addComponent<MeshCollider>();
+  GameObject& loose = f.object("LooseWheel");
+  loose.addComponent<WheelCollider>();
+  f.step(2);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "'Road' has no shape"));
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "'LooseWheel' has no rigid body"));
+  world->ignoreLayerCollision(40, 1);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "layers are 0..31"));
+}
+
+TEST_F(PhysicsBodyTest, FlatMeshGroundCarriesABody) {
+  GameObject& g = f.object("Ground");
+  g.addComponent<MeshCollider>().setFlatGround(50, 50);
+  GameObject& b = ball("Ball", Vec3(0, 2, 0));
+  f.step(100);
+  EXPECT_NEAR(b.transform().position().y, 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace lh::test
