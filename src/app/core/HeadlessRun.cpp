@@ -4,33 +4,24 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/core/EngineSetup.h"
+#include "app/core/GameTypes.h"
 #include "app/core/HeadlessHost.h"
 #include "app/core/Options.h"
 #include "app/core/Scenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/content/ContentLoader.h"
-#include "platform/content/TriggerActions.h"
-#include "platform/fx/FxSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/vehicle/VehicleRegistry.h"
+#include "platform/sdk/SdkConfig.h"
 
 namespace lh {
 
 void ensurePlatformPackages(Engine& engine) {
-  TypeRegistry& types = engine.types();
-  if (!types.find("Canvas")) registerUiTypes(types);
-  if (!types.find("BoxCollider")) registerPhysicsTypes(types);
-  if (!types.find("MeshRenderer")) registerRenderTypes(types);
-  if (!types.find("Timeline")) registerFxTypes(types);
-  if (!types.find("TriggerActions")) registerContentTypes(types);
-  if (!types.find("VehicleController")) registerVehicleControllerTypes(types);
-  if (!engine.module<UiSystem>()) installUi(engine);
-  if (!engine.module<PhysicsWorld>()) installPhysics(engine);
-  if (!engine.module<FxSystem>()) installFx(engine);
-  if (!engine.module<VehicleRegistry>()) installVehicle(engine);
+  if (!engine.types().find("Canvas")) registerGameTypes(engine.types());
+  // Headless runs time the SDK answers on frames, so every run is the same.
+  SdkConfig sdk;
+  sdk.clock = SdkClock::EngineFrames;
+  installStandardModules(engine, sdk);
 }
 
 namespace {

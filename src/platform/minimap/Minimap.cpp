@@ -6,15 +6,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiBinding.h"
 
 namespace lh {
-
-void MinimapMarker::reflect(TypeBuilder<MinimapMarker>& t) {
-  t.field("icon", &MinimapMarker::icon)
-      .field("color", &MinimapMarker::color)
-      .field("clampToEdge", &MinimapMarker::clampToEdge);
-}
 
 Vec2 Minimap::targetPosition() const {
   if (Transform* t = target.get()) {
@@ -79,11 +74,6 @@ void Minimap::reflect(TypeBuilder<Minimap>& t) {
       .field("worldMax", &Minimap::worldMax)
       .field("viewRadius", &Minimap::viewRadius)
       .field("rotateWithTarget", &Minimap::rotateWithTarget);
-}
-
-void registerMinimapTypes(TypeRegistry& registry) {
-  registry.add<MinimapMarker>();
-  registry.add<Minimap>();
 }
 
 }  // namespace lh

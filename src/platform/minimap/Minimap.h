@@ -10,24 +10,13 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/TypeRegistry.h"
+#include "platform/minimap/MinimapMarker.h"
+#include "platform/minimap/MinimapTypes.h"
 
 namespace lh {
 
 class CanvasGroup;
 class Transform;
-
-// Something shown on the map (a destination, a mission point).
-class MinimapMarker final : public Behaviour {
-  LH_COMPONENT(MinimapMarker)
-
- public:
-  std::string icon;
-  Color color{1.0f, 0.85f, 0.1f, 1.0f};
-  // Stays on the map's edge when out of view.
-  bool clampToEdge = true;
-
-  static void reflect(TypeBuilder<MinimapMarker>& t);
-};
 
 class Minimap final : public Behaviour {
   LH_COMPONENT(Minimap)
@@ -71,7 +60,5 @@ class Minimap final : public Behaviour {
 
   static void reflect(TypeBuilder<Minimap>& t);
 };
-
-void registerMinimapTypes(TypeRegistry& registry);
 
 }  // namespace lh

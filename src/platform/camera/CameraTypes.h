@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lh {
+
+class TypeRegistry;
+
+void registerCameraTypes(TypeRegistry& registry);
+
+}  // namespace lh

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lh {
+
+class TypeRegistry;
+
+void registerMinimapTypes(TypeRegistry& registry);
+
+}  // namespace lh

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lh {
+
+class TypeRegistry;
+
+void registerTweenTypes(TypeRegistry& registry);
+
+}  // namespace lh

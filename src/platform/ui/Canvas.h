@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/TypeRegistry.h"
+
+namespace lh {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// The root of a tree of UI objects, covering the whole screen.
+class Canvas : public Behaviour {
+  LH_COMPONENT(Canvas)
+
+ public:
+  Vec2 referenceResolution{1920.0f, 1080.0f};
+  CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+  // 0 matches the width, 1 the height, values between blend the two.
+  float matchWidthOrHeight = 0.5f;
+  // Canvases with a higher order draw on top.
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit.
+  float scaleFactor(Vec2 screenSize) const;
+
+  void onEnable() override;
+
+  static void reflect(TypeBuilder<Canvas>& t);
+};
+
+}  // namespace lh

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lh {
+
+class TypeRegistry;
+
+void registerUiTypes(TypeRegistry& registry);
+
+}  // namespace lh
