@@ -13,6 +13,7 @@
 
 #include "platform/FieldTraits.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/Value.h"
 
@@ -133,8 +134,14 @@ class TypeBuilder {
     f.kind = FieldTraits<F>::kind;
     if constexpr (FieldTraits<F>::kind == ValueKind::List) f.elementKind = FieldTraits<F>::elementKind;
     f.targetType = detail::targetName<F>();
-    f.get = [member](const Object& o) { return FieldTraits<F>::toValue(static_cast<const T&>(o).*member); };
-    f.set = [member](Object& o, const Value& v) { return FieldTraits<F>::fromValue(v, static_cast<T&>(o).*member); };
+    f.get = [member](const Object& o) {
+      const T* t = dynamic_cast<const T*>(&o);
+      return t ? FieldTraits<F>::toValue(t->*member) : Value{};
+    };
+    f.set = [member](Object& o, const Value& v) {
+      T* t = dynamic_cast<T*>(&o);
+      return t && FieldTraits<F>::fromValue(v, t->*member);
+    };
     using R = typename detail::RefTargetOf<F>::type;
     if constexpr (!std::is_void_v<R>) f.pickTarget = &detail::pickTargetOf<R>;
     info_.fields[name] = std::move(f);
@@ -147,11 +154,15 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.kind = FieldTraits<F>::kind;
-    f.get = [getter](const Object& o) { return FieldTraits<F>::toValue((static_cast<const T&>(o).*getter)()); };
+    f.get = [getter](const Object& o) {
+      const T* t = dynamic_cast<const T*>(&o);
+      return t ? FieldTraits<F>::toValue((t->*getter)()) : Value{};
+    };
     f.set = [setter](Object& o, const Value& v) {
+      T* t = dynamic_cast<T*>(&o);
       F x{};
-      if (!FieldTraits<F>::fromValue(v, x)) return false;
-      (static_cast<T&>(o).*setter)(x);
+      if (!t || !FieldTraits<F>::fromValue(v, x)) return false;
+      (t->*setter)(x);
       return true;
     };
     info_.fields[name] = std::move(f);
@@ -162,7 +173,9 @@ class TypeBuilder {
   TypeBuilder& op(std::string name, R (T::*method)()) {
     OpInfo o;
     o.name = name;
-    o.call = [method](Object& obj, const Value&) { invokeAndMaybeStart(obj, [&] { return (static_cast<T&>(obj).*method)(); }); };
+    o.call = [method](Object& obj, const Value&) {
+      if (T* t = target(obj)) invokeAndMaybeStart(obj, [&] { return (t->*method)(); });
+    };
     info_.ops[name] = std::move(o);
     return *this;
   }
@@ -173,8 +186,10 @@ class TypeBuilder {
     o.name = name;
     o.argKind = detail::argKindOf<A>();
     o.call = [method](Object& obj, const Value& v) {
+      T* t = target(obj);
+      if (!t) return;
       auto arg = detail::argFrom<A>(v);
-      invokeAndMaybeStart(obj, [&] { return (static_cast<T&>(obj).*method)(arg); });
+      invokeAndMaybeStart(obj, [&] { return (t->*method)(arg); });
     };
     info_.ops[name] = std::move(o);
     return *this;
@@ -188,6 +203,13 @@ class TypeBuilder {
   }
 
  private:
+  // Two classes may share a registered name (a test stand-in, say); a call
+  // meant for the other one is refused instead of misread.
+  static T* target(Object& obj) {
+    T* t = dynamic_cast<T*>(&obj);
+    if (!t) Log::error(obj.typeName() + " '" + obj.name() + "' is not the " + std::string(T::kTypeName) + " its operation was registered for");
+    return t;
+  }
   template <class Fn>
   static void invokeAndMaybeStart(Object& obj, Fn&& fn) {
     using R = decltype(fn());

@@ -15,6 +15,19 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "services/ServicesTypes.h"
+#include "boot/BootTypes.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/GameplayTypes2.h"
+#include "objectives/ObjectivesTypes.h"
+#include "objectives/ObjectivesTypes2.h"
+#include "operations/OperationsTypes.h"
+#include "operations/OperationsTypes2.h"
+#include "openworld/OpenWorldTypes.h"
+#include "openworld/OpenWorldTypes2.h"
+#include "environment/EnvironmentTypes.h"
+#include "menu/MenuTypes.h"
+#include "vehicle/VehicleTypes.h"
+#include "road/RoadTypes.h"
 
 namespace lh {
 
@@ -35,6 +48,19 @@ void registerGameTypes(TypeRegistry& registry) {
   registerContentTypes(registry);
 
   registerServicesTypes(registry);
+  registerBootTypes(registry);
+  registerGameplayTypes(registry);
+  registerGameplayTypes2(registry);
+  registerObjectivesTypes(registry);
+  registerObjectivesTypes2(registry);
+  registerOperationsTypes(registry);
+  registerOperationsTypes2(registry);
+  registerOpenWorldTypes(registry);
+  registerOpenWorldTypes2(registry);
+  registerEnvironmentTypes(registry);
+  registerMenuTypes(registry);
+  registerVehicleTypes(registry);
+  registerRoadTypes(registry);
 }
 
 }  // namespace lh

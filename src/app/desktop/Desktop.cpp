@@ -1,0 +1,379 @@
+#include "app/desktop/Desktop.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/HeadlessHost.h"
+#include "app/core/HeadlessRun.h"
+#include "app/core/Options.h"
+#include "app/desktop/DemoScene.h"
+#include "app/desktop/DesktopAudio.h"
+#include "app/desktop/DesktopControls.h"
+#include "app/desktop/DesktopDrive.h"
+#include "app/desktop/DesktopInput.h"
+#include "app/desktop/DesktopUi.h"
+#include "app/desktop/DesktopUiMapping.h"
+#include "app/desktop/DesktopView.h"
+#include "app/desktop/GlRenderer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/camera/Camera.h"
+#include "platform/fx/FxSystem.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/minimap/Minimap.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQuery.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/vehicle/VehicleRegistry.h"
+
+namespace lh {
+namespace {
+
+using namespace desktop;
+
+std::optional<Key> keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_h: return Key::H;
+    case SDLK_l: return Key::L;
+    case SDLK_q: return Key::Q;
+    case SDLK_e: return Key::E;
+    case SDLK_x: return Key::X;
+    case SDLK_c: return Key::C;
+    case SDLK_r: return Key::R;
+    case SDLK_ESCAPE: return Key::Escape;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<PadButton> padButtonOf(std::uint8_t b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+    default: return std::nullopt;
+  }
+}
+
+float axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
+  return static_cast<float>(SDL_GameControllerGetAxis(pad, a)) / 32767.0f;
+}
+
+bool writePng(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba) {
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+}
+
+// Deletes SDL and GL objects in the right order on every way out.
+struct SdlSession {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  bool imgui = false;
+  std::vector<SDL_GameController*> pads;
+  ~SdlSession() {
+    for (SDL_GameController* p : pads) SDL_GameControllerClose(p);
+    if (imgui) {
+      ImGui_ImplOpenGL3_Shutdown();
+      ImGui_ImplSDL2_Shutdown();
+      ImGui::DestroyContext();
+    }
+    if (gl) SDL_GL_DeleteContext(gl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+ImFont* loadFont() {
+  ImGuiIO& io = ImGui::GetIO();
+  for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                           "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+    if (std::filesystem::exists(path)) {
+      if (ImFont* f = io.Fonts->AddFontFromFileTTF(path, 48.0f)) return f;
+    }
+  }
+  return io.Fonts->AddFontDefault();
+}
+
+bool startContent(Engine& engine, const LaunchOptions& options) {
+  const char* demo = std::getenv("LH_DESKTOP_SCENE");
+  if (demo && std::string(demo) == "demo") {
+    int cars = 30;
+    if (const char* n = std::getenv("LH_DESKTOP_CARS")) cars = std::atoi(n);
+    installDemoScene(engine, cars);
+    engine.scenes().loadScene(0);
+    Log::info("Desktop: playing the built-in demo scene with " + std::to_string(cars) + " cars");
+    return true;
+  }
+  ContentErrors errors;
+  installContent(engine, options.contentRoot, errors);
+  if (engine.scenes().sceneCountInBuildSettings() == 0) {
+    Log::error("Desktop: no scenes in " + options.contentRoot + "/build.json");
+    return false;
+  }
+  if (!options.scene.empty()) {
+    if (engine.scenes().buildIndexOf(options.scene) < 0) {
+      Log::error("Desktop: no scene named \"" + options.scene + "\" in the build list");
+      return false;
+    }
+    engine.scenes().loadScene(options.scene);
+  } else {
+    engine.scenes().loadScene(0);
+  }
+  return true;
+}
+
+}  // namespace
+
+int runDesktop(const LaunchOptions& options) {
+  const bool screenshotMode = !options.screenshotPath.empty();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SdlSession sdl;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
+      SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::error(std::string("Desktop: cannot start the video system: ") + SDL_GetError());
+    return kDesktopExitNoDisplay;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen && !screenshotMode) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  sdl.window = SDL_CreateWindow("Longhaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(options.windowWidth, 64), std::max(options.windowHeight, 64), flags);
+  if (!sdl.window) {
+    Log::error(std::string("Desktop: cannot open a window: ") + SDL_GetError());
+    return kDesktopExitNoDisplay;
+  }
+  sdl.gl = SDL_GL_CreateContext(sdl.window);
+  if (!sdl.gl) {
+    Log::error(std::string("Desktop: cannot create an OpenGL 3.3 context: ") + SDL_GetError());
+    return kDesktopExitNoDisplay;
+  }
+  SDL_GL_MakeCurrent(sdl.window, sdl.gl);
+  SDL_GL_SetSwapInterval(options.vsync && !screenshotMode ? 1 : 0);
+  Log::info(std::string("Desktop: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", video driver " +
+            SDL_GetCurrentVideoDriver());
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  ImFont* font = loadFont();
+  ImGui_ImplSDL2_InitForOpenGL(sdl.window, sdl.gl);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  sdl.imgui = true;
+
+  GlRenderer renderer;
+  std::string glError;
+  if (!renderer.init(glError)) {
+    Log::error("Desktop: " + glError);
+    return 2;
+  }
+
+  EngineConfig config;
+  config.savePath = options.savePath;
+  if (options.seed) config.randomSeed = *options.seed;
+  HeadlessHost host(config);
+  Engine& engine = host.engine();
+  ensurePlatformPackages(engine);
+  TypeRegistry& types = engine.types();
+  if (!types.find("MeshRenderer")) registerRenderTypes(types);
+  if (!types.find("Camera")) registerCameraTypes(types);
+  if (!types.find("AudioSource")) registerAudioTypes(types);
+  if (!types.find("Minimap")) registerMinimapTypes(types);
+  if (!engine.module<CameraSystem>()) installCameras(engine);
+  if (!engine.module<AudioSystem>()) installAudio(engine);
+  if (!engine.module<FxSystem>()) installFx(engine);
+  if (!engine.module<VehicleRegistry>()) installVehicle(engine);
+  UiSystem& ui = installUi(engine);
+  applyLaunchOptions(options, engine);
+  if (!startContent(engine, options)) return 1;
+
+  DesktopAudio audio;
+  if (AudioSystem* a = engine.module<AudioSystem>()) audio.open(*a);
+
+  InputSample input;
+  HeldControls heldControls;
+  DriveFeeder driveFeeder;
+  ControlNames names;
+  ViewState viewState;
+  float wheel = 0.0f;
+  bool mouseDown = false;
+  bool rightMouse = false;
+  Vec2 mouse{0.0f};
+  bool focused = true;
+  bool running = true;
+  int frames = 0;
+  auto started = std::chrono::steady_clock::now();
+  auto last = started;
+
+  while (running) {
+    WindowMetrics metrics;
+    {
+      int ww = 0, wh = 0, dw = 0, dh = 0;
+      SDL_GetWindowSize(sdl.window, &ww, &wh);
+      SDL_GL_GetDrawableSize(sdl.window, &dw, &dh);
+      metrics.windowSize = {static_cast<float>(ww), static_cast<float>(wh)};
+      metrics.drawableSize = {static_cast<float>(dw), static_cast<float>(dh)};
+    }
+    ui.setScreenSize(metrics.drawableSize);
+
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_WINDOWEVENT:
+          if (screenshotMode) break;
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
+            focused = false;
+            engine.setApplicationPaused(true);
+          } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
+            focused = true;
+            engine.setApplicationPaused(false);
+            last = std::chrono::steady_clock::now();
+          }
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (auto k = keyOf(ev.key.keysym.sym)) input.setKey(*k, ev.type == SDL_KEYDOWN);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          mouse = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
+          if (ev.button.button == SDL_BUTTON_LEFT) {
+            mouseDown = true;
+            ui.pointerDown(windowToUi(mouse, metrics), 0);
+          } else if (ev.button.button == SDL_BUTTON_RIGHT) {
+            rightMouse = true;
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          mouse = {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)};
+          if (mouseDown) ui.pointerMove(windowToUi(mouse, metrics), 0);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          mouse = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
+          if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
+            mouseDown = false;
+            ui.pointerUp(windowToUi(mouse, metrics), 0);
+          } else if (ev.button.button == SDL_BUTTON_RIGHT) {
+            rightMouse = false;
+          }
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          if (SDL_GameController* p = SDL_GameControllerOpen(ev.cdevice.which)) {
+            sdl.pads.push_back(p);
+            Log::info(std::string("Desktop: gamepad ") + (SDL_GameControllerName(p) ? SDL_GameControllerName(p) : "?"));
+          }
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+          if (auto b = padButtonOf(ev.cbutton.button)) input.setButton(*b, ev.type == SDL_CONTROLLERBUTTONDOWN);
+          break;
+        default: break;
+      }
+    }
+    if (!running) break;
+
+    input.rightTrigger = input.leftTrigger = input.leftStickX = 0.0f;
+    for (SDL_GameController* p : sdl.pads) {
+      input.rightTrigger = std::max(input.rightTrigger, axis(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+      input.leftTrigger = std::max(input.leftTrigger, axis(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+      float x = axis(p, SDL_CONTROLLER_AXIS_LEFTX);
+      if (std::abs(x) > std::abs(input.leftStickX)) input.leftStickX = x;
+    }
+    input.mouseTilt = rightMouse ? std::optional<float>(mouseTiltFromX(mouse.x, metrics)) : std::nullopt;
+
+    auto now = std::chrono::steady_clock::now();
+    float dt = screenshotMode ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
+    last = now;
+
+    if (focused) {
+      heldControls.update(engine, ui, input, names);
+      SteeringMode mode = steeringModeOf(engine);
+      DriveCommand drive = mapDriving(input, mode, wheel, dt);
+      wheel = drive.wheel;
+      driveFeeder.feed(engine, drive, mode);
+      if (DemoDriver* demo = engine.findObjectOfType<DemoDriver>()) demo->command = drive;
+      engine.frame(dt);
+    } else {
+      SDL_Delay(50);
+    }
+
+    int dw = static_cast<int>(metrics.drawableSize.x);
+    int dh = static_cast<int>(metrics.drawableSize.y);
+    renderer.resetDrawCalls();
+    FrameView fv = resolveFrameView(engine, viewState, dt);
+    std::vector<DrawItem> items = collectDrawItems(engine);
+    renderer.drawView({0, 0, dw, dh}, fv.view, fv.lighting, items, fv.sprites);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& bg = *ImGui::GetBackgroundDrawList();
+    Vec2 toDisplay(ImGui::GetIO().DisplaySize.x / std::max(metrics.drawableSize.x, 1.0f),
+                   ImGui::GetIO().DisplaySize.y / std::max(metrics.drawableSize.y, 1.0f));
+    drawMinimap(engine, renderer, items, fv, bg, {dw, dh}, toDisplay);
+    drawUiModel(ui, bg, font, toDisplay);
+    drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
+              fv.flash);
+    ImGui::Render();
+    glViewport(0, 0, dw, dh);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    ++frames;
+    if (screenshotMode && frames >= std::max(options.screenshotFrame, 1)) {
+      std::vector<std::uint8_t> rgba;
+      renderer.readPixels(dw, dh, rgba);
+      double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      Log::info("Desktop: " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s (" +
+                std::to_string(static_cast<double>(frames) / std::max(seconds, 1e-6)) + " fps), " +
+                std::to_string(items.size()) + " renderers, " + std::to_string(renderer.drawCalls()) +
+                " draw calls");
+      if (!writePng(options.screenshotPath, dw, dh, rgba)) {
+        Log::error("Desktop: cannot write the screenshot " + options.screenshotPath);
+        return 1;
+      }
+      Log::info("Desktop: wrote " + options.screenshotPath);
+      running = false;
+    }
+    SDL_GL_SwapWindow(sdl.window);
+  }
+  audio.close();
+  return 0;
+}
+
+}  // namespace lh

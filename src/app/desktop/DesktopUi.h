@@ -1,0 +1,19 @@
+#pragma once
+// Draws the UI model with Dear ImGui's draw lists, at the UI model's layout.
+#include <imgui.h>
+
+#include "platform/Math.h"
+
+namespace lh {
+class UiSystem;
+}
+
+namespace lh::desktop {
+
+// `toDisplay` scales the UI model's screen pixels to ImGui's display units.
+void drawUiModel(const UiSystem& ui, ImDrawList& dl, ImFont* font, Vec2 toDisplay);
+
+// A colour over the whole display (the camera flash); nothing when alpha is 0.
+void drawFlash(ImDrawList& dl, Vec2 displaySize, Color color);
+
+}  // namespace lh::desktop

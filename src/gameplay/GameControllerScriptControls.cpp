@@ -1,0 +1,301 @@
+// Input choice, engine, lights buttons, camera blends, cut-scene skip, obstacle
+// mode, the reverse-parking finale and walking on foot.
+#include <string>
+
+#include "boot/SaveKeys.h"
+#include "environment/TypeWriterEffect.h"
+#include "gameplay/GameControllerScript.h"
+#include "gameplay/OnFootController.h"
+#include "menu/VehicleSequence.h"
+#include "objectives/CutscenesHandler.h"
+#include "objectives/LevelController.h"
+#include "operations/AvoidCollisionController.h"
+#include "operations/PlaylandSwing.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "road/CharacterManager.h"
+#include "vehicle/LightController.h"
+
+namespace lh {
+
+namespace {
+
+LightController* lights(const GameControllerScript& gc) {
+  LightController* lc = LightController::instance.get();
+  if (!lc) Log::error(gc.gameObject().path() + " (GameControllerScript): the truck has no light controller running");
+  return lc;
+}
+
+GameObject* startingCutScene() {
+  const CutscenesHandler* cutscenes = CutscenesHandler::instance.get();
+  return cutscenes ? cutscenes->currentStarting.get() : nullptr;
+}
+
+}  // namespace
+
+bool GameControllerScript::steeringChosen() const {
+  return engine().save().get(keys::Control) == keys::kSteering;
+}
+
+void GameControllerScript::applyControlChoice() {
+  // Any other text, the empty one included, drives with the buttons and is not stored.
+  InputType choice = InputType::TouchButtons;
+  if (typeOfControl == keys::kButtons || typeOfControl == keys::kSteering || typeOfControl == keys::kTilt) {
+    engine().save().set(keys::Control, typeOfControl);
+    if (typeOfControl == keys::kSteering) choice = InputType::SteeringWheel;
+    if (typeOfControl == keys::kTilt) choice = InputType::Tilt;
+  }
+  setInputMode(choice);
+  lastChoice_ = choice;
+}
+
+void GameControllerScript::switchToPlayMode() {
+  setShown(controlDialogue, false, "controlDialogue");
+  MapUI(0.0f, false);
+  applyControlChoice();
+  currentState = GameState::isWaitForStart;
+}
+
+void GameControllerScript::PauseswitchToPlayMode() {
+  applyControlChoice();
+  setShown(buttonsSelected, lastChoice_ == InputType::TouchButtons, "buttonsSelected");
+  setShown(steeringSelected, lastChoice_ == InputType::SteeringWheel, "steeringSelected");
+  setShown(tiltSelected, lastChoice_ == InputType::Tilt, "tiltSelected");
+  currentState = GameState::isGamePlay;
+}
+
+void GameControllerScript::PauseselectControls(std::string PausecontrolsType) {
+  engine().time().setTimeScale(1.0f);
+  IsAlreadyPaused = false;
+  typeOfControl = std::move(PausecontrolsType);
+  PauseswitchToPlayMode();
+}
+
+void GameControllerScript::selectControls(std::string controlsType) {
+  typeOfControl = std::move(controlsType);
+  setShown(cameraObj, false, "cameraObj");
+  setShown(canvasController, false, "canvasController");
+  setShown(controlDialogue, false, "controlDialogue");
+  MapUI(0.0f, false);
+  if (GameObject* cutScene = startingCutScene()) {
+    // The cut-scene runs and ends in skipCutScene.
+    cutScene->setActive(true);
+    return;
+  }
+  setShown(cameraObj, true, "cameraObj");
+  setShown(engineStart, true, "engineStart");
+  switchToPlayMode();
+}
+
+void GameControllerScript::controlSelectionFunction() {
+  if (currentState != GameState::isObjective) return;
+  currentState = GameState::isControlSelection;
+  setShown(controlDialogue, true, "controlDialogue");
+  MapUI(0.0f, false);
+}
+
+void GameControllerScript::ControlsDeActive() {
+  setAllShown(controls, false, "controls");
+  MapUI(0.0f, false);
+}
+
+void GameControllerScript::ControlsActive() {
+  setAllShown(controls, true, "controls");
+  MapUI(1.0f, true);
+}
+
+void GameControllerScript::toggleEngine() {
+  if (currentState != GameState::isWaitForStart) return;
+  currentState = GameState::isGamePlay;
+  startPlayerEngine();
+  setShown(canvasController, true, "canvasController");
+  setShown(engineStart, false, "engineStart");
+  enableMobileInput();
+  MapUI(1.0f, true);
+  setMiniMapTarget();
+  LevelController* level = LevelController::instance.get();
+  if (!level) {
+    Log::error(gameObject().path() + " (GameControllerScript): the engine started with no level running");
+    return;
+  }
+  level->ShowMessage();
+  if (level->isTrafficOn) startRoutine(StartTraffic(1.5f));
+}
+
+void GameControllerScript::toggleEngineOff() {
+  if (currentState != GameState::isGamePlay) return;
+  stopPlayerEngine();
+}
+
+void GameControllerScript::LeftInd() {
+  if (LightController* lc = lights(*this)) lc->leftIndOn();
+}
+
+void GameControllerScript::RightInd() {
+  if (LightController* lc = lights(*this)) lc->rightIndOn();
+}
+
+void GameControllerScript::DoubleInd() {
+  if (LightController* lc = lights(*this)) lc->doubleIndicators();
+}
+
+void GameControllerScript::HeadLights() {
+  if (LightController* lc = lights(*this)) lc->frontLightsToggle();
+}
+
+void GameControllerScript::playSound(int soundToPlay) {
+  if (soundToPlay < 0 || soundToPlay > 4) return;
+  LightController* lc = lights(*this);
+  if (!lc) return;
+  switch (soundToPlay) {
+    case 0: lc->playReverseSound(); break;
+    case 1: lc->playBrakeSound(); break;
+    case 2: lc->playWiperSound(); break;
+    case 3: lc->playHornSound(); break;
+    case 4: lc->playRadioChatter(); break;
+    default: break;
+  }
+}
+
+void GameControllerScript::Blend_Cut() { setBlend(BlendStyle::Cut); }
+void GameControllerScript::Blend_EaseIn() { setBlend(BlendStyle::EaseIn); }
+void GameControllerScript::Blend_HardIn() { setBlend(BlendStyle::HardIn); }
+void GameControllerScript::Blend_HardOut() { setBlend(BlendStyle::HardOut); }
+
+void GameControllerScript::skipCutScene() {
+  if (skipCheck) return;
+  // The cut-scene's caption types on this object; removing it ends the caption.
+  if (TypeWriterEffect* caption = gameObject().getComponent<TypeWriterEffect>()) engine().destroy(*caption);
+  LevelController* level = LevelController::instance.get();
+  if (level && level->isOnFootOn) SwitchToOnFoot();
+  else setShown(engineStart, true, "engineStart");
+
+  setShown(loadingOnFootPanel, true, "loadingOnFootPanel");
+  setShown(playerRef, true, "playerRef");
+  setShown(cameraObj, true, "cameraObj");
+  if (GameObject* cutScene = startingCutScene()) cutScene->setActive(false);
+
+  // The control dialog opens and closes at once; the state ends at isWaitForStart.
+  controlSelectionFunction();
+  switchToPlayMode();
+  skipCheck = true;
+  if (_ferrisLevel) {
+    if (PlaylandSwing* swing = PlaylandSwing::instance.get()) {
+      swing->FerrisImageStatus(true);
+    } else {
+      Log::error(gameObject().path() + " (GameControllerScript): the fairground level has no fairground behaviour to show its ferris picture");
+    }
+  }
+}
+
+Routine GameControllerScript::SwitchToObstacleMode() {
+  co_await seconds(1.0);
+  Blend_HardIn();
+  setShown(cameraObj, false, "cameraObj");
+  setShown(canvasController, false, "canvasController");
+  setShown(avoidCollisionPanel, true, "avoidCollisionPanel");
+}
+
+Routine GameControllerScript::SwitchToGameplay() {
+  co_await seconds(0.1);
+  Blend_HardOut();
+  const AvoidCollisionController* obstacle = AvoidCollisionController::instance.get();
+  if (GameObject* cam = obstacle ? obstacle->currentCam.get() : nullptr) {
+    cam->setActive(false);
+  } else {
+    Log::error(gameObject().path() + " (GameControllerScript): the obstacle mini-game has no camera to switch off");
+  }
+  setShown(cameraObj, true, "cameraObj");
+  setShown(canvasController, true, "canvasController");
+  setShown(avoidCollisionPanel, false, "avoidCollisionPanel");
+  releasePlayerVehicle();
+}
+
+void GameControllerScript::ReverseAnimationPlay() {
+  _reverseParking = true;
+  setShown(reverseParkingPanel, true, "reverseParkingPanel");
+  const CutscenesHandler* cutscenes = CutscenesHandler::instance.get();
+  GameObject* ending = cutscenes ? cutscenes->currentEnding.get() : nullptr;
+  currentAnim = ending ? ending->getComponentInChildren<Animator>(true) : nullptr;
+  if (!currentAnim) {
+    Log::error(gameObject().path() + " (GameControllerScript): the level's ending cut-scene has no animation controller for the reverse parking");
+  }
+}
+
+void GameControllerScript::IncrementSlider() {
+  if (!_reverseParking) return;
+  Slider* slider = _reverseParkingSlider.get();
+  if (!slider) {
+    Log::error(gameObject().path() + " (GameControllerScript): _reverseParkingSlider is not set");
+    return;
+  }
+  const float value = slider->value();
+  if (Animator* anim = currentAnim.get()) anim->setFloat("SliderValue", value);
+  if (value > 0.99f) {
+    slider->gameObject().setActive(false);
+    _reverseParking = false;
+    startRoutine(Congratulations_LevelClear());
+  }
+}
+
+// --- walking on foot
+
+void GameControllerScript::SwitchToOnFoot() {
+  Blend_Cut();
+  setShown(cameraObj, false, "cameraObj");
+  hideCameraBlender(true);
+  if (CanvasGroup* canvas = _onFootCanvas.get()) canvas->setAlpha(0.0f);
+  if (GameObject* cutScene = startingCutScene()) cutScene->setActive(false);
+  if (GameObject* character = _onFootCharacter.get()) {
+    if (const OnFootController* onFoot = OnFootController::instance.get()) {
+      onFoot->placeCharacter(*character);
+    } else {
+      Log::error(gameObject().path() + " (GameControllerScript): no OnFootController has started, so the character stays where it is");
+    }
+  }
+  setShown(_onFootParent, true, "_onFootParent");
+  setShown(_onFootCharacter, true, "_onFootCharacter");
+  setShown(_onFootCam, true, "_onFootCam");
+  if (CanvasGroup* canvas = _onFootCanvas.get()) canvas->gameObject().setActive(true);
+  const LevelController* level = LevelController::instance.get();
+  if (level && level->isVehicleSequenceOn) {
+    if (VehicleSequence* garage = VehicleSequence::instance.get()) {
+      garage->gameObject().setActive(false);
+    } else {
+      Log::error(gameObject().path() + " (GameControllerScript): the level hides the garage vehicle display, but there is none");
+    }
+  }
+  setShown(playerRef, level && level->isPlayerInOnFootMode, "playerRef");
+}
+
+void GameControllerScript::SwitchToVehicleFunc() {
+  setShown(playerRef, true, "playerRef");
+  Blend_Cut();
+  setShown(loadingOnFootPanel, true, "loadingOnFootPanel");
+  if (CharacterManager* walker = CharacterManager::instance.get()) {
+    walker->DeleteCheckPoint();
+  } else {
+    Log::error(gameObject().path() + " (GameControllerScript): no character manager has started, so the vehicle's entry zone stays");
+  }
+  const LevelController* level = LevelController::instance.get();
+  if (level) {
+    setShown(level->_checkPointsManager, true, "the level's _checkPointsManager");
+    if (level->containerLifter) {
+      setShown(level->_destination, false, "the level's _destination");
+      setShown(level->_containerCheckPoint, true, "the level's _containerCheckPoint");
+    }
+  }
+  if (CanvasGroup* canvas = _onFootCanvas.get()) canvas->gameObject().setActive(false);
+  setShown(_onFootParent, false, "_onFootParent");
+  setShown(cameraObj, true, "cameraObj");
+  hideCameraBlender(false);
+  setShown(engineStart, true, "engineStart");
+  switchToPlayMode();
+}
+
+void GameControllerScript::InsideVehicleTrigger() { setShown(_onFootSwitchButton, true, "_onFootSwitchButton"); }
+
+void GameControllerScript::OutsideVehicleTrigger() { setShown(_onFootSwitchButton, false, "_onFootSwitchButton"); }
+
+}  // namespace lh

@@ -1,0 +1,97 @@
+#include "objectives/CoinsCounter.h"
+
+#include <string>
+
+#include "boot/SaveKeys.h"
+#include "gameplay/GameControllerScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Ui.h"
+
+namespace lh {
+
+void CoinsCounter::start() {
+  coins = 0;
+  coinsCheck = true;
+  totalCoinsCheck = false;
+  show(coinsText, 0, "coinsText");
+  totalCoins = engine().save().get(keys::coins);
+  show(totalCoinsText, totalCoins, "totalCoinsText");
+}
+
+void CoinsCounter::show(const Handle<Text>& text, int value, const char* field) {
+  if (Text* t = text.get()) t->text = std::to_string(value);
+  else Log::error("CoinsCounter on '" + gameObject().path() + "': " + field + " is not set");
+}
+
+void CoinsCounter::playSound(bool on) {
+  AudioSource* sound = coinsSound.get();
+  if (!sound) return;
+  if (on) sound->play();
+  else sound->stop();
+}
+
+void CoinsCounter::IncrementHandler(float seconds) {
+  // The dialog may ask more than once; the controller's flag lets one count through per clear.
+  GameControllerScript& gc = *GameControllerScript::instance;
+  if (!gc.isLevelClear) return;
+  startRoutine(CoinsIncrement(seconds));
+  gc.isLevelClear = false;
+}
+
+Routine CoinsCounter::CoinsIncrement(float startDelay) {
+  coins = 0;
+  show(coinsText, 0, "coinsText");
+  co_await seconds(startDelay);
+  if (numberIncrement <= 0) {
+    Log::error("CoinsCounter on '" + gameObject().path() + "': numberIncrement must be positive, nothing is counted");
+    co_return;
+  }
+
+  if (coinsCheck) {
+    playSound(true);
+    const int steps = coinsCredit / numberIncrement;
+    for (int i = 0; i < steps; ++i) {
+      coins += numberIncrement;
+      show(coinsText, coins, "coinsText");
+      co_await seconds(delay * engine().time().deltaTime());
+      if (i == steps - 1) {
+        playSound(false);
+        coinsCheck = false;
+        totalCoinsCheck = true;
+      }
+    }
+  }
+  if (!totalCoinsCheck) co_return;
+
+  co_await seconds(engine().time().deltaTime() * 0.25f);
+  playSound(true);
+  const int steps = coins / numberIncrement;
+  for (int j = 0; j < steps; ++j) {
+    totalCoins += numberIncrement;
+    show(totalCoinsText, totalCoins, "totalCoinsText");
+    co_await seconds(delay * engine().time().deltaTime());
+    if (j == steps - 1) {
+      playSound(false);
+      engine().save().set(keys::coins, totalCoins);
+    }
+  }
+}
+
+void CoinsCounter::reflect(TypeBuilder<CoinsCounter>& t) {
+  t.field("coinsText", &CoinsCounter::coinsText)
+      .field("totalCoinsText", &CoinsCounter::totalCoinsText)
+      .field("coinsSound", &CoinsCounter::coinsSound)
+      .field("coinsCredit", &CoinsCounter::coinsCredit)
+      .field("numberIncrement", &CoinsCounter::numberIncrement)
+      .field("delay", &CoinsCounter::delay)
+      .field("coins", &CoinsCounter::coins)
+      .field("totalCoins", &CoinsCounter::totalCoins)
+      .field("coinsCheck", &CoinsCounter::coinsCheck)
+      .field("totalCoinsCheck", &CoinsCounter::totalCoinsCheck)
+      .op("IncrementHandler", &CoinsCounter::IncrementHandler)
+      .op("CoinsIncrement", &CoinsCounter::CoinsIncrement);
+}
+
+}  // namespace lh

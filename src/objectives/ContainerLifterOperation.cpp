@@ -1,0 +1,41 @@
+// The destination's hand-over to the container lifter's unloading.
+#include "gameplay/GameControllerScript.h"
+#include "objectives/Destination.h"
+#include "objectives/LevelController.h"
+#include "objectives/ObjectivesTypes2.h"
+#include "objectives/StopPlayer.h"
+#include "objectives/VehicleManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace lh {
+
+namespace {
+void show(const Handle<GameObject>& target, bool on) {
+  if (GameObject* go = target.get()) go->setActive(on);
+}
+}  // namespace
+
+Routine Destination::ContainerLifterOperation() {
+  GameControllerScript& gc = controller();
+  ChildDeActive();
+  gc.Blend_HardOut();
+  Handle<Transform> drop;
+  if (gc.careerMode) {
+    drop = LevelController::instance->_dropPosContainer;
+  } else if (gc.openWorldMode) {
+    const Value pose = objectives::readLive(engine(), "MissionController", "_dropPosContainer");
+    if (const AnyHandle* ref = pose.as<AnyHandle>()) drop = Handle<Transform>::fromAny(*ref);
+  }
+  if (const Transform* at = drop.get()) StopPlayer::instance->StopPlayerStayKinematic(at->pose());
+  else Log::error(who() + ": no container drop pose to stop the lifter at");
+  show(gc.canvasController, false);
+  show(gc.lifterPanel, true);
+  co_await seconds(kLifterStartTime);
+
+  objectives::callLive(engine(), "LifterController", "ButtonActive", Value(std::string("Down")), who());
+  show(VehicleManager::instance->_lifterCam, true);
+  if (gc.careerMode) show(LevelController::instance->_dropContainerTrigger, true);
+}
+
+}  // namespace lh

@@ -1,0 +1,48 @@
+#include "objectives/CutscenesHandler.h"
+
+#include "boot/SaveKeys.h"
+#include "platform/Engine.h"
+#include "platform/ScriptError.h"
+
+namespace lh {
+
+void CutscenesHandler::start() {
+  instance = this;
+  careerLevel = engine().save().get(keys::CareerLevel);
+  oilTankerLevel = engine().save().get(keys::OilTankerLevel);
+  GetStartingCutScene();
+}
+
+void CutscenesHandler::GetStartingCutScene() {
+  const std::string mode = engine().save().get(keys::Mode);
+  if (mode == keys::kCareer) {
+    currentStarting = at(careerCutscenes, careerLevel - 1, "careerCutscenes")->staring;
+  } else if (mode == keys::kOilTanker) {
+    currentStarting = at(oilTankerCutscenes, oilTankerLevel - 1, "oilTankerCutscenes")->staring;
+  } else if (mode == keys::kOpenWorld) {
+    currentStarting = openWorldCutscenes;
+  }
+}
+
+void CutscenesHandler::GetEndingCutScene() {
+  const std::string mode = engine().save().get(keys::Mode);
+  if (mode == keys::kCareer) {
+    currentEnding = at(careerCutscenes, careerLevel - 1, "careerCutscenes")->ending;
+  } else if (mode == keys::kOilTanker) {
+    currentEnding = at(oilTankerCutscenes, oilTankerLevel - 1, "oilTankerCutscenes")->ending;
+  }
+}
+
+void CutscenesHandler::reflect(TypeBuilder<CutscenesHandler>& t) {
+  t.field("careerCutscenes", &CutscenesHandler::careerCutscenes)
+      .field("oilTankerCutscenes", &CutscenesHandler::oilTankerCutscenes)
+      .field("openWorldCutscenes", &CutscenesHandler::openWorldCutscenes)
+      .field("currentStarting", &CutscenesHandler::currentStarting)
+      .field("currentEnding", &CutscenesHandler::currentEnding)
+      .field("careerLevel", &CutscenesHandler::careerLevel)
+      .field("oilTankerLevel", &CutscenesHandler::oilTankerLevel)
+      .op("GetStartingCutScene", &CutscenesHandler::GetStartingCutScene)
+      .op("GetEndingCutScene", &CutscenesHandler::GetEndingCutScene);
+}
+
+}  // namespace lh

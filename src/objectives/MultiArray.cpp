@@ -1,0 +1,9 @@
+#include "objectives/MultiArray.h"
+
+namespace lh {
+
+void MultiArray::reflect(TypeBuilder<MultiArray>& t) {
+  t.field("staring", &MultiArray::staring).field("ending", &MultiArray::ending);
+}
+
+}  // namespace lh

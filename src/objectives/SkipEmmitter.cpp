@@ -1,0 +1,31 @@
+#include "objectives/SkipEmmitter.h"
+
+#include "boot/SaveKeys.h"
+#include "gameplay/GameControllerScript.h"
+#include "platform/Engine.h"
+
+namespace lh {
+
+void SkipEmmitter::SkipSignal() {
+  GameControllerScript::instance->skipCutScene();
+  engine().save().set(keys::SkipCutScene, 1);
+}
+
+void SkipEmmitter::SkipToLoading() {
+  // Stored at once so that the cut-scene's driver messages stop before the skip itself.
+  engine().save().set(keys::SkipCutScene, 1);
+  invoke("SkipSignal", kSkipToLoadingDelay);
+}
+
+void SkipEmmitter::CollisionFeedback() { GameControllerScript::instance->impulse->play(); }
+
+void SkipEmmitter::Blend_HardOut() { GameControllerScript::instance->Blend_HardOut(); }
+
+void SkipEmmitter::reflect(TypeBuilder<SkipEmmitter>& t) {
+  t.op("SkipSignal", &SkipEmmitter::SkipSignal)
+      .op("SkipToLoading", &SkipEmmitter::SkipToLoading)
+      .op("CollisionFeedback", &SkipEmmitter::CollisionFeedback)
+      .op("Blend_HardOut", &SkipEmmitter::Blend_HardOut);
+}
+
+}  // namespace lh

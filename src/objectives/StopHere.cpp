@@ -1,0 +1,96 @@
+#include "objectives/StopHere.h"
+
+#include "gameplay/GameControllerScript.h"
+#include "objectives/ObjectivesTypes2.h"
+#include "objectives/StopPlayer.h"
+#include "objectives/VehicleManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace lh {
+
+namespace {
+void show(const Handle<GameObject>& target, bool on) {
+  if (GameObject* go = target.get()) go->setActive(on);
+}
+}  // namespace
+
+void StopHere::start() { instance = this; }
+
+void StopHere::onTriggerEnter(Collider& other) {
+  if (check || !objectives::touchedBy(other, "Player")) return;
+  check = true;
+  if (containerLifter) startRoutine(LifterOperatioManager());
+  else if (shipLifter) startRoutine(TruckStopsAtShipLift());
+}
+
+void StopHere::holdPlayer() { StopPlayer::instance->StopPlayerStayKinematic(positionReset->pose()); }
+
+Routine StopHere::LifterOperatioManager() {
+  GameControllerScript& gc = *GameControllerScript::instance;
+  gc.Blend_HardOut();
+  holdPlayer();
+  show(gc.canvasController, false);
+  show(gc.lifterPanel, true);
+  startRoutine(DisappearChilds());
+  co_await seconds(0.5);
+
+  objectives::callLive(engine(), "LifterController", "ButtonActive", Value(std::string("Down")),
+                       "StopHere on '" + gameObject().path() + "'");
+  show(VehicleManager::instance->_lifterCam, true);
+}
+
+Routine StopHere::TruckStopsAtShipLift() {
+  GameControllerScript& gc = *GameControllerScript::instance;
+  Animator& lift = *liftAnim;
+  holdPlayer();
+  GameObject& truck = *gc.playerRef;
+  truckParent_ = truck.parent();
+  truck.setParent(&lift.gameObject());
+  show(gc.canvasController, false);
+  startRoutine(DisappearChilds());
+  co_await seconds(1.0);
+
+  gc.Blend_HardOut();
+  show(lifterCam, true);
+  show(gc.cameraObj, false);
+  // Free again so the truck settles on the platform, but the player still may not drive.
+  if (VehicleController* v = StopPlayer::playerVehicle(engine()))
+    if (Rigidbody* body = v->body()) body->setKinematic(false);
+  co_await seconds(1.0);
+
+  lift.play("ShipLiftDown");
+  co_await seconds(4.0);
+
+  show(gc.cameraObj, true);
+  show(lifterCam, false);
+  co_await seconds(1.0);
+
+  show(gc.canvasController, true);
+  if (GameObject* t = gc.playerRef.get()) t->setParent(truckParent_.get());
+  if (VehicleController* v = StopPlayer::playerVehicle(engine())) v->canControl = true;
+  else Log::error("StopHere on '" + gameObject().path() + "': no player vehicle to give control back to");
+}
+
+Routine StopHere::DisappearChilds() {
+  co_await seconds(1.0);
+  for (const auto& child : gameObject().children()) child->setActive(false);
+}
+
+void StopHere::reflect(TypeBuilder<StopHere>& t) {
+  t.field("containerLifter", &StopHere::containerLifter)
+      .field("shipLifter", &StopHere::shipLifter)
+      .field("liftAnim", &StopHere::liftAnim)
+      .field("lifterCam", &StopHere::lifterCam)
+      .field("positionReset", &StopHere::positionReset)
+      .field("check", &StopHere::check)
+      .op("LifterOperatioManager", &StopHere::LifterOperatioManager)
+      .op("TruckStopsAtShipLift", &StopHere::TruckStopsAtShipLift)
+      .op("DisappearChilds", &StopHere::DisappearChilds);
+}
+
+}  // namespace lh

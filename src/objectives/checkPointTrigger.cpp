@@ -1,0 +1,59 @@
+#include "objectives/checkPointTrigger.h"
+
+#include "objectives/ObjectivesTypes2.h"
+#include "objectives/checkPointsManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+
+namespace lh {
+
+void checkPointTrigger::onTriggerEnter(Collider& other) {
+  GameObject& pickup = other.gameObject();
+  if (lastPickup_.get() == &pickup) return;
+  if (pickup.compareTag("CheckPoint")) HandleCheckPointCollision(other);
+  else if (pickup.compareTag("Treasure")) HandleTreasureCollision(other);
+}
+
+void checkPointTrigger::HandleCheckPointCollision(Collider& other) {
+  checkPointsManager::checkPointTriggered = true;
+  pickUp(other.gameObject());
+}
+
+void checkPointTrigger::HandleTreasureCollision(Collider& other) {
+  pickUp(other.gameObject());
+  const std::string who = "checkPointTrigger on '" + gameObject().path() + "'";
+  if (objectives::callLive(engine(), "OpenWorldController", "IncrementMissionCount", Value{}, who))
+    objectives::callLive(engine(), "OpenWorldController", "CheckTreasureCount", Value{}, who);
+}
+
+void checkPointTrigger::CoinsSplashManager() {
+  if (coinsSplash.empty()) {
+    currentSplash.reset();
+    Log::error("checkPointTrigger on '" + gameObject().path() + "': coinsSplash is empty, so no splash shows");
+    return;
+  }
+  const int pick = engine().random().range(0, static_cast<int>(coinsSplash.size()));
+  currentSplash = at(coinsSplash, pick, "coinsSplash");
+}
+
+void checkPointTrigger::pickUp(GameObject& pickup) {
+  lastPickup_ = pickup;
+  CoinsSplashManager();
+  if (AudioSource* sound = splashSound.get()) sound->play();
+  if (const GameObject* splash = currentSplash.get()) {
+    const Pose at{transform().position() + Vec3(0.0f, kSplashHeight, 0.0f), pickup.transform().rotation()};
+    engine().instantiate(*splash, at);
+  }
+  engine().destroy(pickup);
+}
+
+void checkPointTrigger::reflect(TypeBuilder<checkPointTrigger>& t) {
+  t.field("coinsSplash", &checkPointTrigger::coinsSplash)
+      .field("splashSound", &checkPointTrigger::splashSound)
+      .field("currentSplash", &checkPointTrigger::currentSplash)
+      .op("CoinsSplashManager", &checkPointTrigger::CoinsSplashManager);
+}
+
+}  // namespace lh

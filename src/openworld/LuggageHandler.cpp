@@ -1,0 +1,91 @@
+#include "openworld/LuggageHandler.h"
+
+#include <array>
+
+#include "boot/SaveKeys.h"
+#include "gameplay/GameControllerScript.h"
+#include "objectives/ObjectivesTypes2.h"
+#include "operations/OperationSupport.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace lh {
+
+using L = LuggageHandler;
+
+namespace {
+constexpr int kContainerLevel = 4;
+constexpr int kVegetableLevel = 5;
+constexpr int kWreckedCarLevel = 8;
+constexpr int kLogsLevel = 9;
+constexpr int kWoodenBoxLevel = 14;
+
+// The mission's cargo flags in the order they are asked, and the one cargo each shows.
+struct MissionCargo {
+  const char* flag;
+  Handle<GameObject> L::*cargo;
+  const char* field;
+};
+constexpr std::array<MissionCargo, 4> kMissionCargo{{
+    {"trailer_Logs", &L::_logs, "_logs"},
+    {"trailer_container", &L::_container, "_container"},
+    {"trailer_WoodenBoxes", &L::_woodenBoxes, "_woodenBoxes"},
+    {"trailer_CarsTransportation", &L::_dummyCars, "_dummyCars"},
+}};
+}  // namespace
+
+std::string LuggageHandler::who() const { return ops::who(*this); }
+
+void LuggageHandler::show(const Handle<GameObject>& cargo, bool on, const char* field) {
+  ops::setShown(*this, cargo, on, field);
+}
+
+void LuggageHandler::onEnable() {
+  _level = engine().save().get(keys::CareerLevel);
+  startRoutine(ManageLuggage(kManageDelay));
+  if (engine().save().get(keys::Mode) == keys::kOpenWorld) startRoutine(ArrangeLuggage(kArrangeDelay));
+}
+
+Routine LuggageHandler::ManageLuggage(float delay) {
+  co_await seconds(delay);
+  switch (_level) {
+    case kContainerLevel: show(_container, true, "_container"); co_return;
+    case kVegetableLevel: show(_vagBoxes, true, "_vagBoxes"); co_return;
+    case kWreckedCarLevel: show(_wreckedCar, true, "_wreckedCar"); co_return;
+    case kLogsLevel: show(_logs, true, "_logs"); co_return;
+    default: break;
+  }
+  const GameControllerScript* gc = GameControllerScript::instance.get();
+  if (!gc) Log::error(who() + ": there is no gameplay controller to tell a car transporter by");
+  if (gc && gc->_carTransporter) show(_dummyCars, true, "_dummyCars");
+  else if (_level == kWoodenBoxLevel) show(_woodenBoxes, true, "_woodenBoxes");
+}
+
+Routine LuggageHandler::ArrangeLuggage(float delay) {
+  co_await seconds(delay);
+  if (!objectives::liveBehaviour(engine(), "MissionController")) {
+    Log::warning(who() + ": there is no mission controller to take the cargo from");
+    co_return;
+  }
+  for (const MissionCargo& chosen : kMissionCargo) {
+    const Value flag = objectives::readLive(engine(), "MissionController", chosen.flag);
+    const bool* set = flag.as<bool>();
+    if (!set || !*set) continue;
+    for (const MissionCargo& each : kMissionCargo) show(this->*each.cargo, each.cargo == chosen.cargo, each.field);
+    co_return;
+  }
+}
+
+void LuggageHandler::reflect(TypeBuilder<LuggageHandler>& t) {
+  t.field("_container", &L::_container)
+      .field("_vagBoxes", &L::_vagBoxes)
+      .field("_wreckedCar", &L::_wreckedCar)
+      .field("_logs", &L::_logs)
+      .field("_woodenBoxes", &L::_woodenBoxes)
+      .field("_dummyCars", &L::_dummyCars)
+      .field("_level", &L::_level)
+      .op("ManageLuggage", &L::ManageLuggage)
+      .op("ArrangeLuggage", &L::ArrangeLuggage);
+}
+
+}  // namespace lh

@@ -1,0 +1,137 @@
+#include "operations/LifterController.h"
+
+#include <algorithm>
+
+#include "gameplay/GameControllerScript.h"
+#include "objectives/LevelController.h"
+#include "objectives/VehicleManager.h"
+#include "operations/OperationSupport.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleRegistry.h"
+
+namespace lh {
+
+using L = LifterController;
+
+namespace {
+constexpr int kRaise = 0;
+constexpr int kLower = 1;
+constexpr int kLifterLevel = 3;
+}  // namespace
+
+void LifterController::awake() { instance = this; }
+
+void LifterController::onEnable() {
+  handedBack_ = false;
+  const VehicleManager* vehicle = VehicleManager::instance.get();
+  if (!vehicle) {
+    Log::error(ops::who(*this) + ": there is no vehicle manager to take the front hook from");
+    return;
+  }
+  GameObject* hook = vehicle->_frontHook.get();
+  if (!hook) {
+    Log::error(ops::who(*this) + ": the vehicle manager's _frontHook is not set");
+    return;
+  }
+  _lifter = &hook->transform();
+}
+
+void LifterController::StartOperation(int value) {
+  buttonPressedValue = value;
+  startOperation = true;
+}
+
+void LifterController::StopOperation() { startOperation = false; }
+
+void LifterController::update() {
+  Transform* hook = _lifter.get();
+  if (!startOperation || !hook) return;
+  const float dt = engine().time().deltaTime();
+  Vec3 p = hook->localPosition();
+
+  if (buttonPressedValue == kLower) {
+    // Held at the limit rather than pushed past it by the last frame's step.
+    if (p.y > lifterDownLimit) {
+      p.y = std::max(p.y - speed * dt, lifterDownLimit);
+      hook->setLocalPosition(p);
+    }
+  } else if (buttonPressedValue == kRaise) {
+    if (p.y < lifterUpLimit) {
+      p.y = std::min(p.y + speed * dt, lifterUpLimit);
+      hook->setLocalPosition(p);
+      if (hook->localPosition().y > lifterUpLimit - kRaisedMargin) raised();
+    }
+  }
+}
+
+void LifterController::raised() {
+  if (handedBack_) return;
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  if (!gc) {
+    Log::error(ops::who(*this) + ": there is no gameplay controller to hand the truck back");
+    return;
+  }
+  const bool careerLifter = gc->careerMode && gc->careerlevel == kLifterLevel;
+  if (!careerLifter && !gc->openWorldMode) return;
+  handedBack_ = true;
+
+  ops::setShown(*this, gc->lifterPanel, false, "lifterPanel of the gameplay controller");
+  ops::setShown(*this, gc->canvasController, true, "canvasController of the gameplay controller");
+  ops::setShown(*this, gc->cameraObj, true, "cameraObj of the gameplay controller");
+  if (careerLifter) {
+    const LevelController* level = LevelController::instance.get();
+    if (level) ops::setShown(*this, level->_destination, true, "_destination of the level");
+    else Log::error(ops::who(*this) + ": there is no level whose destination to open");
+    ops::setShown(*this, gc->_brake_IndicationArrows, true, "_brake_IndicationArrows of the gameplay controller");
+  }
+  if (const VehicleManager* vehicle = VehicleManager::instance.get())
+    ops::setShown(*this, vehicle->_lifterCam, false, "_lifterCam of the vehicle manager");
+  else
+    Log::error(ops::who(*this) + ": there is no vehicle manager whose lifter camera to close");
+
+  const VehicleRegistry* vehicles = engine().module<VehicleRegistry>();
+  if (VehicleController* v = vehicles ? vehicles->activeVehicle() : nullptr) {
+    v->canControl = true;
+    if (Rigidbody* body = v->body()) body->setKinematic(false);
+  } else {
+    Log::error(ops::who(*this) + ": there is no player vehicle to give control back to");
+  }
+}
+
+void LifterController::setButton(const Handle<CanvasGroup>& button, const char* field, bool on) {
+  CanvasGroup* group = button.get();
+  if (!group) return ops::missing(*this, field);
+  group->setAlpha(on ? 1.0f : kDimmedAlpha);
+  group->interactable = on;
+}
+
+void LifterController::ButtonActive(std::string name) {
+  bool up = false;
+  if (name == "Up") up = true;
+  else if (name != "Down") return;
+  setButton(_liftUpButton, "_liftUpButton", up);
+  ops::setShown(*this, _upPointOut, up, "_upPointOut");
+  setButton(_liftDownButton, "_liftDownButton", !up);
+  ops::setShown(*this, _downPointOut, !up, "_downPointOut");
+}
+
+void LifterController::reflect(TypeBuilder<LifterController>& t) {
+  t.field("_liftUpButton", &L::_liftUpButton)
+      .field("_liftDownButton", &L::_liftDownButton)
+      .field("_upPointOut", &L::_upPointOut)
+      .field("_downPointOut", &L::_downPointOut)
+      .field("lifterUpLimit", &L::lifterUpLimit)
+      .field("lifterDownLimit", &L::lifterDownLimit)
+      .field("speed", &L::speed)
+      .field("_lifter", &L::_lifter)
+      .field("startOperation", &L::startOperation)
+      .field("buttonPressedValue", &L::buttonPressedValue)
+      .op("StartOperation", &L::StartOperation)
+      .op("StopOperation", &L::StopOperation)
+      .op("ButtonActive", &L::ButtonActive);
+}
+
+}  // namespace lh

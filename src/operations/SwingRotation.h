@@ -1,0 +1,25 @@
+#pragma once
+// Spins its object steadily about one local axis: the fairground swing's ride.
+// Disabling it stops the ride where it is.
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/TypeRegistry.h"
+
+namespace lh {
+
+class SwingRotation : public Behaviour {
+  LH_COMPONENT(SwingRotation)
+
+ public:
+  // --- settings
+  Vec3 axis{1.0f, 0.0f, 0.0f};
+  float degreesPerSecond = 30.0f;
+
+  void update() override;
+
+  static void reflect(TypeBuilder<SwingRotation>& t) {
+    t.field("axis", &SwingRotation::axis).field("degreesPerSecond", &SwingRotation::degreesPerSecond);
+  }
+};
+
+}  // namespace lh

@@ -1,0 +1,291 @@
+#include "vehicle/LightController.h"
+
+#include "gameplay/GameControllerScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Ui.h"
+
+namespace lh {
+
+void LightController::start() {
+  instance = this;
+  indicatorState = IndState::None;
+  isLeft = false;
+  isRight = false;
+  invokeRepeating("IndicatorFunction", kFirstBlink, kBlinkInterval);
+  radioChatterCounter = 0;
+  // The headlight switch carries over from the previous truck; this truck's
+  // lamps and the icon follow it so the first press turns them off.
+  setLamp(frontLights, isLightOn);
+  paint(Icon::Headlight, isLightOn ? pressedColour() : kWhite);
+}
+
+void LightController::onEnable() {
+  paint(Icon::Double, kWhite);
+  paint(Icon::Left, kWhite);
+  paint(Icon::Right, kWhite);
+}
+
+// --- indicators and lights
+
+void LightController::leftIndOn() {
+  isLeft = !isLeft;
+  if (isLeft) {
+    // One indicator at a time: the new one replaces the other or the hazard.
+    clearTurn(false);
+    paint(Icon::Double, kWhite);
+    indicatorState = IndState::LeftInd;
+    setLamp(leftInd, true);
+    paint(Icon::Left, pressedColour());
+  } else {
+    indicatorState = IndState::None;
+    setLamp(leftInd, false);
+    paint(Icon::Left, kWhite);
+  }
+  playIndicatorSound();
+}
+
+void LightController::rightIndOn() {
+  isRight = !isRight;
+  if (isRight) {
+    clearTurn(true);
+    paint(Icon::Double, kWhite);
+    indicatorState = IndState::RightInd;
+    setLamp(rightInd, true);
+    paint(Icon::Right, pressedColour());
+  } else {
+    indicatorState = IndState::None;
+    setLamp(rightInd, false);
+    paint(Icon::Right, kWhite);
+  }
+  playIndicatorSound();
+}
+
+void LightController::doubleIndicators() {
+  if (indicatorState == IndState::DoubleInd) {
+    setLamp(leftInd, false);
+    setLamp(rightInd, false);
+    indicatorState = IndState::None;
+    playIndicatorSound();
+    paint(Icon::Double, kWhite);
+    paint(Icon::Left, kWhite);
+    paint(Icon::Right, kWhite);
+    return;
+  }
+  // The hazard replaces a turn indicator, so after it the next turn press
+  // lights its side at once.
+  clearTurn(true);
+  clearTurn(false);
+  indicatorState = IndState::DoubleInd;
+  paint(Icon::Double, pressedColour());
+  playIndicatorSound();
+}
+
+void LightController::IndicatorFunction() {
+  switch (indicatorState) {
+    case IndState::LeftInd: {
+      const bool lit = !lampLit(leftInd);
+      setLamp(leftInd, lit);
+      paint(Icon::Left, lit ? pressedColour() : kWhite);
+      break;
+    }
+    case IndState::RightInd: {
+      const bool lit = !lampLit(rightInd);
+      setLamp(rightInd, lit);
+      paint(Icon::Right, lit ? pressedColour() : kWhite);
+      break;
+    }
+    case IndState::DoubleInd: {
+      // Both sides follow the left lamp so they blink together.
+      const bool lit = !lampLit(leftInd);
+      setLamp(leftInd, lit);
+      setLamp(rightInd, lit);
+      paint(Icon::Left, lit ? kAmber : kWhite);
+      paint(Icon::Right, lit ? kAmber : kWhite);
+      break;
+    }
+    case IndState::None:
+      setLamp(leftInd, false);
+      setLamp(rightInd, false);
+      break;
+  }
+}
+
+void LightController::frontLightsToggle() {
+  lightsOnSound();
+  isLightOn = !isLightOn;
+  paint(Icon::Headlight, isLightOn ? pressedColour() : kWhite);
+  setLamp(frontLights, isLightOn);
+}
+
+void LightController::changeLeftInd(GameObject& leftIndicator) { leftInd = leftIndicator; }
+
+void LightController::changeRightInd(GameObject& rightIndicator) { rightInd = rightIndicator; }
+
+// --- sounds
+
+void LightController::playIndicatorSound() {
+  // The ticking follows what blinks: it never runs with nothing lit.
+  if (indicatorState == IndState::None) {
+    dropSource(indicatorSource);
+  } else if (!indicatorSource) {
+    indicatorSource = CreateAudioSource("indicatorSound", kSoundMinDistance, 1.0f, indicatorClip, true, true, false);
+  }
+}
+
+void LightController::lightsOnSound() { playOnce(lightsOnSource, "lightsOnSound", lightsOnClip); }
+
+void LightController::playHornSound() { playOnce(hornSource, "hornSound", hornClip); }
+
+void LightController::playWiperSound() {
+  if (windShieldSource) {
+    dropSource(windShieldSource);
+  } else {
+    windShieldSource = CreateAudioSource("windShieldSound", kSoundMinDistance, 1.0f, windShieldClip, true, true, false);
+  }
+}
+
+void LightController::playRadioChatter() {
+  if (radioChatter) return;
+  if (radioChatterClips.empty()) {
+    Log::error("LightController on '" + gameObject().path() + "': radioChatterClips is empty, no radio message to play");
+    return;
+  }
+  const auto count = static_cast<int>(radioChatterClips.size());
+  if (radioChatterCounter < 0 || radioChatterCounter >= count) radioChatterCounter = 0;
+  radioChatter = CreateAudioSource("radioChatter", kSoundMinDistance, 1.0f,
+                                   radioChatterClips[static_cast<std::size_t>(radioChatterCounter)], true, true, true);
+  radioChatterCounter = (radioChatterCounter + 1) % count;
+}
+
+void LightController::playParkSound() {
+  dropSource(parkSource);
+  parkSource = CreateAudioSource("parkSound", kSoundMinDistance, 1.0f, parkClip, true, true, true);
+}
+
+void LightController::playReverseSound() { playOnce(reverseSource, "reverseSound", reverseClip); }
+
+void LightController::playBrakeSound() { playOnce(brakeSource, "brakeSound", brakeClip); }
+
+void LightController::handbrakeSound() {}
+
+AudioSource& LightController::CreateAudioSource(const std::string& audioName, float minDistance, float volume,
+                                                const std::string& audioClip, bool loop, bool playNow,
+                                                bool destroyAfterFinished) {
+  GameObject& go = engine().createObject(audioName, &gameObject());
+  go.transform().setPositionAndRotation(transform().position(), transform().rotation());
+  AudioSource& source = go.addComponent<AudioSource>();
+  source.playOnAwake = playNow;
+  source.minDistance = minDistance;
+  source.volume = volume;
+  source.clip = audioClip;
+  source.loop = loop;
+  source.spatialBlend = 1.0f;
+  if (playNow) source.play();
+  // A looping clip removed after one length plays exactly once.
+  if (destroyAfterFinished) engine().destroy(go, source.clipLength());
+  return source;
+}
+
+// --- helpers
+
+void LightController::playOnce(Handle<AudioSource>& slot, const char* name, const std::string& clip) {
+  if (slot) return;
+  slot = CreateAudioSource(name, kSoundMinDistance, 1.0f, clip, true, true, true);
+}
+
+void LightController::dropSource(Handle<AudioSource>& source) {
+  if (AudioSource* s = source.get()) engine().destroy(s->gameObject());
+  source.reset();
+}
+
+void LightController::clearTurn(bool left) {
+  if (left) {
+    isLeft = false;
+    setLamp(leftInd, false);
+    paint(Icon::Left, kWhite);
+  } else {
+    isRight = false;
+    setLamp(rightInd, false);
+    paint(Icon::Right, kWhite);
+  }
+}
+
+void LightController::setLamp(const Handle<GameObject>& lamp, bool lit) {
+  if (GameObject* go = lamp.get()) {
+    go->setActive(lit);
+  } else {
+    Log::error("LightController on '" + gameObject().path() + "': a lamp (leftInd, rightInd or frontLights) is not set");
+  }
+}
+
+bool LightController::lampLit(const Handle<GameObject>& lamp) const {
+  const GameObject* go = lamp.get();
+  return go && go->activeSelf();
+}
+
+Color LightController::pressedColour() {
+  const GameControllerScript* gc = GameControllerScript::instance.get();
+  return gc ? gc->btnPressedColor : kWhite;
+}
+
+void LightController::paint(Icon icon, const Color& colour) {
+  const GameControllerScript* gc = GameControllerScript::instance.get();
+  if (!gc) {
+    // The blink runs twice a second; one line is enough.
+    if (!warnedNoController_) {
+      warnedNoController_ = true;
+      Log::error("LightController on '" + gameObject().path() + "': no gameplay controller, so no icon is coloured");
+    }
+    return;
+  }
+  Handle<Image> GameControllerScript::*field = &GameControllerScript::headlightIcon;
+  switch (icon) {
+    case Icon::Left: field = &GameControllerScript::leftIndicator; break;
+    case Icon::Right: field = &GameControllerScript::rightIndicator; break;
+    case Icon::Double: field = &GameControllerScript::doubleIndicatorIcon; break;
+    case Icon::Headlight: break;
+  }
+  if (Image* image = (gc->*field).get()) image->color = colour;
+}
+
+void LightController::reflect(TypeBuilder<LightController>& t) {
+  t.field("leftInd", &LightController::leftInd)
+      .field("rightInd", &LightController::rightInd)
+      .field("frontLights", &LightController::frontLights)
+      .field("indicatorClip", &LightController::indicatorClip)
+      .field("lightsOnClip", &LightController::lightsOnClip)
+      .field("hornClip", &LightController::hornClip)
+      .field("windShieldClip", &LightController::windShieldClip)
+      .field("parkClip", &LightController::parkClip)
+      .field("reverseClip", &LightController::reverseClip)
+      .field("brakeClip", &LightController::brakeClip)
+      .field("radioChatterClips", &LightController::radioChatterClips)
+      .field("indicatorState", &LightController::indicatorState)
+      .field("radioChatterCounter", &LightController::radioChatterCounter)
+      .field("indicatorSource", &LightController::indicatorSource)
+      .field("lightsOnSource", &LightController::lightsOnSource)
+      .field("hornSource", &LightController::hornSource)
+      .field("windShieldSource", &LightController::windShieldSource)
+      .field("radioChatter", &LightController::radioChatter)
+      .field("parkSource", &LightController::parkSource)
+      .field("reverseSource", &LightController::reverseSource)
+      .field("brakeSource", &LightController::brakeSource)
+      .op("leftIndOn", &LightController::leftIndOn)
+      .op("rightIndOn", &LightController::rightIndOn)
+      .op("doubleIndicators", &LightController::doubleIndicators)
+      .op("IndicatorFunction", &LightController::IndicatorFunction)
+      .op("frontLightsToggle", &LightController::frontLightsToggle)
+      .op("playIndicatorSound", &LightController::playIndicatorSound)
+      .op("lightsOnSound", &LightController::lightsOnSound)
+      .op("playHornSound", &LightController::playHornSound)
+      .op("playWiperSound", &LightController::playWiperSound)
+      .op("playRadioChatter", &LightController::playRadioChatter)
+      .op("playParkSound", &LightController::playParkSound)
+      .op("playReverseSound", &LightController::playReverseSound)
+      .op("playBrakeSound", &LightController::playBrakeSound)
+      .op("handbrakeSound", &LightController::handbrakeSound);
+}
+
+}  // namespace lh
