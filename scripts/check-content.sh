@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=${1:-build/dev/src/app/longhaul}
 "$exe" --check-content
-shopt -s nullglob
-for scenario in content/scenarios/*.scn; do
+shopt -s nullglob globstar
+for scenario in content/scenarios/**/*.scn; do
   echo "-- $scenario"
   "$exe" --headless --scenario "$scenario"
 done
