@@ -5,6 +5,7 @@
 #include <string>
 
 #include "boot/SaveKeys.h"
+#include "environment/SkyboxChanger.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScriptError.h"
@@ -102,6 +103,7 @@ void GameControllerScript::update() {
   counter += dt;
   if (static_cast<long long>(counter) % 100 == 0 && !counterCheck && levelWantsRain()) {
     counterCheck = true;
+    if (SkyboxChanger* sky = SkyboxChanger::instance.get()) sky->startRain();
   }
 
   // The timer is only shown at level clear; running out ends nothing.

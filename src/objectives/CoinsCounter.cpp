@@ -34,15 +34,30 @@ void CoinsCounter::playSound(bool on) {
 
 void CoinsCounter::IncrementHandler(float seconds) {
   // The dialog may ask more than once; the controller's flag lets one count through per clear.
-  GameControllerScript& gc = *GameControllerScript::instance;
-  if (!gc.isLevelClear) return;
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  if (!gc) {
+    Log::error("CoinsCounter on '" + gameObject().path() + "': there is no gameplay controller, nothing is counted");
+    return;
+  }
+  if (!gc->isLevelClear) return;
   startRoutine(CoinsIncrement(seconds));
-  gc.isLevelClear = false;
+  gc->isLevelClear = false;
+}
+
+int CoinsCounter::countedReward() const {
+  return numberIncrement > 0 ? coinsCredit / numberIncrement * numberIncrement : 0;
 }
 
 Routine CoinsCounter::CoinsIncrement(float startDelay) {
   coins = 0;
   show(coinsText, 0, "coinsText");
+  if (coinsCheck) {
+    // The level clear pays the reward into "coins" before it lets the count run, so the
+    // balance is counted up to what it stored rather than paid a second time on top of the
+    // start snapshot, which holds the reward or not depending on when this object started.
+    totalCoins = engine().save().get(keys::coins) - countedReward();
+    show(totalCoinsText, totalCoins, "totalCoinsText");
+  }
   co_await seconds(startDelay);
   if (numberIncrement <= 0) {
     Log::error("CoinsCounter on '" + gameObject().path() + "': numberIncrement must be positive, nothing is counted");

@@ -1,6 +1,6 @@
 #pragma once
-// On the level-clear dialog: counts the level's reward up, then the balance,
-// and stores the counted balance.
+// On the level-clear dialog: counts the level's reward up, then the balance up
+// to what the level clear stored, and stores the counted balance.
 #include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "platform/TypeRegistry.h"
@@ -37,6 +37,8 @@ class CoinsCounter : public Behaviour {
   static void reflect(TypeBuilder<CoinsCounter>& t);
 
  private:
+  // What the reward phase adds in whole steps, and so what the balance phase counts.
+  int countedReward() const;
   void show(const Handle<Text>& text, int value, const char* field);
   void playSound(bool on);
 };

@@ -9,8 +9,7 @@ using C = CarTransporterController;
 void CarTransporterController::start() {
   _step = 1;
   // The ramp comes first, so this scene opens on the vertical slider.
-  ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-  ops::setSliderShown(*this, verticalSlider, true, "verticalSlider");
+  ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
   startRoutine(ShowMsg("Swipe Down to lay railings ", kMsgDelay));
 }
 
@@ -18,74 +17,64 @@ Routine CarTransporterController::ShowMsg(std::string msg, float delay) {
   return ops::showMsgAfter(ops::who(*this), std::move(msg), delay);
 }
 
-void CarTransporterController::setParam(const char* parameter, const Handle<Slider>& slider,
-                                        const char* sliderField) {
-  const Slider* s = slider.get();
-  if (!s) return ops::missing(*this, sliderField);
-  ops::setFloat(*this, _anim, "_anim", parameter, s->value());
+void CarTransporterController::LifterOpen() {
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _anim, "_anim", "LifterOpen");
 }
-
-void CarTransporterController::LifterOpen() { setParam("LifterOpen", verticalSlider, "verticalSlider"); }
-void CarTransporterController::UnloadCar01() { setParam("UnloadCar01", horizontalSlider, "horizontalSlider"); }
-void CarTransporterController::LifterClose() { setParam("LifterClose", verticalSlider, "verticalSlider"); }
-void CarTransporterController::UnloadCar02() { setParam("UnloadCar02", horizontalSlider, "horizontalSlider"); }
+void CarTransporterController::UnloadCar01() {
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _anim, "_anim", "UnloadCar01");
+}
+void CarTransporterController::LifterClose() {
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _anim, "_anim", "LifterClose");
+}
+void CarTransporterController::UnloadCar02() {
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _anim, "_anim", "UnloadCar02");
+}
 
 // When a step ends: slider visibility, play, prime, advance, rewind, cameras,
 // message. The rewind calls this handler again, which the advanced step shrugs off.
 void CarTransporterController::ManageSlider() {
-  Slider* h = horizontalSlider.get();
-  Slider* v = verticalSlider.get();
-  if (!h) return ops::missing(*this, "horizontalSlider");
-  if (!v) return ops::missing(*this, "verticalSlider");
-  if (finished_) return;
+  const ops::Sliders s = ops::sliders(*this, horizontalSlider, verticalSlider);
+  if (!s || finished_) return;
 
   switch (_step) {
     case 1:
       LifterOpen();
-      if (v->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, true, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+      if (s.vertical->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, true, verticalSlider, false);
       ops::play(*this, _anim, "_anim", "UnloadCar01");
       UnloadCar01();
       _step = 2;
-      v->setValue(0.0f);
+      s.vertical->setValue(0.0f);
       ops::blendHardOut(*this);
       ops::setShown(*this, _cam02, true, "_cam02");
       startRoutine(ShowMsg("Swipe Left to unload car ", kMsgDelay));
       return;
     case 2:
       UnloadCar01();
-      if (h->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, true, "verticalSlider");
+      if (s.horizontal->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
       ops::play(*this, _anim, "_anim", "LifterClose");
       LifterClose();
       _step = 3;
-      h->setValue(0.0f);
-      ops::setShown(*this, _cam02, false, "_cam02");
-      ops::setShown(*this, _cam03, true, "_cam03");
+      s.horizontal->setValue(0.0f);
+      ops::switchCamera(*this, _cam02, "_cam02", _cam03, "_cam03");
       startRoutine(ShowMsg("Swipe Down lay railings ", kMsgDelay));
       return;
     case 3:
       LifterClose();
-      if (v->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, true, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+      if (s.vertical->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, true, verticalSlider, false);
       ops::play(*this, _anim, "_anim", "UnloadCar02");
       UnloadCar02();
       _step = 4;
-      ops::setShown(*this, _cam03, false, "_cam03");
-      ops::setShown(*this, _cam04, true, "_cam04");
+      ops::switchCamera(*this, _cam03, "_cam03", _cam04, "_cam04");
       startRoutine(ShowMsg("Swipe Left to unload car ", kMsgDelay));
       return;
     case 4:
       UnloadCar02();
-      if (h->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+      if (s.horizontal->value() != 1.0f) return;
       finished_ = true;
-      ops::startLevelClear(*this);
-      startRoutine(ShowMsg("Mission Accomplished... ", 0.0f));
+      ops::finishSwipes(*this, horizontalSlider, verticalSlider, "Mission Accomplished... ");
       return;
     default:
       return;

@@ -47,7 +47,6 @@ class CarTransporterController : public Behaviour {
   static void reflect(TypeBuilder<CarTransporterController>& t);
 
  private:
-  void setParam(const char* parameter, const Handle<Slider>& slider, const char* sliderField);
   bool finished_ = false;
 };
 

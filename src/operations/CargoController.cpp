@@ -15,31 +15,31 @@ Routine CargoController::ShowMsg(std::string msg, float delay) {
   return ops::showMsgAfter(ops::who(*this), std::move(msg), delay);
 }
 
-void CargoController::setParam(const char* parameter, const Handle<Slider>& slider, const char* sliderField) {
-  const Slider* s = slider.get();
-  if (!s) return ops::missing(*this, sliderField);
-  ops::setFloat(*this, _cargoAnim, "_cargoAnim", parameter, s->value());
+void CargoController::DriveToContainer() {
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _cargoAnim, "_cargoAnim", "DriveToContainer");
+}
+void CargoController::AttachContainer() {
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _cargoAnim, "_cargoAnim", "AttachContainer");
+}
+void CargoController::DriveAwayContainer() {
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _cargoAnim, "_cargoAnim", "DriveAwayContainer");
+}
+void CargoController::DropContainer() {
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _cargoAnim, "_cargoAnim", "DropContainer");
+}
+void CargoController::LiftContainer() {
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _cargoAnim, "_cargoAnim", "LiftContainer");
 }
 
-void CargoController::DriveToContainer() { setParam("DriveToContainer", horizontalSlider, "horizontalSlider"); }
-void CargoController::AttachContainer() { setParam("AttachContainer", verticalSlider, "verticalSlider"); }
-void CargoController::DriveAwayContainer() { setParam("DriveAwayContainer", horizontalSlider, "horizontalSlider"); }
-void CargoController::DropContainer() { setParam("DropContainer", verticalSlider, "verticalSlider"); }
-void CargoController::LiftContainer() { setParam("LiftContainer", verticalSlider, "verticalSlider"); }
-
 void CargoController::ManageUnloadContainer() {
-  Slider* h = horizontalSlider.get();
-  Slider* v = verticalSlider.get();
-  if (!h) return ops::missing(*this, "horizontalSlider");
-  if (!v) return ops::missing(*this, "verticalSlider");
-  if (finished_) return;
+  const ops::Sliders s = ops::sliders(*this, horizontalSlider, verticalSlider);
+  if (!s || finished_) return;
 
   switch (_step) {
     case 1:
       DriveToContainer();
-      if (h->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, true, "verticalSlider");
+      if (s.horizontal->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
       ops::play(*this, _cargoAnim, "_cargoAnim", "AttachContainer");
       _step = 2;
       ops::blendHardOut(*this);
@@ -48,13 +48,12 @@ void CargoController::ManageUnloadContainer() {
       return;
     case 2:
       AttachContainer();
-      if (v->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, true, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+      if (s.vertical->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, true, verticalSlider, false);
       // The step moves on before the vertical slider is rewound: the rewind
       // calls this handler again, and it must not drag "AttachContainer" back to 0.
       _step = 3;
-      v->setValue(0.0f);
+      s.vertical->setValue(0.0f);
       ops::setShown(*this, _vitualCam_03, true, "_vitualCam_03");
       ops::play(*this, _cargoAnim, "_cargoAnim", "DriveAwayContainer");
       DriveAwayContainer();
@@ -62,9 +61,8 @@ void CargoController::ManageUnloadContainer() {
       return;
     case 3:
       DriveAwayContainer();
-      if (h->value() != 0.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, true, "verticalSlider");
+      if (s.horizontal->value() != 0.0f) return;
+      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
       ops::play(*this, _cargoAnim, "_cargoAnim", "DropContainer");
       _step = 4;
       startRoutine(ShowMsg("Swipe down to drop Container ", kMsgDelay));
@@ -72,13 +70,9 @@ void CargoController::ManageUnloadContainer() {
     case 4:
       // Rewound after step 2, the vertical slider runs 0 to 1 again here.
       DropContainer();
-      if (v->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+      if (s.vertical->value() != 1.0f) return;
       finished_ = true;
-      ops::screenShake(*this);
-      ops::startLevelClear(*this);
-      startRoutine(ShowMsg("Mission Accomplished ", 0.0f));
+      ops::finishSwipes(*this, horizontalSlider, verticalSlider, "Mission Accomplished ", true);
       return;
     default:
       return;

@@ -48,7 +48,6 @@ class CargoController : public Behaviour {
   static void reflect(TypeBuilder<CargoController>& t);
 
  private:
-  void setParam(const char* parameter, const Handle<Slider>& slider, const char* sliderField);
   bool finished_ = false;
 };
 

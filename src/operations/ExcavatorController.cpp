@@ -15,47 +15,40 @@ Routine ExcavatorController::ShowMsg(std::string msg, float delay) {
   return ops::showMsgAfter(ops::who(*this), std::move(msg), delay);
 }
 
-void ExcavatorController::setParam(const char* parameter, const Handle<Slider>& slider, const char* sliderField) {
-  const Slider* s = slider.get();
-  if (!s) return ops::missing(*this, sliderField);
-  ops::setFloat(*this, _logsAnim, "_logsAnim", parameter, s->value());
+void ExcavatorController::DriveToTruck() {
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _logsAnim, "_logsAnim", "DriveToTruck");
 }
-
-void ExcavatorController::DriveToTruck() { setParam("DriveToTruck", horizontalSlider, "horizontalSlider"); }
-void ExcavatorController::LiftLogs() { setParam("LiftLogs", verticalSlider, "verticalSlider"); }
+void ExcavatorController::LiftLogs() {
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _logsAnim, "_logsAnim", "LiftLogs");
+}
 void ExcavatorController::DriveBackToDropLogs() {
-  setParam("DriveBackToDropLogs", horizontalSlider, "horizontalSlider");
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _logsAnim, "_logsAnim", "DriveBackToDropLogs");
 }
-void ExcavatorController::DropLogs() { setParam("DropLogs", verticalSlider, "verticalSlider"); }
+void ExcavatorController::DropLogs() {
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _logsAnim, "_logsAnim", "DropLogs");
+}
 
 void ExcavatorController::ManageUnloadLogs() {
-  const Slider* h = horizontalSlider.get();
-  const Slider* v = verticalSlider.get();
-  if (!h) return ops::missing(*this, "horizontalSlider");
-  if (!v) return ops::missing(*this, "verticalSlider");
-  if (finished_) return;
+  const ops::Sliders s = ops::sliders(*this, horizontalSlider, verticalSlider);
+  if (!s || finished_) return;
 
   switch (_step) {
     case 1:
       DriveToTruck();
-      if (h->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, true, "verticalSlider");
+      if (s.horizontal->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
       // "LiftLogs" is left alone until the vertical slider first moves.
       ops::play(*this, _logsAnim, "_logsAnim", "LiftLogs");
       _step = 2;
       ops::blendHardOut(*this);
-      ops::setShown(*this, _cam_01, false, "_cam_01");
-      ops::setShown(*this, _cam_02, true, "_cam_02");
+      ops::switchCamera(*this, _cam_01, "_cam_01", _cam_02, "_cam_02");
       startRoutine(ShowMsg("Swipe Up to lift logs ", kMsgDelay));
       return;
     case 2:
       LiftLogs();
-      if (v->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, true, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
-      ops::setShown(*this, _cam_02, false, "_cam_02");
-      ops::setShown(*this, _cam_03, true, "_cam_03");
+      if (s.vertical->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, true, verticalSlider, false);
+      ops::switchCamera(*this, _cam_02, "_cam_02", _cam_03, "_cam_03");
       _step = 3;
       ops::play(*this, _logsAnim, "_logsAnim", "DriveBackToDropLogs");
       DriveBackToDropLogs();
@@ -63,24 +56,19 @@ void ExcavatorController::ManageUnloadLogs() {
       return;
     case 3:
       DriveBackToDropLogs();
-      if (h->value() != 0.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, true, "verticalSlider");
+      if (s.horizontal->value() != 0.0f) return;
+      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
       _step = 4;
       ops::play(*this, _logsAnim, "_logsAnim", "DropLogs");
       DropLogs();
-      ops::setShown(*this, _cam_03, false, "_cam_03");
-      ops::setShown(*this, _cam_04, true, "_cam_04");
+      ops::switchCamera(*this, _cam_03, "_cam_03", _cam_04, "_cam_04");
       startRoutine(ShowMsg("Swipe Down to drop logs ", kMsgDelay));
       return;
     case 4:
       DropLogs();
-      if (v->value() != 0.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+      if (s.vertical->value() != 0.0f) return;
       finished_ = true;
-      ops::startLevelClear(*this);
-      startRoutine(ShowMsg("Mission Accomplished... ", 0.0f));
+      ops::finishSwipes(*this, horizontalSlider, verticalSlider, "Mission Accomplished... ");
       return;
     default:
       return;

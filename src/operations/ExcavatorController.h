@@ -41,7 +41,6 @@ class ExcavatorController : public Behaviour {
   static void reflect(TypeBuilder<ExcavatorController>& t);
 
  private:
-  void setParam(const char* parameter, const Handle<Slider>& slider, const char* sliderField);
   bool finished_ = false;
 };
 

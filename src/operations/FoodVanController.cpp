@@ -8,8 +8,7 @@ using V = FoodVanController;
 
 void FoodVanController::start() {
   _step = 1;
-  ops::setSliderShown(*this, horizontalSlider, true, "horizontalSlider");
-  ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+  ops::showSliders(*this, horizontalSlider, true, verticalSlider, false);
   ops::setShown(*this, _cam01, true, "_cam01");
   ops::setShown(*this, _cam02, false, "_cam02");
   startRoutine(ShowMsg("Swipe Left to drive the civilian ", kMsgDelay));
@@ -20,49 +19,36 @@ Routine FoodVanController::ShowMsg(std::string msg, float delay) {
 }
 
 void FoodVanController::DriveCustomer() {
-  if (const Slider* h = horizontalSlider.get()) ops::setFloat(*this, _anim, "_anim", "DriveCustomer", h->value());
-  else ops::missing(*this, "horizontalSlider");
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _anim, "_anim", "DriveCustomer");
 }
-
 void FoodVanController::Walking() {
-  if (const Slider* h = horizontalSlider.get()) ops::setFloat(*this, civilianAnim, "civilianAnim", "Walking", h->value());
-  else ops::missing(*this, "horizontalSlider");
+  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", civilianAnim, "civilianAnim", "Walking");
 }
-
 void FoodVanController::RaiseHandForward() {
-  if (const Slider* v = verticalSlider.get()) ops::setFloat(*this, cookAnim, "cookAnim", "RaiseHandForward", v->value());
-  else ops::missing(*this, "verticalSlider");
+  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", cookAnim, "cookAnim", "RaiseHandForward");
 }
 
 void FoodVanController::ManageSlider() {
-  const Slider* h = horizontalSlider.get();
-  const Slider* v = verticalSlider.get();
-  if (!h) return ops::missing(*this, "horizontalSlider");
-  if (!v) return ops::missing(*this, "verticalSlider");
-  if (finished_) return;
+  const ops::Sliders s = ops::sliders(*this, horizontalSlider, verticalSlider);
+  if (!s || finished_) return;
 
   switch (_step) {
     case 1:
       DriveCustomer();
       Walking();
-      if (h->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, true, "verticalSlider");
+      if (s.horizontal->value() != 1.0f) return;
+      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
       _step = 2;
       ops::blendHardOut(*this);
-      ops::setShown(*this, _cam01, false, "_cam01");
-      ops::setShown(*this, _cam02, true, "_cam02");
+      ops::switchCamera(*this, _cam01, "_cam01", _cam02, "_cam02");
       startRoutine(ShowMsg("Swipe Up to give parcel ", kMsgDelay));
       return;
     case 2:
       RaiseHandForward();
-      ops::setShown(*this, foodBox, v->value() <= kParcelHandOver, "foodBox");
-      if (v->value() != 1.0f) return;
-      ops::setSliderShown(*this, horizontalSlider, false, "horizontalSlider");
-      ops::setSliderShown(*this, verticalSlider, false, "verticalSlider");
+      ops::setShown(*this, foodBox, s.vertical->value() <= kParcelHandOver, "foodBox");
+      if (s.vertical->value() != 1.0f) return;
       finished_ = true;
-      ops::startLevelClear(*this);
-      startRoutine(ShowMsg("Mission Accomplished... ", 0.0f));
+      ops::finishSwipes(*this, horizontalSlider, verticalSlider, "Mission Accomplished... ");
       return;
     default:
       return;

@@ -42,6 +42,31 @@ void play(const Component& c, const Handle<Animator>& anim, const char* field, c
   else missing(c, field);
 }
 
+Sliders sliders(const Component& c, const Handle<Slider>& horizontal, const Handle<Slider>& vertical) {
+  Sliders s{horizontal.get(), vertical.get()};
+  if (!s.horizontal) missing(c, "horizontalSlider");
+  else if (!s.vertical) missing(c, "verticalSlider");
+  return s;
+}
+
+void showSliders(const Component& c, const Handle<Slider>& horizontal, bool horizontalOn,
+                 const Handle<Slider>& vertical, bool verticalOn) {
+  setSliderShown(c, horizontal, horizontalOn, "horizontalSlider");
+  setSliderShown(c, vertical, verticalOn, "verticalSlider");
+}
+
+void sliderToFloat(const Component& c, const Handle<Slider>& slider, const char* sliderField,
+                   const Handle<Animator>& anim, const char* animField, const char* parameter) {
+  if (const Slider* s = slider.get()) setFloat(c, anim, animField, parameter, s->value());
+  else missing(c, sliderField);
+}
+
+void switchCamera(const Component& c, const Handle<GameObject>& from, const char* fromField,
+                  const Handle<GameObject>& to, const char* toField) {
+  setShown(c, from, false, fromField);
+  setShown(c, to, true, toField);
+}
+
 namespace {
 GameControllerScript* gameController(const Component& c, const char* what) {
   GameControllerScript* gc = GameControllerScript::instance.get();
@@ -63,6 +88,14 @@ void screenShake(const Component& c) {
 
 void startLevelClear(Behaviour& host) {
   if (GameControllerScript* gc = gameController(host, "the level clear")) host.startRoutine(gc->Congratulations_LevelClear());
+}
+
+void finishSwipes(Behaviour& host, const Handle<Slider>& horizontal, const Handle<Slider>& vertical,
+                  std::string msg, bool shake) {
+  showSliders(host, horizontal, false, vertical, false);
+  if (shake) screenShake(host);
+  startLevelClear(host);
+  host.startRoutine(showMsgAfter(who(host), std::move(msg), 0.0f));
 }
 
 }  // namespace lh::ops

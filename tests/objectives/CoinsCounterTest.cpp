@@ -11,6 +11,10 @@ class CoinsCounterTest : public ObjectivesFixture {
  protected:
   CoinsCounter& counter(int credit, int increment, int balance) {
     f.engine().save().set(keys::coins, balance);
+    return counter(credit, increment);
+  }
+  // Started on whatever balance the save holds.
+  CoinsCounter& counter(int credit, int increment) {
     GameObject& dialog = f.object("LevelClearDialog");
     auto& c = dialog.addComponent<CoinsCounter>();
     c.coinsText = f.object("Coins", &dialog).addComponent<Text>();
@@ -44,6 +48,14 @@ class CoinsCounterTest : public ObjectivesFixture {
     }
     return tr;
   }
+  // The real clear, paying its reward; the level timer only keeps its time text quiet.
+  GameControllerScript& clearedController() {
+    GameControllerScript& gc = controller();
+    gc.careerlevel = 1;
+    gc.careerLevelTimer = {60.0f};
+    gc.LevelClear();
+    return gc;
+  }
   static std::vector<std::string> countUp(int from, int step, int n) {
     std::vector<std::string> out{std::to_string(from)};
     for (int i = 1; i <= n; ++i) out.push_back(std::to_string(from + step * i));
@@ -70,13 +82,14 @@ TEST_F(CoinsCounterTest, CountsTheRewardThenTheBalanceInWholeSteps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.credit) + " by " + std::to_string(c.increment));
     CoinsCounter& cc = counter(c.credit, c.increment, 1000);
+    f.engine().save().set(keys::coins, 1500);  // as the clear leaves it
     cc.startRoutine(cc.CoinsIncrement(0.5f));
     const int steps = c.counted / c.increment;
     const Trace tr = run(cc, 0.5 + 2.0 * steps / 60.0 + 1.0);
     EXPECT_EQ(tr.coins, countUp(0, c.increment, steps)) << "one tick a frame";
-    EXPECT_EQ(tr.total, countUp(1000, c.increment, steps));
+    EXPECT_EQ(tr.total, countUp(1500 - c.counted, c.increment, steps)) << "up to the balance the clear stored";
     EXPECT_FALSE(tr.totalMovedDuringReward) << "the balance counts only after the reward";
-    EXPECT_EQ(f.engine().save().get(keys::coins), 1000 + c.counted);
+    EXPECT_EQ(f.engine().save().get(keys::coins), 1500);
     EXPECT_FALSE(cc.coinsSound->isPlaying());
     EXPECT_FALSE(cc.coinsCheck);
     f.engine().destroy(cc.gameObject());
@@ -84,21 +97,48 @@ TEST_F(CoinsCounterTest, CountsTheRewardThenTheBalanceInWholeSteps) {
   }
 }
 
-TEST_F(CoinsCounterTest, TheStoredBalanceIsTheStartSnapshotPlusTheReward) {
-  CoinsCounter& c = counter(100, 10, 1000);
-  f.engine().save().set(keys::coins, 1500);  // paid after the counter started
-  c.startRoutine(c.CoinsIncrement(0.0f));
-  run(c, 1.0);
-  EXPECT_EQ(f.engine().save().get(keys::coins), 1100);
+// The dialog's counter may start with the scene, before the clear pays, or only
+// when the dialog opens, after it: either way the reward is paid once.
+TEST_F(CoinsCounterTest, TheRewardIsPaidOnceWhetherTheCounterStartsBeforeOrAfterTheClear) {
+  struct Case {
+    bool startedBeforeClear;
+    int credit;
+    int increment;
+    int counted;
+  };
+  const Case cases[] = {{true, 500, 10, 500}, {false, 500, 10, 500}, {true, 505, 10, 500}, {false, 500, 7, 497}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.startedBeforeClear ? "started before" : "started after") + " the clear, " +
+                 std::to_string(c.credit) + " by " + std::to_string(c.increment));
+    f.engine().save().set(keys::coins, 1000);
+    CoinsCounter* early = c.startedBeforeClear ? &counter(c.credit, c.increment) : nullptr;
+    GameControllerScript& gc = clearedController();
+    ASSERT_EQ(f.engine().save().get(keys::coins), 1500);
+    CoinsCounter& cc = early ? *early : counter(c.credit, c.increment);
+    EXPECT_EQ(cc.totalCoinsText->text, c.startedBeforeClear ? "1000" : "1500") << "the start snapshot";
+
+    cc.IncrementHandler(0.5f);
+    cc.IncrementHandler(0.5f);
+    const int steps = c.counted / c.increment;
+    const Trace tr = run(cc, 0.5 + 2.0 * steps / 60.0 + 1.0);
+    EXPECT_EQ(tr.coins, countUp(0, c.increment, steps));
+    EXPECT_EQ(tr.total, countUp(1500 - c.counted, c.increment, steps));
+    EXPECT_EQ(f.engine().save().get(keys::coins), 1500);
+    EXPECT_FALSE(gc.isLevelClear);
+
+    f.engine().destroy(cc.gameObject());
+    f.engine().destroy(gc.gameObject());
+    f.step();
+  }
 }
 
-TEST_F(CoinsCounterTest, ARewardBelowOneStepCountsNothingAndStoresNothing) {
+TEST_F(CoinsCounterTest, ARewardBelowOneStepCountsNothingAndKeepsTheBalance) {
   CoinsCounter& c = counter(5, 10, 1000);
   f.engine().save().set(keys::coins, 1200);
   c.startRoutine(c.CoinsIncrement(0.0f));
   const Trace tr = run(c, 1.0);
   EXPECT_EQ(tr.coins, std::vector<std::string>{"0"});
-  EXPECT_EQ(tr.total, std::vector<std::string>{"1000"});
+  EXPECT_EQ(tr.total, std::vector<std::string>{"1200"});
   EXPECT_TRUE(c.coinsCheck);
   EXPECT_FALSE(c.totalCoinsCheck);
   EXPECT_EQ(f.engine().save().get(keys::coins), 1200);
@@ -120,7 +160,9 @@ TEST_F(CoinsCounterTest, TheCountRunsOncePerLevelClear) {
   run(c, 0.5);
   EXPECT_EQ(c.coinsText->text, "0") << "no level clear, no count";
 
-  gc.isLevelClear = true;
+  gc.careerlevel = 1;
+  gc.careerLevelTimer = {60.0f};
+  gc.LevelClear();
   c.IncrementHandler(0.2f);
   c.IncrementHandler(0.2f);
   EXPECT_FALSE(gc.isLevelClear);
@@ -135,9 +177,8 @@ TEST_F(CoinsCounterTest, TheCountRunsOncePerLevelClear) {
 }
 
 TEST_F(CoinsCounterTest, TheCountIsCallableByNameWithItsStartDelay) {
-  GameControllerScript& gc = controller();
   CoinsCounter& c = counter(50, 10, 0);
-  gc.isLevelClear = true;
+  clearedController();
   const OpInfo* op = f.engine().findOperation(c, "IncrementHandler");
   ASSERT_NE(op, nullptr);
   op->call(c, Value(1.0f));
@@ -145,7 +186,18 @@ TEST_F(CoinsCounterTest, TheCountIsCallableByNameWithItsStartDelay) {
   EXPECT_EQ(c.coinsText->text, "0");
   run(c, 1.0);
   EXPECT_EQ(c.coinsText->text, "50");
-  EXPECT_EQ(f.engine().save().get(keys::coins), 50);
+  EXPECT_EQ(c.totalCoinsText->text, "500");
+  EXPECT_EQ(f.engine().save().get(keys::coins), 500);
+}
+
+TEST_F(CoinsCounterTest, WithoutAGameplayControllerTheCountIsReportedAndNothingRuns) {
+  CoinsCounter& c = counter(50, 10, 700);
+  c.IncrementHandler(0.0f);
+  run(c, 1.0);
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "there is no gameplay controller"));
+  EXPECT_EQ(c.coinsText->text, "0");
+  EXPECT_EQ(c.totalCoinsText->text, "700");
+  EXPECT_EQ(f.engine().save().get(keys::coins), 700);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class ContainerScene {
     registerOperationsTypes(e.types());
     registerOpenWorldTypes2(e.types());
     f.registerType<GameControllerScript>();
-    f.registerType<OpenWorldController>();
+    f.engine().types().add<OpenWorldController>();  // the stand-in replaces the real class
     installPhysics(e);
     installFx(e);
     // Statics outlive a test.

@@ -39,7 +39,7 @@ class LuggageScene {
   // unsetCargo: the index into kCargo of a cargo setting left empty, or -1.
   LuggageScene(const std::string& mode, int careerLevel, bool carTransporter, int unsetCargo = -1) {
     registerOpenWorldTypes2(f.engine().types());
-    f.registerType<MissionController>();
+    f.engine().types().add<MissionController>();  // the stand-in replaces the real class
     f.registerType<GameControllerScript>();
     GameControllerScript::instance.reset();
     f.engine().save().set(keys::Mode, mode);

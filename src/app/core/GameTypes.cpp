@@ -1,5 +1,19 @@
 #include "app/core/GameTypes.h"
 
+#include "boot/BootTypes.h"
+#include "environment/EnvironmentTypes.h"
+#include "environment/EnvironmentTypes2.h"
+#include "environment/EnvironmentTypes3.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/GameplayTypes2.h"
+#include "menu/MenuTypes.h"
+#include "objectives/ObjectivesTypes.h"
+#include "objectives/ObjectivesTypes2.h"
+#include "openworld/OpenWorldTypes.h"
+#include "openworld/OpenWorldTypes2.h"
+#include "openworld/OpenWorldTypes3.h"
+#include "operations/OperationsTypes.h"
+#include "operations/OperationsTypes2.h"
 #include "platform/TypeRegistry.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -14,20 +28,12 @@
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/vehicle/VehicleRegistry.h"
-#include "services/ServicesTypes.h"
-#include "boot/BootTypes.h"
-#include "gameplay/GameplayTypes.h"
-#include "gameplay/GameplayTypes2.h"
-#include "objectives/ObjectivesTypes.h"
-#include "objectives/ObjectivesTypes2.h"
-#include "operations/OperationsTypes.h"
-#include "operations/OperationsTypes2.h"
-#include "openworld/OpenWorldTypes.h"
-#include "openworld/OpenWorldTypes2.h"
-#include "environment/EnvironmentTypes.h"
-#include "menu/MenuTypes.h"
-#include "vehicle/VehicleTypes.h"
 #include "road/RoadTypes.h"
+#include "road/RoadTypes2.h"
+#include "road/RoadTypes3.h"
+#include "services/ServicesTypes.h"
+#include "vehicle/VehicleTypes.h"
+#include "vehicle/VehicleTypes2.h"
 
 namespace lh {
 
@@ -47,7 +53,6 @@ void registerGameTypes(TypeRegistry& registry) {
   registerCharacterTypes(registry);
   registerContentTypes(registry);
 
-  registerServicesTypes(registry);
   registerBootTypes(registry);
   registerGameplayTypes(registry);
   registerGameplayTypes2(registry);
@@ -57,10 +62,17 @@ void registerGameTypes(TypeRegistry& registry) {
   registerOperationsTypes2(registry);
   registerOpenWorldTypes(registry);
   registerOpenWorldTypes2(registry);
-  registerEnvironmentTypes(registry);
-  registerMenuTypes(registry);
+  registerOpenWorldTypes3(registry);
   registerVehicleTypes(registry);
+  registerVehicleTypes2(registry);
   registerRoadTypes(registry);
+  registerRoadTypes2(registry);
+  registerRoadTypes3(registry);
+  registerMenuTypes(registry);
+  registerServicesTypes(registry);
+  registerEnvironmentTypes(registry);
+  registerEnvironmentTypes2(registry);
+  registerEnvironmentTypes3(registry);
 }
 
 }  // namespace lh

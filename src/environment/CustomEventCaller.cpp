@@ -1,0 +1,9 @@
+#include "environment/CustomEventCaller.h"
+
+namespace lh {
+
+void CustomEventCaller::callTheEvent() { invokeBindings(eventToCAll, *this, "eventToCAll"); }
+
+void CustomEventCaller::setIntensityOfBlur(float /*intensity*/) {}
+
+}  // namespace lh

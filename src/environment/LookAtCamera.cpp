@@ -1,0 +1,23 @@
+#include "environment/LookAtCamera.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/camera/Camera.h"
+
+namespace lh {
+
+void LookAtCamera::lateUpdate() {
+  GameObject* cam = engine().findWithTag(kMainCameraTag);
+  if (!cam) {
+    if (Camera* c = engine().findObjectOfType<Camera>()) cam = &c->gameObject();
+  }
+  if (!cam) return;  // no camera yet during scene changes: nothing to face
+  const Vec3 own = transform().position();
+  const Vec3 camPos = cam->transform().position();
+  const Vec3 target(camPos.x, own.y, camPos.z);
+  if (glm::distance(target, own) < 1e-5f) return;
+  transform().lookAt(target);
+}
+
+}  // namespace lh

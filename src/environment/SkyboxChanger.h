@@ -1,0 +1,82 @@
+#pragma once
+// The weather controller of a gameplay scene: rain with its thunder, darker sun,
+// screen drops, wiper button, driver messages and headlights, and the ambient
+// light of day, evening and night.
+#include <cstdint>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/TypeRegistry.h"
+#include "platform/anim/Animator.h"
+#include "platform/camera/FeedbackPlayer.h"
+#include "platform/fx/Light.h"
+#include "platform/ui/Button.h"
+#include "environment/SkyBoxData.h"
+
+namespace lh {
+
+class SkyboxChanger : public Behaviour {
+  LH_COMPONENT(SkyboxChanger)
+
+ public:
+  // The one created last.
+  static inline Handle<SkyboxChanger> instance;
+
+  // Light-weight devices at or below this much memory never rain.
+  static constexpr int kLowMemoryMB = 2048;
+  static constexpr float kRainSunIntensity = 0.2f;
+  static constexpr float kRainSunSeconds = 10.0f;
+  static constexpr float kClearSunIntensity = 1.0f;
+  static constexpr float kClearSunSeconds = 15.0f;
+
+  // --- settings
+  Handle<SkyBoxData> DaySkybox;
+  Handle<SkyBoxData> EveningSkybox;
+  Handle<SkyBoxData> NightSkybox;
+  Handle<Animator> rainAnimator;       // states "StartTheRain" and "StopTheRain"
+  Handle<Animator> rainDropsAnimator;  // integer "Value": 1 drops on the screen, 0 none
+  Handle<Light> directionalLight;
+  Handle<FeedbackPlayer> thunderFeedBack;
+  Handle<Button> FrontLightButton;
+  Handle<GameObject> WipersOffButton;
+  Handle<GameObject> WipersOnButton;
+
+  // --- state
+  bool isRaining = false;
+  bool needHeadlight = false;
+
+  void awake() override;
+  void update() override;
+
+  void startRain();
+  void stopRain();
+  void setDayMode();
+  void setEveningMode();
+  void setNightMode();
+  void showRandomMode();
+  void startRainRandomly();
+  void showWiperMsg();
+  void frontLightsOn();
+  void frontLightsOff();
+  void playThunderStorm();
+  void startRainDropsOnScreen();
+  void stopRainDropsOnScreen();
+
+  static void reflect(TypeBuilder<SkyboxChanger>& t);
+
+ private:
+  bool deviceCanRain() const;
+  void tweenSun(float intensity, float seconds);
+  void pressFrontLightButton();
+  void applyAmbient(const Handle<SkyBoxData>& data, const char* field);
+  void driverMsg(const std::string& text);
+  void setRainDrops(int value);
+  void playRain(const char* state);
+  std::string who() const;
+
+  std::uint64_t sunTween_ = 0;  // the sun fade last started, 0 before the first
+};
+
+}  // namespace lh

@@ -1,0 +1,78 @@
+#include "openworld/MissionController.h"
+
+#include <string>
+#include <vector>
+
+#include "gameplay/GameControllerScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ScriptError.h"
+
+namespace lh {
+
+std::string MissionController::who() const { return gameObject().path() + " (MissionController)"; }
+
+void MissionController::awake() { instance = this; }
+
+void MissionController::onEnable() { GetVehicle(currentVehicle); }
+
+void MissionController::GetVehicle(Handle<GameObject> current) {
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  if (!gc) {
+    Log::error(who() + ": there is no gameplay controller to take the mission vehicle");
+    return;
+  }
+  Handle<GameObject> chosen;
+  if (truck) {
+    gc->_cargoTrailer = false;
+    gc->_carTransporter = false;
+    chosen = lh::at(gc->truckArray, gc->currentTruck, "GameControllerScript.truckArray");
+  } else if (trailer || trailer_Logs || trailer_container || trailer_WoodenBoxes) {
+    gc->_cargoTrailer = true;
+    gc->_carTransporter = false;
+    chosen = lh::at(gc->truckTrailerArray, gc->currentTruck,
+                    "GameControllerScript.truckTrailerArray");
+  } else if (trailer_CarsTransportation) {
+    gc->_cargoTrailer = false;
+    gc->_carTransporter = true;
+    chosen = lh::at(gc->truckTrailerArray, gc->currentTruck,
+                    "GameControllerScript.truckTrailerArray");
+  } else if (trailer_ContainerLifter) {
+    gc->_cargoTrailer = false;
+    gc->_carTransporter = false;
+    chosen = gc->_containerLifter;
+  } else {
+    chosen = current;
+  }
+  if (!chosen) {
+    Log::error(who() + ": the mission vehicle template is missing");
+    return;
+  }
+  if (!_spawnPoint) {
+    Log::error(who() + ": _spawnPoint is not set");
+    return;
+  }
+  GameObject* spawned = engine().instantiate(*chosen, _spawnPoint->pose());
+  if (!spawned) {
+    Log::error(who() + ": the mission vehicle could not be made");
+    return;
+  }
+  currentVehicle = spawned;
+  if (GameObject* old = gc->playerRef.get()) engine().destroy(*old);
+  gc->playerRef = spawned;
+}
+
+void MissionController::reflect(TypeBuilder<MissionController>& t) {
+  t.field("_spawnPoint", &MissionController::_spawnPoint)
+      .field("currentVehicle", &MissionController::currentVehicle)
+      .field("truck", &MissionController::truck)
+      .field("trailer", &MissionController::trailer)
+      .field("trailer_Logs", &MissionController::trailer_Logs)
+      .field("trailer_container", &MissionController::trailer_container)
+      .field("trailer_WoodenBoxes", &MissionController::trailer_WoodenBoxes)
+      .field("trailer_CarsTransportation", &MissionController::trailer_CarsTransportation)
+      .field("trailer_ContainerLifter", &MissionController::trailer_ContainerLifter)
+      .field("_dropPosContainer", &MissionController::_dropPosContainer);
+}
+
+}  // namespace lh

@@ -1,0 +1,44 @@
+#pragma once
+// At the root of every mission template: spawns the vehicle the mission needs in
+// place of the player's truck and tells the cargo behaviours what it carries.
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/TypeRegistry.h"
+
+namespace lh {
+
+class MissionController : public Behaviour {
+  LH_COMPONENT(MissionController)
+
+ public:
+  // Published when created.
+  static inline Handle<MissionController> instance;
+
+  // --- settings
+  Handle<Transform> _spawnPoint;
+  // Setting: the template used when no flag is set; afterwards the spawned vehicle.
+  Handle<GameObject> currentVehicle;
+  bool truck = false;
+  bool trailer = false;
+  bool trailer_Logs = false;
+  bool trailer_container = false;
+  bool trailer_WoodenBoxes = false;
+  bool trailer_CarsTransportation = false;
+  bool trailer_ContainerLifter = false;
+  Handle<Transform> _dropPosContainer;
+
+  void awake() override;
+  void onEnable() override;
+
+  void GetVehicle(Handle<GameObject> current);
+
+  static void reflect(TypeBuilder<MissionController>& t);
+
+ private:
+  std::string who() const;
+};
+
+}  // namespace lh

@@ -1,0 +1,346 @@
+#include "openworld/OpenWorldController.h"
+
+#include "boot/SaveKeys.h"
+#include "gameplay/GameControllerScript.h"
+#include "openworld/MissionController.h"
+#include "openworld/TreasureArray.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ScriptError.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleRegistry.h"
+
+namespace lh {
+
+std::string OpenWorldController::who() const { return gameObject().path() + " (OpenWorldController)"; }
+
+void OpenWorldController::awake() { instance = this; }
+
+void OpenWorldController::Yes() {
+  engine().time().setTimeScale(1.0f);
+  setShown(missionTriggerPanel, false, "missionTriggerPanel");
+  LoadingPanelActive();
+  startRoutine(ManageMission(1.25f));
+}
+
+void OpenWorldController::No() {
+  setShown(missionTriggerPanel, false, "missionTriggerPanel");
+  engine().time().setTimeScale(1.0f);
+}
+
+void OpenWorldController::ExitMission() { startRoutine(MissionExitFunction()); }
+
+int OpenWorldController::IncrementAndClampSavedTurn(std::string_view savedKey, int missionArrayLength) {
+  SaveStore& save = engine().save();
+  const int saved = save.getInt(savedKey);
+  currentMission = saved;
+  if (missionArrayLength <= 0) {
+    Log::error("Mission array length is 0, cannot perform modulo operation.");
+    save.setInt(savedKey, saved);
+    return saved;
+  }
+  // The turn advances before it is used; a negative saved value still lands in range.
+  currentMission = ((saved + 1) % missionArrayLength + missionArrayLength) % missionArrayLength;
+  save.setInt(savedKey, currentMission);
+  return currentMission;
+}
+
+int OpenWorldController::currentTarget() const {
+  if (currentMission < 0 || currentMission >= static_cast<int>(treasureMission.size()) ||
+      !treasureMission[static_cast<std::size_t>(currentMission)]) {
+    Log::error(who() + ": there is no treasure hunt " + std::to_string(currentMission) + " in treasureMission");
+    return 0;
+  }
+  return treasureMission[static_cast<std::size_t>(currentMission)]->target();
+}
+
+void OpenWorldController::showTreasureCount() {
+  setText(treasureCountText, std::to_string(treasureCount) + " / " + std::to_string(currentTarget()),
+          "treasureCountText");
+}
+
+void OpenWorldController::IncrementMissionCount() {
+  ++treasureCount;
+  showTreasureCount();
+}
+
+void OpenWorldController::CheckTreasureCount() {
+  // With no hunt running there is no target to reach.
+  if (currentMission < 0 || currentMission >= static_cast<int>(treasureMission.size())) {
+    Log::error(who() + ": a treasure was counted but there is no treasure hunt " + std::to_string(currentMission));
+    return;
+  }
+  if (treasureCount >= currentTarget()) startRoutine(MissionCompleteFunction());
+}
+
+void OpenWorldController::startMissionFrom(const std::vector<Handle<GameObject>>& missions,
+                                           std::string_view savedKey) {
+  const int length = static_cast<int>(missions.size());
+  const int index = IncrementAndClampSavedTurn(savedKey, length);
+  if (length <= 0) return;  // nothing to start; the free roam goes on under the loading panel's end
+  currentMission = index;
+  const Handle<GameObject>& mission = lh::at(missions, index, "mission list");
+  if (!mission) {
+    Log::error(who() + ": mission " + std::to_string(index) + " of " + missionType + " has no template");
+    return;
+  }
+  currentActiveMission = engine().instantiate(*mission);
+}
+
+Routine OpenWorldController::ManageMission(float delay) {
+  if (missionType == "Treasure") {
+    const int length = static_cast<int>(treasureMission.size());
+    const int index = IncrementAndClampSavedTurn(keys::TreasureMission.name, length);
+    if (length > 0) {
+      currentMission = index;
+      const Handle<TreasureArray>& hunt = lh::at(treasureMission, index, "OpenWorldController.treasureMission");
+      if (hunt && hunt->treasureTemplate) {
+        currentActiveMission = engine().instantiate(*hunt->treasureTemplate);
+      } else {
+        Log::error(who() + ": treasure hunt " + std::to_string(index) + " has no template");
+      }
+      setShown(treasureCountSubPanel, true, "treasureCountSubPanel");
+      treasureCount = 0;
+      if (hunt) showTreasureCount();
+    }
+  } else if (missionType == "Log") {
+    startMissionFrom(logMission, keys::LogMission.name);
+  } else if (missionType == "Container") {
+    startMissionFrom(containerMission, keys::ContainerMission.name);
+  } else if (missionType == "ContainerLifter") {
+    startMissionFrom(containerLifterMission, keys::ContainerLifterMission.name);
+  } else if (missionType == "WoodenBox") {
+    startMissionFrom(woodenBoxMission, keys::WoodenBoxMission.name);
+  } else if (missionType == "CarTransportation") {
+    startMissionFrom(carTransportationMission, keys::CarTransportationMission.name);
+  }
+  co_await seconds(delay);
+
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  MissionController* mission = MissionController::instance.get();
+  if (gc && gc->playerRef && mission && mission->_spawnPoint) {
+    gc->playerRef->transform().setPositionAndRotation(mission->_spawnPoint->position(),
+                                                      mission->_spawnPoint->rotation());
+  } else {
+    Log::error(who() + ": no player truck or mission spawn point to start the mission at");
+  }
+  showOpenWorldContent(false);
+  pointMiniMapAtPlayer();
+  setShown(exitMission, true, "exitMission");
+  co_await seconds(delay);
+
+  LoadingPanelDeActive();
+}
+
+Routine OpenWorldController::MissionCompleteFunction() {
+  StopPlayerWithKinematic();
+  co_await seconds(1.0);
+
+  SaveStore& save = engine().save();
+  save.set(keys::RotateCam, 1);
+  if (GameControllerScript* gc = GameControllerScript::instance.get())
+    setShown(gc->canvasController, false, "GameControllerScript.canvasController");
+  setMiniMapAlpha(0.0f);
+  setText(coinsText, std::to_string(save.get(keys::coins)), "coinsText");
+  setShown(coinsAttractionParent, true, "coinsAttractionParent");
+  co_await seconds(2.5);
+
+  save.set(keys::coins, save.get(keys::coins) + kMissionReward);
+  setText(coinsText, std::to_string(save.get(keys::coins)), "coinsText");
+  setShown(confettiEffect, true, "confettiEffect");
+  co_await seconds(6.0);
+
+  setShown(treasureCountSubPanel, false, "treasureCountSubPanel");
+  LoadingPanelActive();
+  const MissionController* mission = MissionController::instance.get();
+  respawnPlayer(mission && mission->trailer_ContainerLifter);
+  showOpenWorldContent(true);
+  save.set(keys::RotateCam, 0);
+  if (ChaseCamera* camera = engine().findObjectOfType<ChaseCamera>()) camera->autoChangeCamera = false;
+  co_await seconds(2.0);
+
+  if (GameControllerScript* gc = GameControllerScript::instance.get())
+    setShown(gc->canvasController, true, "GameControllerScript.canvasController");
+  setMiniMapAlpha(1.0f);
+  setShown(confettiEffect, false, "confettiEffect");
+  setShown(coinsAttractionParent, false, "coinsAttractionParent");
+  setShown(exitMission, false, "exitMission");
+  LoadingPanelDeActive();
+  ResumePlayerWithKinematic();
+  treasureCount = 0;
+  co_await seconds(0.5);
+
+  if (ChaseCamera* camera = engine().findObjectOfType<ChaseCamera>()) camera->ThirdPerson();
+  if (GameObject* m = currentActiveMission.get()) engine().destroy(*m);
+  if (GameObject* old = previousVehicle.get()) engine().destroy(*old);
+}
+
+Routine OpenWorldController::MissionExitFunction() {
+  StopPlayerWithKinematic();
+  co_await seconds(0.1);
+
+  setShown(treasureCountSubPanel, false, "treasureCountSubPanel");
+  LoadingPanelActive();
+  respawnPlayer(false);
+  showOpenWorldContent(true);
+  co_await seconds(2.0);
+
+  setShown(exitMission, false, "exitMission");
+  LoadingPanelDeActive();
+  ResumePlayerWithKinematic();
+  treasureCount = 0;
+  co_await seconds(0.5);
+
+  if (GameObject* m = currentActiveMission.get()) engine().destroy(*m);
+}
+
+void OpenWorldController::respawnPlayer(bool keepOld) {
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  if (!gc) {
+    Log::error(who() + ": there is no gameplay controller to give a fresh truck to");
+    return;
+  }
+  const int selected = engine().save().get(keys::SelectedVehicle);
+  if (GameObject* old = gc->playerRef.get()) {
+    if (keepOld) {
+      previousVehicle = old;
+    } else {
+      engine().destroy(*old);
+    }
+  }
+  const MissionController* mission = MissionController::instance.get();
+  // Checked here rather than thrown: this runs inside a timed sequence.
+  if (selected < 0 || selected >= static_cast<int>(gc->truckArray.size())) {
+    Log::error(who() + ": SelectedVehicle " + std::to_string(selected) + " is outside GameControllerScript.truckArray (" +
+               std::to_string(gc->truckArray.size()) + ")");
+    return;
+  }
+  const Handle<GameObject>& truck = gc->truckArray[static_cast<std::size_t>(selected)];
+  if (!truck || !mission || !mission->_spawnPoint) {
+    Log::error(who() + ": no truck template or mission spawn point to make the fresh truck at");
+    return;
+  }
+  GameObject* fresh = engine().instantiate(*truck, mission->_spawnPoint->pose());
+  gc->playerRef = fresh;
+  if (fresh && resetPoint) {
+    fresh->transform().setPositionAndRotation(resetPoint->position(), resetPoint->rotation());
+  } else {
+    Log::error(who() + ": resetPoint is not set");
+  }
+  pointMiniMapAtPlayer();
+}
+
+void OpenWorldController::LoadingPanelActive() {
+  setShown(oWLoadingPanel, true, "oWLoadingPanel");
+  setMiniMapAlpha(0.0f);
+}
+
+void OpenWorldController::LoadingPanelDeActive() {
+  setShown(oWLoadingPanel, false, "oWLoadingPanel");
+  setMiniMapAlpha(1.0f);
+}
+
+void OpenWorldController::StopPlayerWithKinematic() {
+  const VehicleRegistry* vehicles = engine().module<VehicleRegistry>();
+  VehicleController* v = vehicles ? vehicles->activeVehicle() : nullptr;
+  if (!v) {
+    Log::error(who() + ": there is no player vehicle to stop");
+    return;
+  }
+  v->canControl = false;
+  if (Rigidbody* body = v->body()) body->setKinematic(true);
+}
+
+void OpenWorldController::ResumePlayerWithKinematic() {
+  const VehicleRegistry* vehicles = engine().module<VehicleRegistry>();
+  VehicleController* v = vehicles ? vehicles->activeVehicle() : nullptr;
+  if (!v) {
+    Log::error(who() + ": there is no player vehicle to give control back to");
+    return;
+  }
+  v->canControl = true;
+  if (Rigidbody* body = v->body()) body->setKinematic(false);
+}
+
+void OpenWorldController::setShown(const Handle<GameObject>& target, bool on, const char* field) {
+  if (GameObject* go = target.get()) {
+    go->setActive(on);
+    return;
+  }
+  Log::error(who() + ": " + field + " is not set");
+}
+
+void OpenWorldController::setText(const Handle<Text>& target, const std::string& value, const char* field) {
+  if (Text* t = target.get()) {
+    t->text = value;
+    return;
+  }
+  Log::error(who() + ": " + field + " is not set");
+}
+
+void OpenWorldController::setMiniMapAlpha(float alpha) {
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  if (CanvasGroup* group = gc ? gc->_miniMapUI.get() : nullptr) {
+    group->setAlpha(alpha);
+    return;
+  }
+  Log::error(who() + ": the gameplay controller's _miniMapUI is not set");
+}
+
+void OpenWorldController::pointMiniMapAtPlayer() {
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  Minimap* map = gc ? gc->_miniMap.get() : nullptr;
+  if (!map) {
+    Log::error(who() + ": the gameplay controller's _miniMap is not set");
+    return;
+  }
+  map->setTarget(gc->playerRef ? &gc->playerRef->transform() : nullptr);
+}
+
+void OpenWorldController::showOpenWorldContent(bool on) {
+  GameControllerScript* gc = GameControllerScript::instance.get();
+  setShown(gc ? gc->OW_TemplateVarialble : Handle<GameObject>(), on, "GameControllerScript.OW_TemplateVarialble");
+}
+
+void OpenWorldController::reflect(TypeBuilder<OpenWorldController>& t) {
+  t.field("oWLoadingPanel", &OpenWorldController::oWLoadingPanel)
+      .field("missionTriggerPanel", &OpenWorldController::missionTriggerPanel)
+      .field("titleText", &OpenWorldController::titleText)
+      .field("contextText", &OpenWorldController::contextText)
+      .field("icon", &OpenWorldController::icon)
+      .field("treasureCountSubPanel", &OpenWorldController::treasureCountSubPanel)
+      .field("treasureCountText", &OpenWorldController::treasureCountText)
+      .field("exitMission", &OpenWorldController::exitMission)
+      .field("confettiEffect", &OpenWorldController::confettiEffect)
+      .field("coinsAttractionParent", &OpenWorldController::coinsAttractionParent)
+      .field("coinsText", &OpenWorldController::coinsText)
+      .field("treasureMission", &OpenWorldController::treasureMission)
+      .field("logMission", &OpenWorldController::logMission)
+      .field("containerMission", &OpenWorldController::containerMission)
+      .field("containerLifterMission", &OpenWorldController::containerLifterMission)
+      .field("woodenBoxMission", &OpenWorldController::woodenBoxMission)
+      .field("carTransportationMission", &OpenWorldController::carTransportationMission)
+      .field("missionType", &OpenWorldController::missionType)
+      .field("resetPoint", &OpenWorldController::resetPoint)
+      .field("currentMission", &OpenWorldController::currentMission)
+      .field("currentActiveMission", &OpenWorldController::currentActiveMission)
+      .field("treasureCount", &OpenWorldController::treasureCount)
+      .field("previousVehicle", &OpenWorldController::previousVehicle)
+      .op("Yes", &OpenWorldController::Yes)
+      .op("No", &OpenWorldController::No)
+      .op("ExitMission", &OpenWorldController::ExitMission)
+      .op("IncrementMissionCount", &OpenWorldController::IncrementMissionCount)
+      .op("CheckTreasureCount", &OpenWorldController::CheckTreasureCount)
+      .op("MissionCompleteFunction", &OpenWorldController::MissionCompleteFunction)
+      .op("MissionExitFunction", &OpenWorldController::MissionExitFunction)
+      .op("ManageMission", &OpenWorldController::ManageMission)
+      .op("LoadingPanelActive", &OpenWorldController::LoadingPanelActive)
+      .op("LoadingPanelDeActive", &OpenWorldController::LoadingPanelDeActive)
+      .op("StopPlayerWithKinematic", &OpenWorldController::StopPlayerWithKinematic)
+      .op("ResumePlayerWithKinematic", &OpenWorldController::ResumePlayerWithKinematic);
+}
+
+}  // namespace lh

@@ -1,0 +1,212 @@
+// Trigger overlaps and solid contacts found after each step, and the messages
+// they send.
+#include "platform/physics/PhysicsWorldImpl.h"
+
+namespace lh {
+
+namespace {
+
+struct CandidateCollector final : btBroadphaseAabbCallback {
+  std::vector<const btCollisionObject*> found;
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
+struct OverlapTest final : btCollisionWorld::ContactResultCallback {
+  bool hit = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() <= 0.0f) hit = true;
+    return 0;
+  }
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
+  CandidateCollector cands;
+  for (auto& tp : colliders) {
+    ColliderRec& t = *tp;
+    if (!t.isTrigger || !t.inWorld || !t.object) continue;
+    btVector3 lo, hi;
+    t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
+    cands.found.clear();
+    broadphase.aabbTest(lo, hi, cands);
+    const int tl = layerOf(t);
+    auto consider = [&](ColliderRec& c, btCollisionObject* probe) {
+      if (&c == &t) return;
+      if (t.body && t.body == c.body) return;
+      if (!t.body && !c.body) return;  // two static colliders never meet
+      if (c.isTrigger && c.serial < t.serial) return;  // that trigger reports the pair itself
+      if (!layersMeet(tl, layerOf(c))) return;
+      OverlapTest test;
+      world.contactPairTest(t.object.get(), probe, test);
+      if (test.hit) out.push_back({&t, &c});
+    };
+    for (const btCollisionObject* o : cands.found) {
+      const Owner* ow = ownerOf(o);
+      if (!ow) continue;
+      if (ow->kind == OwnerKind::Collider) {
+        auto& c = *static_cast<ColliderRec*>(ow->rec);
+        if (c.object) consider(c, c.object.get());
+      } else {
+        auto& b = *static_cast<BodyRec*>(ow->rec);
+        for (ColliderRec* s : b.solids) {
+          if (!s->object) continue;
+          s->object->setWorldTransform(b.body->getWorldTransform() * s->local);
+          consider(*s, s->object.get());
+        }
+      }
+    }
+  }
+}
+
+void PhysicsWorld::Impl::findContacts(std::vector<Pair>& out) {
+  const int n = dispatcher.getNumManifolds();
+  auto colliderOf = [](const btCollisionObject* o, int index) -> ColliderRec* {
+    const Owner* ow = ownerOf(o);
+    if (!ow) return nullptr;
+    if (ow->kind == OwnerKind::Collider) return static_cast<ColliderRec*>(ow->rec);
+    auto* b = static_cast<BodyRec*>(ow->rec);
+    if (!b->compound) return b->solids.empty() ? nullptr : b->solids[0];
+    for (ColliderRec* s : b->solids)
+      if (s->childIndex == index) return s;
+    return nullptr;
+  };
+  auto dynamicBody = [](const ColliderRec* c) { return c && c->body && !c->body->isKinematic; };
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      const btManifoldPoint& p = m->getContactPoint(k);
+      // A point the solver pushed on counts even while it is still a hair apart.
+      if (p.getDistance() > 0.005f && p.getAppliedImpulse() <= 0.0f) continue;
+      ColliderRec* a = colliderOf(m->getBody0(), p.m_index0);
+      ColliderRec* b = colliderOf(m->getBody1(), p.m_index1);
+      if (!a || !b || a->isTrigger || b->isTrigger) continue;
+      if (!dynamicBody(a) && !dynamicBody(b)) continue;
+      if (b < a) std::swap(a, b);
+      const Pair pair{a, b};
+      if (std::find(out.begin(), out.end(), pair) == out.end()) out.push_back(pair);
+    }
+  }
+}
+
+namespace {
+
+// The objects one side of a pair tells: a trigger's own object and its body's;
+// a solid's body object, or its own object when it has no body.
+void recipients(const ColliderRec& c, bool asTrigger, std::vector<Handle<GameObject>>& out) {
+  GameObject& own = c.collider->gameObject();
+  GameObject* bodyObj = c.body ? &c.body->rb->gameObject() : nullptr;
+  if (asTrigger) {
+    out.emplace_back(own);
+    if (bodyObj && bodyObj != &own) out.emplace_back(*bodyObj);
+  } else {
+    out.emplace_back(bodyObj ? *bodyObj : own);
+  }
+}
+
+template <class Fn>
+void tell(const std::vector<Handle<GameObject>>& objects, const char* callback, Fn&& fn) {
+  for (const auto& h : objects) {
+    GameObject* go = h.get();
+    if (!go) continue;
+    // Disabled behaviours are told as well.
+    std::vector<Handle<Behaviour>> targets;
+    for (Behaviour* b : go->getComponents<Behaviour>()) targets.emplace_back(b);
+    for (const auto& bh : targets)
+      if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, const std::vector<Pair>& previousContacts) {
+  struct Message {
+    int kind;  // 0 enter, 1 stay, 2 exit
+    std::vector<Handle<GameObject>> toA, toB;
+    Handle<Collider> a, b;
+  };
+  std::vector<Message> messages;
+  auto contains = [](const std::vector<Pair>& v, const Pair& p) { return std::find(v.begin(), v.end(), p) != v.end(); };
+  auto make = [](int kind, const Pair& p) {
+    Message m{kind, {}, {}, Handle<Collider>(p.a->collider), Handle<Collider>(p.b->collider)};
+    recipients(*p.a, true, m.toA);
+    recipients(*p.b, p.b->isTrigger, m.toB);
+    return m;
+  };
+  for (const Pair& p : triggerPairs)
+    if (!contains(previousTriggers, p)) messages.push_back(make(0, p));
+  for (const Pair& p : triggerPairs) messages.push_back(make(1, p));
+  // Pairs whose collider left the world were purged and send no exit.
+  for (const Pair& p : previousTriggers)
+    if (!contains(triggerPairs, p)) messages.push_back(make(2, p));
+
+  struct Hit {
+    std::vector<Handle<GameObject>> toA, toB;
+    Handle<Collider> a, b;
+    Collision forA, forB;
+  };
+  std::vector<Hit> hits;
+  for (const Pair& p : contactPairs) {
+    if (contains(previousContacts, p)) continue;
+    Hit h;
+    h.a = Handle<Collider>(p.a->collider);
+    h.b = Handle<Collider>(p.b->collider);
+    auto sideObjects = [](const ColliderRec& c, std::vector<Handle<GameObject>>& out) {
+      out.emplace_back(c.collider->gameObject());
+      if (c.body && &c.body->rb->gameObject() != &c.collider->gameObject()) out.emplace_back(c.body->rb->gameObject());
+    };
+    sideObjects(*p.a, h.toA);
+    sideObjects(*p.b, h.toB);
+    auto vel = [](const ColliderRec& c) { return c.body ? lhv(c.body->velocityBeforeStep) : Vec3(0.0f); };
+    auto objOf = [](const ColliderRec& c) { return c.body ? &c.body->rb->gameObject() : &c.collider->gameObject(); };
+    Vec3 point(0.0f), normalOnB(0.0f, 1.0f, 0.0f);
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const Owner* o0 = ownerOf(m->getBody0());
+      const Owner* o1 = ownerOf(m->getBody1());
+      auto is = [](const Owner* o, const ColliderRec& c) {
+        return o && (o->rec == static_cast<const void*>(&c) || (c.body && o->rec == static_cast<const void*>(c.body)));
+      };
+      if (m->getNumContacts() == 0) continue;
+      const bool ab = is(o0, *p.a) && is(o1, *p.b);
+      const bool ba = is(o0, *p.b) && is(o1, *p.a);
+      if (!ab && !ba) continue;
+      const btManifoldPoint& cp = m->getContactPoint(0);
+      point = lhv(cp.getPositionWorldOnB());
+      // Bullet's normal points from body1 towards body0.
+      normalOnB = lhv(cp.m_normalWorldOnB) * (ab ? 1.0f : -1.0f);  // from b towards a
+      break;
+    }
+    h.forA = Collision{p.b->collider, objOf(*p.b), point, normalOnB, vel(*p.b) - vel(*p.a)};
+    h.forB = Collision{p.a->collider, objOf(*p.a), point, -normalOnB, vel(*p.a) - vel(*p.b)};
+    hits.push_back(std::move(h));
+  }
+
+  static constexpr const char* kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+  for (const Message& m : messages) {
+    Collider* a = m.a.get();
+    Collider* b = m.b.get();
+    if (!a || !b) continue;
+    auto call = [&](Collider& other) {
+      return [&, kind = m.kind](Behaviour& target) {
+        if (kind == 0) target.onTriggerEnter(other);
+        else if (kind == 1) target.onTriggerStay(other);
+        else target.onTriggerExit(other);
+      };
+    };
+    tell(m.toA, kNames[m.kind], call(*b));
+    if (m.b.get() && m.a.get()) tell(m.toB, kNames[m.kind], call(*a));
+  }
+  for (Hit& h : hits) {
+    if (!h.a.get() || !h.b.get()) continue;
+    tell(h.toA, "onCollisionEnter", [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
+    if (!h.a.get() || !h.b.get()) continue;
+    tell(h.toB, "onCollisionEnter", [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
+  }
+}
+
+}  // namespace lh

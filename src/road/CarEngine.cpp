@@ -1,0 +1,153 @@
+#include "road/CarEngine.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "road/RoadTypes2.h"
+
+namespace lh {
+
+namespace {
+
+void collectBelow(Transform& root, std::vector<Handle<Transform>>& out) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    Transform* c = root.child(i);
+    if (!c) continue;
+    out.emplace_back(c);
+    collectBelow(*c, out);
+  }
+}
+
+}  // namespace
+
+std::string CarEngine::who() const { return "CarEngine on '" + gameObject().name() + "'"; }
+
+Rigidbody* CarEngine::body() { return gameObject().getComponent<Rigidbody>(); }
+
+void CarEngine::awake() { instance = this; }
+
+void CarEngine::start() {
+  const std::string mode = engine().save().getString("Mode");
+  // Only career and oil-tanker levels carry waypoint paths.
+  if (mode != "Career" && mode != "OilTanker") return;
+  const Value cruisePath = road::readLive(engine(), "CruiseController", "currentPath");
+  if (const AnyHandle* h = cruisePath.as<AnyHandle>()) path = dynamic_cast<Transform*>(h->get());
+  player = &transform();
+  if (Rigidbody* rb = body()) currentDrag = rb->drag;
+  invoke("FindPathForTrack", 1.0f);
+}
+
+void CarEngine::FindPathForTrack() {
+  nodes.clear();
+  if (!path) {
+    Log::warning(who() + ": no waypoint path to follow");
+    return;
+  }
+  collectBelow(*path, nodes);
+}
+
+int CarEngine::GetClosestWaypointIndex() const {
+  // The first active one in path order, not the nearest: the level switches
+  // waypoints on as the player progresses.
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const Transform* n = nodes[i].get();
+    if (!n) continue;
+    const BoxCollider* box = n->gameObject().getComponent<BoxCollider>();
+    if (box && box->enabled()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void CarEngine::SetClosestWaypointIndex(bool value) {
+  if (!value) return;
+  const int index = GetClosestWaypointIndex();
+  if (index < 0) {
+    Log::warning(who() + ": no active waypoint to put the truck on");
+    return;
+  }
+  currentNode = index;
+  const Transform& node = *nodes[static_cast<std::size_t>(index)];
+  transform().setPositionAndRotation(node.position(), node.rotation());
+}
+
+Transform* CarEngine::currentWaypoint() const {
+  if (currentNode < 0 || static_cast<std::size_t>(currentNode) >= nodes.size()) return nullptr;
+  return nodes[static_cast<std::size_t>(currentNode)].get();
+}
+
+void CarEngine::fixedUpdate() {
+  if (!isAutoSteer) return;
+  if (path) {
+    ApplySteer();
+    CheckWaypointDistance();
+  }
+  if (isBrakePoint) {
+    if (Rigidbody* rb = body()) rb->drag = kBrakeDrag;
+  }
+}
+
+void CarEngine::ApplySteer() {
+  const Transform* node = currentWaypoint();
+  if (!node || !player || !wheelFL || !wheelFR) return;
+  const Vec3 p = player->inverseTransformPoint(node->position());
+  const float length = glm::length(p);
+  if (length <= 0.0f) return;
+  const float target = p.x / length * maxSteerAngle;
+  const float t = engine().time().fixedDeltaTime() * lerpSpeed;
+  const float angle = wheelFL->steerAngle + (target - wheelFL->steerAngle) * t;
+  wheelFL->steerAngle = angle;
+  wheelFR->steerAngle = angle;
+}
+
+void CarEngine::CheckWaypointDistance() {
+  const Transform* node = currentWaypoint();
+  if (!node) return;
+  if (glm::distance(transform().position(), node->position()) >= kReachDistance) return;
+  ++currentNode;
+  // At the path's end cruise control switches off, and with it the auto-steer.
+  if (static_cast<std::size_t>(currentNode) == nodes.size())
+    road::callLive(engine(), "CruiseController", "CruiseButtonPressed", who());
+}
+
+bool CarEngine::cruiseIsOn() const {
+  const Value v = road::readLive(engine(), "CruiseController", "isCruiseControl");
+  if (const bool* on = v.as<bool>()) return *on;
+  return isAutoSteer;
+}
+
+void CarEngine::onTriggerEnter(Collider& other) {
+  if (other.gameObject().compareTag(kBrakeTag) && cruiseIsOn()) isBrakePoint = true;
+}
+
+void CarEngine::onTriggerExit(Collider& other) {
+  if (!other.gameObject().compareTag(kBrakeTag)) return;
+  // Restored even when cruise control went off inside the zone.
+  isBrakePoint = false;
+  if (Rigidbody* rb = body()) rb->drag = currentDrag;
+}
+
+void CarEngine::reflect(TypeBuilder<CarEngine>& t) {
+  t.field("isAutoSteer", &CarEngine::isAutoSteer)
+      .field("path", &CarEngine::path)
+      .field("player", &CarEngine::player)
+      .field("maxSteerAngle", &CarEngine::maxSteerAngle)
+      .field("wheelFL", &CarEngine::wheelFL)
+      .field("wheelFR", &CarEngine::wheelFR)
+      .field("lerpSpeed", &CarEngine::lerpSpeed)
+      .field("nodes", &CarEngine::nodes)
+      .field("currentNode", &CarEngine::currentNode)
+      .field("isBrakePoint", &CarEngine::isBrakePoint)
+      .field("currentDrag", &CarEngine::currentDrag)
+      .op("SetClosestWaypointIndex", &CarEngine::SetClosestWaypointIndex)
+      .op("FindPathForTrack", &CarEngine::FindPathForTrack)
+      .op("ApplySteer", &CarEngine::ApplySteer)
+      .op("CheckWaypointDistance", &CarEngine::CheckWaypointDistance);
+}
+
+}  // namespace lh

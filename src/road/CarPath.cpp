@@ -1,0 +1,37 @@
+#include "road/CarPath.h"
+
+#include "platform/GameObject.h"
+
+namespace lh {
+
+namespace {
+
+void collectBelow(Transform& root, std::vector<Handle<Transform>>& out) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    Transform* c = root.child(i);
+    if (!c) continue;
+    out.emplace_back(c);
+    collectBelow(*c, out);
+  }
+}
+
+}  // namespace
+
+std::vector<CarPath::Segment> CarPath::OnDrawGizmos() {
+  nodes.clear();
+  collectBelow(transform(), nodes);
+  std::vector<Segment> lines;
+  lines.reserve(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    // The first node closes the loop from the last; a lone node hangs from the origin.
+    Vec3 from(0.0f);
+    if (i > 0)
+      from = nodes[i - 1]->position();
+    else if (nodes.size() > 1)
+      from = nodes.back()->position();
+    lines.push_back({from, nodes[i]->position()});
+  }
+  return lines;
+}
+
+}  // namespace lh

@@ -1,0 +1,44 @@
+#include "road/RagdollOnCollision.h"
+
+#include "openworld/Passenger.h"
+#include "platform/Log.h"
+#include "platform/physics/Collision.h"
+
+namespace lh {
+
+void RagdollOnCollision::start() {
+  animator = gameObject().getComponent<Animator>();
+  ragdollBodies.clear();
+  ragdollColliders.clear();
+  for (Rigidbody* b : gameObject().getComponentsInChildren<Rigidbody>(true)) ragdollBodies.emplace_back(b);
+  for (Collider* c : gameObject().getComponentsInChildren<Collider>(true)) ragdollColliders.emplace_back(c);
+  SetRagdollEnabled(false);
+}
+
+void RagdollOnCollision::SetRagdollEnabled(bool enabled) {
+  for (const auto& b : ragdollBodies) {
+    if (Rigidbody* body = b.get()) body->setKinematic(!enabled);
+  }
+  for (const auto& c : ragdollColliders) {
+    if (Collider* col = c.get()) col->setEnabled(enabled);
+  }
+  if (Passenger* p = gameObject().getComponent<Passenger>()) p->setEnabled(!enabled);
+  if (Animator* a = animator.get()) a->setEnabled(!enabled);
+  ragdollActive = enabled;
+}
+
+void RagdollOnCollision::onCollisionEnter(const Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->compareTag(kPlayerTag)) return;
+  Log::error("Player");
+  SetRagdollEnabled(true);
+}
+
+void RagdollOnCollision::reflect(TypeBuilder<RagdollOnCollision>& t) {
+  t.field("animator", &RagdollOnCollision::animator)
+      .field("ragdollBodies", &RagdollOnCollision::ragdollBodies)
+      .field("ragdollColliders", &RagdollOnCollision::ragdollColliders)
+      .field("ragdollActive", &RagdollOnCollision::ragdollActive)
+      .op("SetRagdollEnabled", &RagdollOnCollision::SetRagdollEnabled);
+}
+
+}  // namespace lh

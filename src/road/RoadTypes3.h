@@ -1,0 +1,9 @@
+#pragma once
+namespace lh {
+
+class TypeRegistry;
+
+// Workers, ragdolls and the arrow scroller.
+void registerRoadTypes3(TypeRegistry& registry);
+
+}  // namespace lh

@@ -1,0 +1,26 @@
+#include "road/TrafficCollision.h"
+
+#include "gameplay/GameControllerScript.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/camera/FeedbackPlayer.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "road/RoadTypes2.h"
+
+namespace lh {
+
+void TrafficCollision::onTriggerEnter(Collider& other) {
+  if (!road::touchedBy(other, kCarTag)) return;
+  GameObject& car = road::movingObject(other);
+  if (GameControllerScript* gc = GameControllerScript::instance.get()) {
+    if (GameObject* fx = gc->explosionEffect.get()) fx->transform().setPosition(car.transform().position());
+    if (FeedbackPlayer* shake = gc->impulse.get()) shake->play();
+  } else {
+    Log::error("TrafficCollision on '" + gameObject().name() + "': no GameControllerScript for the explosion");
+  }
+  if (Rigidbody* body = other.attachedRigidbody()) body->setVelocity(Vec3(0.0f));
+  car.transform().setPosition(kOutOfPlay);
+}
+
+}  // namespace lh

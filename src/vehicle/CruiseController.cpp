@@ -1,0 +1,183 @@
+#include "vehicle/CruiseController.h"
+
+#include "boot/SaveKeys.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Value.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/MobileInput.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleRegistry.h"
+#include "vehicle/VehicleTypes2.h"
+
+namespace lh {
+
+namespace {
+constexpr const char* kAutoSteer = "CarEngine";
+
+VehicleController* playerVehicle(const Engine& engine) {
+  const VehicleRegistry* vehicles = engine.module<VehicleRegistry>();
+  return vehicles ? vehicles->activeVehicle() : nullptr;
+}
+}  // namespace
+
+std::string CruiseController::who() const { return "CruiseController on '" + gameObject().path() + "'"; }
+
+void CruiseController::awake() {
+  instance = this;
+  if (CanvasGroup* group = accelCanvasGroup.get()) {
+    accelerator = group->gameObject().getComponent<TouchButton>();
+    if (!accelerator) Log::error(who() + ": accelCanvasGroup '" + group->gameObject().path() + "' has no TouchButton");
+  }
+}
+
+void CruiseController::start() { GetCurrentPath(); }
+
+void CruiseController::GetCurrentPath() {
+  const SaveStore& save = engine().save();
+  const std::string mode = save.get(keys::Mode);
+  // A level without its path keeps the editor's one rather than none.
+  auto pick = [&](std::vector<Handle<Transform>>& paths, int level, const char* what) {
+    if (level < 1 || static_cast<std::size_t>(level) > paths.size()) {
+      Log::error(who() + ": level " + std::to_string(level) + " has no entry in " + what + " (" +
+                 std::to_string(paths.size()) + " paths)");
+      return;
+    }
+    currentPath = paths[static_cast<std::size_t>(level - 1)];
+  };
+  if (mode == keys::kCareer) pick(waypointPath_Career, save.get(keys::CareerLevel), "waypointPath_Career");
+  else if (mode == keys::kOilTanker)
+    pick(waypointPath_OilTanker, save.get(keys::OilTankerLevel), "waypointPath_OilTanker");
+  if (Transform* path = currentPath.get()) path->gameObject().setActive(true);
+  else Log::warning(who() + ": there is no waypoint path for this level; cruise control cannot steer");
+}
+
+void CruiseController::CruiseButtonPressed() {
+  isCruiseBtnPressed = !isCruiseBtnPressed;
+  cruiseSubPanel->setActive(isCruiseBtnPressed);
+  CruiseIgnition();
+  SetCruiseSpeed();
+}
+
+void CruiseController::CruiseIgnition() {
+  isCruiseControl = !isCruiseControl;
+  holdAccelerator(isCruiseControl);
+  if (isCruiseControl) startRoutine(PlayerReset(kResetDelay));
+  setAllCanvasGroups(isCruiseControl);
+  paintIcons(isCruiseControl);
+  setAutoSteer(isCruiseControl);
+}
+
+void CruiseController::IgnitionOff() {
+  isCruiseControl = false;
+  holdAccelerator(false);
+  isCruiseBtnPressed = false;
+  cruiseSubPanel->setActive(false);
+  setAutoSteer(false);
+  setAllCanvasGroups(false);
+  paintIcons(false);
+}
+
+void CruiseController::SpeedUp() {
+  if (cruiseSpeed > minSpeed - 1.0f && cruiseSpeed < maxSpeed) {
+    cruiseSpeed += kSpeedStep;
+    SetCruiseSpeed();
+  }
+}
+
+void CruiseController::SpeedDown() {
+  if (cruiseSpeed > minSpeed && cruiseSpeed < maxSpeed + 1.0f) {
+    cruiseSpeed -= kSpeedStep;
+    SetCruiseSpeed();
+  }
+}
+
+void CruiseController::SetCruiseSpeed() {
+  VehicleController* v = playerVehicle(engine());
+  if (!v) return;
+  // Deliberately not restored when cruise control goes off: the truck keeps
+  // the cruise speed as its top speed.
+  v->maxSpeed = cruiseSpeed;
+  cruiseSpeedText->text = formatFloat(cruiseSpeed);
+}
+
+void CruiseController::SetCanvasGroupProperties(const Handle<CanvasGroup>& canvasGroup, bool cruiseOn) {
+  CanvasGroup* group = canvasGroup.get();
+  if (!group) {
+    Log::error(who() + ": a control's canvas group is not set");
+    return;
+  }
+  group->setAlpha(cruiseOn ? kDimmedAlpha : 1.0f);
+  group->interactable = !cruiseOn;
+  group->blocksRaycasts = !cruiseOn;
+}
+
+void CruiseController::setAllCanvasGroups(bool cruiseOn) {
+  SetCanvasGroupProperties(accelCanvasGroup, cruiseOn);
+  SetCanvasGroupProperties(rightButtonCanvasGroup, cruiseOn);
+  SetCanvasGroupProperties(leftButtonCanvasGroup, cruiseOn);
+  SetCanvasGroupProperties(steeringCanvasGroup, cruiseOn);
+}
+
+void CruiseController::paintIcons(bool cruiseOn) {
+  cruiseIgnitionIcon->color = cruiseOn ? kGreen : kRed;
+  cruiseButtonIcon->color = cruiseOn ? kGreen : kWhite;
+}
+
+void CruiseController::holdAccelerator(bool held) {
+  if (TouchButton* button = accelerator.get()) button->pressed = held;
+  else Log::error(who() + ": there is no accelerator button to hold");
+}
+
+void CruiseController::setAutoSteer(bool on) {
+  if (!vehicle::setLive(engine(), kAutoSteer, "isAutoSteer", Value{on}, who())) return;
+  vehicle::callLive(engine(), kAutoSteer, "SetClosestWaypointIndex", Value{on}, who());
+}
+
+Routine CruiseController::PlayerReset(float delay) {
+  VehicleController* v = playerVehicle(engine());
+  if (!v) {
+    Log::error(who() + ": there is no player vehicle to start the cruise from");
+    co_return;
+  }
+  Handle<VehicleController> truck(*v);
+  v->canControl = false;
+  if (Rigidbody* body = v->body()) body->setKinematic(true);
+  co_await seconds(delay);
+  // The truck may have been replaced or destroyed while it was held.
+  VehicleController* held = truck.get();
+  if (!held) co_return;
+  if (Rigidbody* body = held->body()) body->setKinematic(false);
+  held->canControl = true;
+}
+
+void CruiseController::reflect(TypeBuilder<CruiseController>& t) {
+  t.field("accelCanvasGroup", &CruiseController::accelCanvasGroup)
+      .field("rightButtonCanvasGroup", &CruiseController::rightButtonCanvasGroup)
+      .field("leftButtonCanvasGroup", &CruiseController::leftButtonCanvasGroup)
+      .field("steeringCanvasGroup", &CruiseController::steeringCanvasGroup)
+      .field("cruiseSubPanel", &CruiseController::cruiseSubPanel)
+      .field("cruiseButtonIcon", &CruiseController::cruiseButtonIcon)
+      .field("cruiseIgnitionIcon", &CruiseController::cruiseIgnitionIcon)
+      .field("cruiseSpeedText", &CruiseController::cruiseSpeedText)
+      .field("minSpeed", &CruiseController::minSpeed)
+      .field("maxSpeed", &CruiseController::maxSpeed)
+      .field("waypointPath_Career", &CruiseController::waypointPath_Career)
+      .field("waypointPath_OilTanker", &CruiseController::waypointPath_OilTanker)
+      .field("currentPath", &CruiseController::currentPath)
+      .field("accelerator", &CruiseController::accelerator)
+      .field("cruiseSpeed", &CruiseController::cruiseSpeed)
+      .field("isCruiseBtnPressed", &CruiseController::isCruiseBtnPressed)
+      .field("isCruiseControl", &CruiseController::isCruiseControl)
+      .op("CruiseButtonPressed", &CruiseController::CruiseButtonPressed)
+      .op("CruiseIgnition", &CruiseController::CruiseIgnition)
+      .op("IgnitionOff", &CruiseController::IgnitionOff)
+      .op("SpeedUp", &CruiseController::SpeedUp)
+      .op("SpeedDown", &CruiseController::SpeedDown)
+      .op("GetCurrentPath", &CruiseController::GetCurrentPath);
+}
+
+}  // namespace lh

@@ -1,0 +1,36 @@
+#include "vehicle/SirenLights.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace lh {
+
+void SirenLights::onEnable() {
+  // Re-enabling restarts the cycle instead of stacking a second timer.
+  cancelInvoke("LightsHandler");
+  _redLight->setActive(false);
+  _blueLight->setActive(true);
+  if (_sirenOn) _policeSiren->play();
+  invokeRepeating("LightsHandler", kFlashInterval, kFlashInterval);
+}
+
+void SirenLights::LightsHandler() {
+  GameObject& blue = *_blueLight;
+  GameObject& red = *_redLight;
+  if (blue.activeSelf()) {
+    blue.setActive(false);
+    red.setActive(true);
+  } else if (red.activeSelf()) {
+    red.setActive(false);
+    blue.setActive(true);
+  }
+}
+
+void SirenLights::reflect(TypeBuilder<SirenLights>& t) {
+  t.field("_blueLight", &SirenLights::_blueLight)
+      .field("_redLight", &SirenLights::_redLight)
+      .field("_sirenOn", &SirenLights::_sirenOn)
+      .field("_policeSiren", &SirenLights::_policeSiren)
+      .op("LightsHandler", &SirenLights::LightsHandler);
+}
+
+}  // namespace lh

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "environment/CustomEventCaller.h"
+#include "environment/EnvironmentTypes3.h"
+#include "platform/fx/OperationCall.h"
+#include "SceneEventProbe.h"
+#include "support/Fixture.h"
+
+namespace lh::test {
+namespace {
+
+TEST(CustomEventCallerTest, CallTheEventFiresAtOnceAndBlurDoesNothing) {
+  Fixture f;
+  registerEnvironmentTypes3(f.engine().types());
+  f.registerType<EventProbe>();
+  auto& probe = f.object("Probe").addComponent<EventProbe>();
+  GameObject& host = f.object("Host");
+  auto& c = host.addComponent<CustomEventCaller>();
+  c.eventToCAll = eventTo(probe);
+  f.step();
+  EXPECT_TRUE(probe.calls.empty());
+  // The way animation events reach it: by operation name.
+  ASSERT_TRUE(callOperation(host, "callTheEvent", "", "test"));
+  EXPECT_EQ(probe.calls.size(), 1u);
+  ASSERT_TRUE(callOperation(host, "setIntensityOfBlur", "0.5", "test"));
+  EXPECT_EQ(probe.calls.size(), 1u);
+  EXPECT_FALSE(f.log.contains(LogLevel::Error, "Host"));
+}
+
+}  // namespace
+}  // namespace lh::test

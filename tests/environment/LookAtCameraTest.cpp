@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "environment/EnvironmentTypes3.h"
+#include "environment/LookAtCamera.h"
+#include "support/Fixture.h"
+
+namespace lh::test {
+namespace {
+
+TEST(LookAtCameraTest, FacesTheCameraWhileStayingUpright) {
+  Fixture f;
+  registerEnvironmentTypes3(f.engine().types());
+  GameObject& cam = f.object("Main Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setPosition(Vec3(10.0f, 50.0f, 0.0f));
+  GameObject& board = f.object("Board");
+  board.transform().setPosition(Vec3(0.0f, 2.0f, 0.0f));
+  board.addComponent<LookAtCamera>();
+  f.step();
+  EXPECT_NEAR(board.transform().forward().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(board.transform().forward().y, 0.0f, 1e-4f);
+  EXPECT_NEAR(board.transform().up().y, 1.0f, 1e-4f);
+
+  cam.transform().setPosition(Vec3(0.0f, -3.0f, -5.0f));
+  f.step();
+  EXPECT_NEAR(board.transform().forward().z, -1.0f, 1e-4f) << "follows the camera every frame";
+}
+
+TEST(LookAtCameraTest, NoCameraLeavesItAlone) {
+  Fixture f;
+  registerEnvironmentTypes3(f.engine().types());
+  GameObject& board = f.object("Board");
+  board.addComponent<LookAtCamera>();
+  f.step(3);
+  EXPECT_NEAR(board.transform().forward().z, 1.0f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace lh::test

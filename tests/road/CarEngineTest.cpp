@@ -1,0 +1,314 @@
+// The auto-steer: reading the waypoint path, choosing and reaching waypoints,
+// steering the front wheels and braking zones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "road/CarEngine.h"
+#include "road/RoadTypes2.h"
+#include "support/Fixture.h"
+
+namespace lh {
+
+namespace test {
+
+// Cruise control as the auto-steer sees it: the path it hands over and the
+// button that switches it (and the auto-steer) off.
+class CruiseController : public Behaviour {
+  LH_COMPONENT(CruiseController)
+
+ public:
+  Handle<Transform> currentPath;
+  bool isCruiseControl = false;
+  int presses = 0;
+
+  void CruiseButtonPressed() {
+    ++presses;
+    isCruiseControl = !isCruiseControl;
+    if (CarEngine* car = CarEngine::instance.get()) car->isAutoSteer = isCruiseControl;
+  }
+
+  static void reflect(TypeBuilder<CruiseController>& t) {
+    t.field("currentPath", &CruiseController::currentPath)
+        .field("isCruiseControl", &CruiseController::isCruiseControl)
+        .op("CruiseButtonPressed", &CruiseController::CruiseButtonPressed);
+  }
+};
+
+namespace {
+
+class CarEngineTest : public ::testing::Test {
+ protected:
+  Fixture f{Time::kFixedDeltaTime};
+  CruiseController* cruise = nullptr;
+  GameObject* path = nullptr;
+  GameObject* truck = nullptr;
+  Rigidbody* body = nullptr;
+  CarEngine* car = nullptr;
+
+  void SetUp() override {
+    Engine& e = f.engine();
+    installPhysics(e);
+    registerPhysicsTypes(e.types());
+    registerRoadTypes2(e.types());
+    f.engine().types().add<CruiseController>();  // the stand-in replaces the real class
+    CarEngine::instance.reset();
+    cruise = &f.object("CruiseControl").addComponent<CruiseController>();
+    path = &f.object("Path");
+    cruise->currentPath = &path->transform();
+  }
+
+  GameObject& waypoint(const std::string& name, Vec3 at, GameObject* parent = nullptr, bool active = true) {
+    GameObject& w = f.object(name, parent ? parent : path);
+    w.transform().setPosition(at);
+    auto& box = w.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.setEnabled(active);
+    return w;
+  }
+
+  void spawnTruck(const std::string& mode, float drag = 0.05f) {
+    f.engine().save().setString("Mode", mode);
+    truck = &f.object("Truck");
+    truck->setTag("Player");
+    body = &truck->addComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    body->drag = drag;
+    truck->addComponent<BoxCollider>().size = Vec3(2.0f, 2.0f, 6.0f);
+    car = &truck->addComponent<CarEngine>();
+    auto wheel = [&](const char* name, float x) {
+      GameObject& w = f.object(name, truck);
+      w.transform().setLocalPosition(Vec3(x, 0.0f, 2.0f));
+      return &w.addComponent<WheelCollider>();
+    };
+    car->wheelFL = wheel("FL", -1.0f);
+    car->wheelFR = wheel("FR", 1.0f);
+  }
+
+  std::vector<std::string> nodeNames() const {
+    std::vector<std::string> out;
+    for (const auto& n : car->nodes) out.push_back(n ? n->gameObject().name() : "<gone>");
+    return out;
+  }
+};
+
+TEST_F(CarEngineTest, CareerReadsThePathDepthFirstOneSecondAfterStart) {
+  GameObject& a = waypoint("A", Vec3(0, 0, 10));
+  waypoint("A1", Vec3(0, 0, 20), &a);
+  waypoint("B", Vec3(0, 0, 30));
+  spawnTruck("Career", 0.07f);
+  f.step();
+  EXPECT_EQ(CarEngine::instance.get(), car);
+  EXPECT_EQ(car->path.get(), &path->transform());
+  EXPECT_EQ(car->player.get(), &truck->transform());
+  EXPECT_FLOAT_EQ(car->currentDrag, 0.07f);
+  EXPECT_TRUE(car->nodes.empty());
+  f.advance(1.05);
+  EXPECT_EQ(nodeNames(), (std::vector<std::string>{"A", "A1", "B"}));
+  EXPECT_EQ(f.log.count(LogLevel::Error) + f.log.count(LogLevel::Warning), 0);
+}
+
+struct ModeCase {
+  const char* mode;
+  bool reads;
+};
+
+class CarEngineModeTest : public CarEngineTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(CarEngineModeTest, OnlyCareerAndOilTankerReadThePath) {
+  waypoint("A", Vec3(0, 0, 10));
+  spawnTruck(GetParam().mode);
+  f.advance(1.5);
+  EXPECT_EQ(static_cast<bool>(car->path), GetParam().reads);
+  EXPECT_EQ(car->nodes.size(), GetParam().reads ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CarEngineModeTest,
+                         ::testing::Values(ModeCase{"Career", true}, ModeCase{"OilTanker", true},
+                                           ModeCase{"DrivingSchool", false}, ModeCase{"OpenWorld", false},
+                                           ModeCase{"Free", false}));
+
+TEST_F(CarEngineTest, TheFirstActiveWaypointInPathOrderIsChosenNotTheNearest) {
+  const struct {
+    const char* name;
+    std::vector<bool> active;
+    int expected;
+  } cases[] = {
+      {"none active", {false, false, false}, -1},
+      {"first active", {true, true, true}, 0},
+      {"nearest inactive, a far one active", {false, true, true}, 1},
+      {"only the last", {false, false, true}, 2},
+  };
+  spawnTruck("Career");
+  f.step();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    car->nodes.clear();
+    for (std::size_t i = 0; i < c.active.size(); ++i) {
+      GameObject& w = waypoint("W" + std::to_string(i), Vec3(0, 0, 10.0f * static_cast<float>(i + 1)), nullptr, c.active[i]);
+      car->nodes.emplace_back(&w.transform());
+    }
+    EXPECT_EQ(car->GetClosestWaypointIndex(), c.expected);
+  }
+}
+
+TEST_F(CarEngineTest, AWaypointWithoutABoxColliderDoesNotCount) {
+  spawnTruck("Career");
+  GameObject& sphereOnly = f.object("S", path);
+  sphereOnly.addComponent<SphereCollider>();
+  waypoint("B", Vec3(0, 0, 40));
+  f.advance(1.05);
+  ASSERT_EQ(car->nodes.size(), 2u);
+  EXPECT_EQ(car->GetClosestWaypointIndex(), 1);
+}
+
+TEST_F(CarEngineTest, SwitchingOnPutsTheTruckOnTheFirstActiveWaypoint) {
+  waypoint("A", Vec3(0, 0, 10), nullptr, false);
+  GameObject& b = waypoint("B", Vec3(30, 0, 40));
+  b.transform().setEulerAngles(Vec3(0, 90, 0));
+  spawnTruck("Career");
+  f.advance(1.05);
+  car->currentNode = 1;
+  car->SetClosestWaypointIndex(false);
+  EXPECT_EQ(truck->transform().position(), Vec3(0.0f));
+
+  car->SetClosestWaypointIndex(true);
+  EXPECT_EQ(car->currentNode, 1);
+  EXPECT_NEAR(glm::distance(truck->transform().position(), Vec3(30, 0, 40)), 0.0f, 1e-4f);
+  EXPECT_NEAR(truck->transform().eulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(CarEngineTest, SwitchingOnWithoutAnActiveWaypointLeavesTheTruckAndWarns) {
+  waypoint("A", Vec3(0, 0, 10), nullptr, false);
+  spawnTruck("Career");
+  f.advance(1.05);
+  truck->transform().setPosition(Vec3(5, 0, 5));
+  car->currentNode = 0;
+  car->SetClosestWaypointIndex(true);
+  EXPECT_EQ(car->currentNode, 0);
+  EXPECT_EQ(truck->transform().position(), Vec3(5, 0, 5));
+  EXPECT_TRUE(f.log.contains("no active waypoint"));
+}
+
+TEST_F(CarEngineTest, AWaypointCloserThanFiveUnitsIsPassed) {
+  const struct {
+    float distance;
+    int expected;
+  } cases[] = {{4.9f, 1}, {5.0f, 0}, {0.0f, 1}, {12.0f, 0}};
+  waypoint("A", Vec3(0, 0, 50));
+  waypoint("B", Vec3(0, 0, 100));
+  spawnTruck("Career");
+  f.advance(1.05);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.distance);
+    car->currentNode = 0;
+    truck->transform().setPosition(Vec3(0, 0, 50.0f - c.distance));
+    car->CheckWaypointDistance();
+    EXPECT_EQ(car->currentNode, c.expected);
+  }
+  EXPECT_EQ(cruise->presses, 0);
+}
+
+TEST_F(CarEngineTest, ThePathsEndPressesTheCruiseButtonOnce) {
+  waypoint("A", Vec3(0, 0, 50));
+  spawnTruck("Career");
+  f.advance(1.05);
+  cruise->CruiseButtonPressed();
+  ASSERT_TRUE(car->isAutoSteer);
+  truck->transform().setPosition(Vec3(0, 0, 48));
+  f.step(3);
+  EXPECT_EQ(car->currentNode, 1);
+  EXPECT_EQ(cruise->presses, 2);
+  EXPECT_FALSE(cruise->isCruiseControl);
+  EXPECT_FALSE(car->isAutoSteer);
+}
+
+TEST_F(CarEngineTest, SteeringEasesBothFrontWheelsTowardsTheWaypoint) {
+  waypoint("A", Vec3(10, 0, 10));
+  spawnTruck("Career");
+  f.advance(1.05);
+  const float target = 10.0f / std::sqrt(200.0f) * 45.0f;
+  car->wheelFL->steerAngle = 5.0f;
+  car->ApplySteer();
+  const float expected = 5.0f + (target - 5.0f) * 0.02f * 0.5f;
+  EXPECT_NEAR(car->wheelFL->steerAngle, expected, 1e-5f);
+  EXPECT_FLOAT_EQ(car->wheelFR->steerAngle, car->wheelFL->steerAngle);
+
+  // A waypoint to the left steers negative.
+  car->nodes[0]->setPosition(Vec3(-10, 0, 10));
+  car->wheelFL->steerAngle = 0.0f;
+  car->ApplySteer();
+  EXPECT_NEAR(car->wheelFL->steerAngle, -target * 0.01f, 1e-5f);
+}
+
+TEST_F(CarEngineTest, NothingSteersWhileCruiseIsOff) {
+  waypoint("A", Vec3(10, 0, 10));
+  spawnTruck("Career");
+  f.advance(1.5);
+  EXPECT_FLOAT_EQ(car->wheelFL->steerAngle, 0.0f);
+  cruise->CruiseButtonPressed();
+  f.step(5);
+  EXPECT_GT(car->wheelFL->steerAngle, 0.0f);
+}
+
+class BrakeZoneTest : public CarEngineTest {
+ protected:
+  void SetUp() override {
+    CarEngineTest::SetUp();
+    GameObject& zone = f.object("BrakeZone");
+    zone.setTag("BrakePoint");
+    zone.transform().setPosition(Vec3(0, 0, 30));
+    auto& box = zone.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = Vec3(10, 10, 10);
+    spawnTruck("Career", 0.05f);
+    f.step();
+  }
+  void driveTo(float z) {
+    truck->transform().setPosition(Vec3(0, 0, z));
+    f.step(2);
+  }
+};
+
+TEST_F(BrakeZoneTest, InsideAZoneWithCruiseOnTheDragIsRaisedAndRestoredOnLeaving) {
+  cruise->CruiseButtonPressed();
+  driveTo(30);
+  EXPECT_TRUE(car->isBrakePoint);
+  EXPECT_FLOAT_EQ(body->drag, CarEngine::kBrakeDrag);
+  driveTo(60);
+  EXPECT_FALSE(car->isBrakePoint);
+  EXPECT_FLOAT_EQ(body->drag, 0.05f);
+}
+
+TEST_F(BrakeZoneTest, LeavingRestoresTheDragEvenAfterCruiseWentOffInside) {
+  cruise->CruiseButtonPressed();
+  driveTo(30);
+  ASSERT_FLOAT_EQ(body->drag, CarEngine::kBrakeDrag);
+  cruise->CruiseButtonPressed();
+  f.step(2);
+  EXPECT_FLOAT_EQ(body->drag, CarEngine::kBrakeDrag);
+  driveTo(60);
+  EXPECT_FALSE(car->isBrakePoint);
+  EXPECT_FLOAT_EQ(body->drag, 0.05f);
+}
+
+TEST_F(BrakeZoneTest, EnteringWithCruiseOffSetsNothing) {
+  driveTo(30);
+  EXPECT_FALSE(car->isBrakePoint);
+  EXPECT_FLOAT_EQ(body->drag, 0.05f);
+  cruise->CruiseButtonPressed();
+  f.step(2);
+  EXPECT_FALSE(car->isBrakePoint);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace lh
