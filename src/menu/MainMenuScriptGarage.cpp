@@ -57,7 +57,7 @@ void MainMenuScript::browse(Garage& g, int step) {
   const bool inRange = g.shown >= 0 && g.shown < count;
   if (inRange) {
     g.models[static_cast<std::size_t>(g.shown)]->setActive(false);
-    at(g.specs, g.shown, "the spec panels")->setActive(false);
+    at(g.specs, g.shown, "the truck details panels")->setActive(false);
   }
   // A position saved for a longer list wraps like the end of the list.
   if (step > 0) g.shown = (inRange && g.shown + 1 < count) ? g.shown + 1 : 0;
@@ -65,7 +65,7 @@ void MainMenuScript::browse(Garage& g, int step) {
 
   store().set(g.currentKey, g.shown);
   g.models[static_cast<std::size_t>(g.shown)]->setActive(true);
-  at(g.specs, g.shown, "the spec panels")->setActive(true);
+  at(g.specs, g.shown, "the truck details panels")->setActive(true);
   manageLock(g, g.shown);
 }
 
@@ -103,7 +103,7 @@ void MainMenuScript::refreshGarage(Garage& g) {
   for (std::size_t i = 0; i < g.models.size(); ++i) {
     const bool on = static_cast<int>(i) == current;
     g.models[i]->setActive(on);
-    at(g.specs, static_cast<long long>(i), "the spec panels")->setActive(on);
+    at(g.specs, static_cast<long long>(i), "the truck details panels")->setActive(on);
     if (on) manageLock(g, current);
   }
 }
