@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "objectives/ObjectivesTypes2.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ScriptError.h"
 #include "platform/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -40,36 +39,18 @@ GameObject& movingObject(const Collider& other) {
   return body ? body->gameObject() : other.gameObject();
 }
 
+// The lookups by registered name are the objectives package's; road keeps
+// its own short signatures for its callers.
 Behaviour* liveBehaviour(const Engine& engine, std::string_view typeName) {
-  Behaviour* found = nullptr;
-  Behaviour* hidden = nullptr;
-  for (Behaviour* b : engine.findObjectsOfType<Behaviour>(true)) {
-    if (b->typeName() != typeName) continue;
-    (b->gameObject().activeInHierarchy() ? found : hidden) = b;
-  }
-  return found ? found : hidden;
+  return objectives::liveBehaviour(engine, typeName);
 }
 
 Value readLive(const Engine& engine, std::string_view typeName, std::string_view field) {
-  const Behaviour* target = liveBehaviour(engine, typeName);
-  if (!target) return {};
-  const TypeInfo* type = engine.types().typeOf(*target);
-  const FieldInfo* info = type ? type->field(field) : nullptr;
-  return info ? info->get(*target) : Value{};
+  return objectives::readLive(engine, typeName, field);
 }
 
 bool callLive(Engine& engine, std::string_view typeName, std::string_view operation, const std::string& caller) {
-  Behaviour* target = liveBehaviour(engine, typeName);
-  if (!target) {
-    Log::error(caller + ": there is no " + std::string(typeName) + " in the scene for " + std::string(operation));
-    return false;
-  }
-  const OpInfo* op = engine.findOperation(*target, operation);
-  if (!op) {
-    Log::error(caller + ": " + std::string(typeName) + " has no operation " + std::string(operation));
-    return false;
-  }
-  return guarded(target, operation, [&] { op->call(*target, Value{}); });
+  return objectives::callLive(engine, typeName, operation, Value{}, caller);
 }
 
 }  // namespace road
