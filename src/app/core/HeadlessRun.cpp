@@ -44,6 +44,7 @@ int checkContent(const std::string& root, std::ostream& out) {
   {
     HeadlessHost scratch;
     ensurePlatformPackages(scratch.engine());
+    loadAnimationControllers(scratch.engine(), root, errors);
     lib->defineTemplates(scratch.engine(), errors);
   }
   std::vector<std::string> listed;
@@ -64,7 +65,8 @@ int checkContent(const std::string& root, std::ostream& out) {
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     HeadlessHost scratch;
     ensurePlatformPackages(scratch.engine());
-    ContentErrors ignored;  // template errors are reported once, above
+    ContentErrors ignored;  // animation and template errors are reported once, above
+    loadAnimationControllers(scratch.engine(), root, ignored);
     lib->defineTemplates(scratch.engine(), ignored);
     const std::size_t before = errors.size();
     BuildEntry entry{scenes[i].name, [&, file = scenes[i].file](Engine& e, Scene& s) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -518,6 +519,28 @@ struct ScenarioRunner::Impl {
     return false;
   }
 
+  // A route is joined where the vehicle is: at its nearest waypoint, or at the
+  // one after that when the vehicle is already past the nearest one.
+  void skipPassedWaypoints(std::vector<GameObject*>& points) {
+    ScenarioVehicle* v = currentVehicle();
+    if (!v || points.size() < 2) return;
+    const Vec3 at = v->position();
+    std::size_t nearest = 0;
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Vec3 d = points[i]->transform().position() - at;
+      const float dd = d.x * d.x + d.z * d.z;
+      if (dd < best) best = dd, nearest = i;
+    }
+    if (nearest + 1 < points.size()) {
+      const Vec3 p = points[nearest]->transform().position();
+      const Vec3 ahead = points[nearest + 1]->transform().position() - p;
+      const Vec3 rel = at - p;
+      if (ahead.x * rel.x + ahead.z * rel.z > 0.0f) ++nearest;
+    }
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(nearest));
+  }
+
   std::optional<Failure> driveThrough(const std::vector<GameObject*>& points, double kmh, double timeout,
                                       const std::string& what) {
     ScenarioVehicle* v = currentVehicle();
@@ -702,6 +725,7 @@ struct ScenarioRunner::Impl {
       else
         for (const auto& c : go->children()) points.push_back(c.get());
       if (points.empty()) return Failure{1, "follow: '" + go->path() + "' has no waypoints under it"};
+      if (verb == "follow") skipPassedWaypoints(points);
       if (auto f = driveThrough(points, kmh, timeout, verb + " " + unquote(w[1]))) return f;
       return std::nullopt;
     }

@@ -13,6 +13,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/content/ContentValues.h"
 
 namespace lh {
@@ -1045,9 +1046,39 @@ std::vector<BuildEntry> ContentLibrary::buildEntries() const {
   return out;
 }
 
+int loadAnimationControllers(Engine& engine, const std::string& root, ContentErrors& errors) {
+  namespace fs = std::filesystem;
+  const std::string folder = root + "/animations";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return 0;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());  // a later duplicate name always wins the same way
+  AnimationSystem* animation = engine.module<AnimationSystem>();
+  int read = 0;
+  for (const auto& f : files) {
+    const std::string shown = "animations/" + f.filename().string();
+    std::string text;
+    if (!readContentFile(f.string(), text, errors, shown)) continue;
+    std::string error;
+    auto controller = parseAnimatorController(text, shown, error);
+    if (!controller) {
+      const std::string prefix = shown + ": ";
+      if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
+      errors.push_back({shown, "", "", error});
+      continue;
+    }
+    if (animation) animation->define(std::move(*controller));
+    ++read;
+  }
+  return read;
+}
+
 std::shared_ptr<ContentLibrary> installContent(Engine& engine, const std::string& root, ContentErrors& errors) {
   const std::size_t before = errors.size();
   auto lib = ContentLibrary::open(root, errors);
+  loadAnimationControllers(engine, root, errors);
   lib->defineTemplates(engine, errors);
   engine.scenes().setBuildList(lib->buildEntries());
   for (std::size_t i = before; i < errors.size(); ++i) Log::error(errors[i].text());

@@ -83,8 +83,13 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
 // Reads a whole file; false (with an error) when it cannot be read or is too big.
 bool readContentFile(const std::string& path, std::string& out, ContentErrors& errors, const std::string& shownAs);
 
-// Opens the content folder, defines its templates and sets the engine's build
-// list. Errors are returned and logged; the build list is set even when some
+// Reads every root/animations/*.json animation controller into the engine's
+// animation system (when it has one). A missing folder is no error; each bad
+// file is one error naming the file and where the mistake is.
+int loadAnimationControllers(Engine& engine, const std::string& root, ContentErrors& errors);
+
+// Opens the content folder, defines its animation controllers and templates
+// and sets the engine's build list. Errors are returned and logged; the build list is set even when some
 // scene is broken (that scene then refuses to load).
 std::shared_ptr<ContentLibrary> installContent(Engine& engine, const std::string& root, ContentErrors& errors);
 

@@ -1,0 +1,251 @@
+"""The career scene: the gameplay controller with every setting, its dialogs
+and driving controls, the cut-scenes of every level, the operation panels
+and their machines, and the camera. The operation modules (operations/*.py)
+and level modules (levels/levelNN.py) add their parts; this file puts them
+together.
+
+A module may define any of:
+  settings()   -> dict of GameControllerScript fields it fills
+  hud()        -> objects added under /HUD (operation panels)
+  scene()      -> root objects added to the career scene (machines, cameras)
+  templates()  -> {name: object} templates it owns (replacing a vehicle of the same name)
+  animations() -> animation controllers (dicts) written to content/animations/
+A level module also defines NUMBER, TIME (seconds), template() and
+cutscenes() -> (starting, ending), each an object or None.
+"""
+import glob
+import importlib.util
+import os
+import sys
+import traceback
+
+from lib import *
+from career import vehicles, world
+
+G = "/GameController:GameControllerScript"
+def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
+H = "/HUD/"
+H = "/HUD/"
+def tab(prefix, n): return ["%s/Tabs/Tab%d/Highlight" % (prefix, i) for i in range(n)], ["%s/Pages/Page%d" % (prefix, i) for i in range(n)]
+def tabs(names, opname):
+    return obj("Tabs", [rt((0, 300), (900, 100))], [
+        button("Tab%d" % i, (-220 + 440 * i, 0), (400, 90), n, [gc(opname, i)], "#384458",
+               children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
+def touch(name, pos, size, s):
+    return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}},
+                      {"Button": {"onPointerDown": [[H + "Controller/%s:TouchButton" % name, "Press"]],
+                                  "onPointerUp": [[H + "Controller/%s:TouchButton" % name, "Release"]]}}], [label(s, 36)])
+controller = panel("Controller", [
+    obj("Pedals", [rt((700, -380), (500, 260))], []),
+    touch("Accelerator", (820, -360), (200, 280), "GAS"),
+    touch("Brake", (580, -380), (200, 200), "BRAKE"),
+    touch("Left", (-820, -380), (200, 200), "<"),
+    touch("Right", (-580, -380), (200, 200), ">"),
+    obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
+    obj("Steering", [rt((-700, -380), (500, 260))], []),
+    button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
+    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848"),
+    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848"),
+    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848"),
+    button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
+    button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
+    button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
+], active=False)
+clearHi, clearCx = tab(H + "LevelClear", 1)
+failHi, failCx = tab(H + "GameOver", 1)
+pauseHi, pauseCx = tab(H + "Pause", 2)
+def stats(kind):
+    return [text("Time", "", (150, 120), (400, 60)), text("Reward", "", (150, 50), (400, 60)),
+            text("Distance", "", (150, -20), (400, 60)), text("Total", "", (150, -90), (400, 60)),
+            text("TimeLabel", "Time left", (-250, 120), (400, 60)), text("RewardLabel", "Reward", (-250, 50), (400, 60)),
+            text("DistanceLabel", "Distance", (-250, -20), (400, 60)), text("TotalLabel", "Coins" if kind == "clear" else "Score", (-250, -90), (400, 60))]
+levelClear = panel("LevelClear", [
+    text("Title", "LEVEL COMPLETE", (0, 400), (1200, 120), 90),
+    obj("Tabs", [rt((0, 300), (900, 100))], [obj("Tab0", [rt((0, 0), (400, 90))], [look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))])]),
+    obj("Pages", [rt((0, -20), (1200, 500))], [obj("Page0", [FULL], stats("clear"))]),
+    button("Next", (420, -380), (340, 120), "Next", [gc("levelClearMenu", 2)], "#2a8f3a"),
+    button("Restart", (0, -380), (340, 120), "Restart", [gc("levelClearMenu", 1)], "#384458"),
+    button("Menu", (-420, -380), (340, 120), "Menu", [gc("levelClearMenu", 0)], "#5a5a66"),
+    button("DoubleReward", (0, -240), (420, 100), "Double reward", [gc("DoubleReward")], "#c08a20"),
+], active=False, color="#0c1420e0", extra=[
+  {"Timeline": {"playOnAwake": True, "signalTimes": [0.5], "signalTargets": [H + "CoinCount"],
+                "signalOperations": ["CoinsCounter.IncrementHandler"], "signalArguments": ["0.5"]}}])
+gameOver = panel("GameOver", [
+    text("Title", "LEVEL FAILED", (0, 400), (1200, 120), 90),
+    obj("Tabs", [rt((0, 300), (900, 100))], [obj("Tab0", [rt((0, 0), (400, 90))], [look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))])]),
+    obj("Pages", [rt((0, -20), (1200, 500))], [obj("Page0", [FULL], stats("failed"))]),
+    button("Restart", (220, -380), (340, 120), "Restart", [gc("gameOverMenu", 1)], "#2a8f3a"),
+    button("Menu", (-220, -380), (340, 120), "Menu", [gc("gameOverMenu", 0)], "#5a5a66"),
+], active=False, color="#200c0ce0")
+pause = panel("Pause", [
+    text("Title", "PAUSED", (0, 420), (1200, 120), 90),
+    tabs(["Game", "Controls"], "PauseTabsHandler"),
+    obj("Pages", [rt((0, -20), (1200, 500))], [
+        obj("Page0", [FULL], [
+            text("SoundLabel", "Sound", (-300, 100), (300, 60)),
+            obj("SoundSlider", [rt((150, 100), (500, 60)), img("#404858"), {"Slider": {"value": 1}}]),
+            text("MusicLabel", "Music", (-300, 0), (300, 60)),
+            obj("MusicSlider", [rt((150, 0), (500, 60)), img("#404858"), {"Slider": {"value": 1}}])]),
+        obj("Page1", [FULL], [
+            button(n, (-420 + 420 * i, 0), (360, 140), n, [gc("PauseselectControls", n)], "#384458",
+                   children=[look("Selected", "#40c060", False, size=(360, 14), pos=(0, -60))]) for i, n in enumerate(["Buttons", "Steering", "Tilt"])]),
+    ]),
+    button("Resume", (420, -400), (340, 120), "Resume", [gc("pauseElements", 2)], "#2a8f3a"),
+    button("Restart", (0, -400), (340, 120), "Restart", [gc("pauseElements", 1)], "#384458"),
+    button("Menu", (-420, -400), (340, 120), "Menu", [gc("pauseElements", 0)], "#5a5a66"),
+], active=False, color="#0c1420e0")
+def hud(extra):
+  return obj("HUD", [{"Canvas": {"referenceResolution": [1920, 1080]}}], [
+    obj("MiniMap", [rt((-40, -40), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
+                    {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
+    controller,
+    obj("DriverMessage", [rt((0, -60), (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
+                          {"TweenAnimation": {"id": "psf11", "animationType": 0, "endValue": [1, 1, 1], "duration": 0.3, "autoPlay": False, "autoKill": False}},
+                          {"TweenAnimation": {"id": "psf22", "animationType": 0, "endValue": [0, 0, 0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
+        [obj("Banner", [FULL, txt("", 40)])]),
+    obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
+        obj("Entries", [FULL]), obj("Notification", [rt((360, 200), (40, 40)), img("#ff4040", ray=False)], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1}}])]),
+    obj("OnFoot", [FULL, {"CanvasGroup": {"alpha": 0}}], [button("DriveTruck", (700, -300), (300, 120), "Drive", [gc("SwitchToVehicleFunc")], "#2a8f3a")], active=False),
+    button("GetOut", (700, -100), (300, 110), "Get out", [gc("SwitchToOnFoot")], "#384458", active=False),
+    panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
+    panel("ControlDialog", [
+        text("Title", "Choose your controls", (0, 280), (1200, 120), 80),
+        button("Buttons", (-460, 0), (400, 220), "Buttons", [gc("selectControls", "Buttons")], "#384458"),
+        button("Steering", (0, 0), (400, 220), "Steering", [gc("selectControls", "Steering")], "#384458"),
+        button("Tilt", (460, 0), (400, 220), "Tilt", [gc("selectControls", "Tilt")], "#384458"),
+    ], active=False, color="#0c1420c0"),
+    panel("ReverseParking", [
+        text("Hint", "Slide to back the truck into the bay", (0, 200), (1400, 100), 60),
+        obj("Slider", [rt((0, -200), (1000, 80)), img("#404858"), {"Slider": {"value": 0, "onValueChanged": [gc("DistanceCheck", False), gc("IncrementSlider")]}}]),
+    ], active=False),
+    panel("Congratulations", [text("Message", "Well driven!", (0, 200), (1200, 140), 100)], active=False),
+    levelClear, gameOver, pause,
+    # Counts the reward on the level-clear dialog. It lives outside the dialog so that
+    # its balance is read when the level starts, before the clear pays the reward.
+    obj("CoinCount", [{"CoinsCounter": {"coinsText": H + "LevelClear/Pages/Page0/Reward",
+                                        "totalCoinsText": H + "LevelClear/Pages/Page0/Total",
+                                        "coinsSound": "/HUD/CoinCount", "coinsCredit": 500, "numberIncrement": 10}},
+                              {"AudioSource": {"playOnAwake": False, "loop": True, "clip": "coins"}}]),
+    panel("OnFootLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60)], active=False, color="#0c1018",
+          extra=[{"LoadBar": {"isGamePlay": True, "_gameController": G}}]),
+    panel("StartLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60)], active=False, color="#0c1018",
+          extra=[{"LoadBar": {"isGamePlay": True, "_gameController": G}}]),
+  ] + extra)
+BASE_FIELDS = {
+    "careerMode": True, "environment": "CareerWorld",
+    "_cameraBlender": "/CameraBlender", "cameraObj": "/CameraRig/MainCamera", "cameraPivot": "/CameraRig",
+    "directionalLight": "/Sun", "_congratsPSEffects": "/Celebration",
+    "_miniMap": H + "MiniMap", "_miniMapUI": H + "MiniMap",
+    "canvasController": H + "Controller", "engineStart": H + "EngineStart", "reverseParkingPanel": H + "ReverseParking",
+    "controlDialogue": H + "ControlDialog", "StartLoadingPanel": H + "StartLoading", "loadingOnFootPanel": H + "OnFootLoading",
+    "levelClearDialogue": H + "LevelClear", "pauseDialogue": H + "Pause", "gameOverDialogue": H + "GameOver",
+    "congratulationsPanel": H + "Congratulations", "_reverseParkingSlider": H + "ReverseParking/Slider",
+    "_onFootCanvas": H + "OnFoot", "_onFootParent": "/OnFoot", "_onFootCharacter": "/OnFoot/Driver", "_onFootCam": "/OnFoot/Camera",
+    "_onFootSwitchButton": H + "GetOut",
+    "controls": [H + "Controller/Pedals", H + "Controller/Steering"],
+    "pauseTab_Highlighter": pauseHi, "pauseTab_Context": pauseCx,
+    "clearTab_Highlighter": clearHi, "clearTab_Context": clearCx,
+    "failedTab_Highlighter": failHi, "failedTab_Context": failCx,
+    "clearGameTime": H + "LevelClear/Pages/Page0/Time", "clearReward": H + "LevelClear/Pages/Page0/Reward",
+    "clearDistance": H + "LevelClear/Pages/Page0/Distance", "clearTotalReward": H + "LevelClear/Pages/Page0/Total",
+    "failedGameTime": H + "GameOver/Pages/Page0/Time", "failedReward": H + "GameOver/Pages/Page0/Reward",
+    "failedDistance": H + "GameOver/Pages/Page0/Distance", "failedTotalReward": H + "GameOver/Pages/Page0/Total",
+    "soundSlider": H + "Pause/Pages/Page0/SoundSlider", "musicSlider": H + "Pause/Pages/Page0/MusicSlider",
+    "buttonsSelected": H + "Pause/Pages/Page1/Buttons/Selected", "steeringSelected": H + "Pause/Pages/Page1/Steering/Selected",
+    "tiltSelected": H + "Pause/Pages/Page1/Tilt/Selected",
+    "leftIndicator": H + "Controller/LeftInd", "rightIndicator": H + "Controller/RightInd",
+    "headlightIcon": H + "Controller/HeadLights", "doubleIndicatorIcon": H + "Controller/Hazard",
+    "btnPressedColor": "#ffa000", "gamePlayMusic": "/Music",
+}
+
+
+def _load(folder):
+    mods = []
+    for path in sorted(glob.glob(os.path.join(os.path.dirname(__file__), folder, "*.py"))):
+        name = "career_%s_%s" % (folder, os.path.basename(path)[:-3])
+        spec = importlib.util.spec_from_file_location(name, path)
+        mod = importlib.util.module_from_spec(spec)
+        try:
+            spec.loader.exec_module(mod)
+        except Exception:
+            print("skipped %s:" % path, file=sys.stderr)
+            traceback.print_exc()
+            continue
+        mod.__path_name__ = path
+        mods.append(mod)
+    return mods
+
+
+def _call(mod, fn, default):
+    f = getattr(mod, fn, None)
+    if f is None: return default
+    try:
+        return f()
+    except Exception:
+        print("%s.%s() failed:" % (mod.__path_name__, fn), file=sys.stderr)
+        traceback.print_exc()
+        return default
+
+
+def generate():
+    ops = _load("operations")
+    levels = sorted([m for m in _load("levels") if hasattr(m, "NUMBER")], key=lambda m: m.NUMBER)
+    mods = ops + levels
+    fields = dict(BASE_FIELDS)
+    fields.update(vehicles.truck_fields())
+    extra_hud, extra_scene, anims = [], [], []
+    templates = {}
+    headers = {}
+    for m in mods:
+        fields.update(_call(m, "settings", {}))
+        extra_hud += _call(m, "hud", [])
+        extra_scene += _call(m, "scene", [])
+        templates.update(_call(m, "templates", {}))
+        anims += _call(m, "animations", [])
+    level_refs, times, cuts = [], [], []
+    for m in levels:
+        t = _call(m, "template", None)
+        if t is None: continue
+        name = t["name"]
+        templates[name] = t
+        headers[name] = (m.__doc__ or "Career level %d." % m.NUMBER).strip()
+        level_refs.append("@" + name)
+        times.append(m.TIME)
+        start, end = _call(m, "cutscenes", (None, None))
+        entry = "Level%02d" % m.NUMBER
+        kids = [c for c in (start, end) if c]
+        cuts.append(obj(entry, [{"MultiArray": {
+            "staring": "/CutScenes/%s/%s" % (entry, start["name"]) if start else None,
+            "ending": "/CutScenes/%s/%s" % (entry, end["name"]) if end else None}}], kids))
+    fields["careerLevelsTemplates"] = level_refs
+    fields["careerLevelTimer"] = times
+    scene = {"objects": [
+        obj("GameController", [{"GameControllerScript": fields}], [
+            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Accelerator", "brake": H + "Controller/Brake",
+                                           "left": H + "Controller/Left", "right": H + "Controller/Right",
+                                           "steeringWheelObject": H + "Controller/SteeringWheel"}}])]),
+        obj("CutScenes", [{"CutscenesHandler": {"careerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
+        obj("StopPlayer", [{"StopPlayer": {}}]),
+        obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
+            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["driver1", "driver2"], "sliderBar": H + "Chat/ChatBar",
+            "notificationIcon": H + "Chat/Notification",
+            "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
+        obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),
+        obj("CameraBlender", [{"CameraBlender": {}}]),
+        obj("Sun", [{"Light": {"type": 0, "intensity": 0.2}}], rot=[60, 20, 0]),
+        obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
+        obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
+        obj("Traffic", [{"TrafficSettings": {"carCount": 14}}]),
+        obj("OnFoot", None, [obj("Driver"), obj("Camera")], active=False),
+    ] + extra_scene + [hud(extra_hud)]}
+    write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
+controls, every level's cut-scenes, the operation panels and their machines,
+and the camera. The city is CareerWorld, loaded with it; each level comes
+from its level template, and the vehicle from the garage choice. The coin
+counter of the level-clear dialog sits beside the dialog, not on it, so that
+it reads the balance when the level starts, before the clear pays the
+reward; the dialog's timeline starts the count.""")
+    for name, t in templates.items():
+        write("templates/%s.json" % name, t, headers.get(name, "Career content: %s." % name))
+    for a in anims:
+        write("animations/%s.json" % a["name"], a, "Animation controller %s." % a["name"])

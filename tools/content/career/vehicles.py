@@ -1,0 +1,149 @@
+"""The player's vehicles: four trucks, each alone and with a trailer that
+carries every level's cargo, and the special vehicles some levels hand the
+player (container lifter, fire truck, ambulance, food van, two sedans).
+
+A truck's origin sits at its chassis, about a metre above the road, so a
+level's spawn point is placed one metre up. A truck with a trailer is a
+plain root holding the truck and the trailer side by side; the trailer's
+hitch joins its king pin to the truck's fifth wheel.
+"""
+from lib import obj, mr, box, write
+
+TRUCKS = [  # name, cab colour, mass, top speed
+    ("CareerTruck01", "#c83c2c", 9000, 90),
+    ("CareerTruck02", "#2c6cc8", 9500, 90),
+    ("CareerTruck03", "#e0a020", 10500, 95),
+    ("CareerTruck04", "#3c9a4c", 11000, 100),
+]
+
+LIGHTS = {"leftInd": "Lamps/LeftIndicator", "rightInd": "Lamps/RightIndicator", "frontLights": "Lamps/HeadLights",
+          "indicatorClip": "indicator", "lightsOnClip": "headlight", "hornClip": "horn", "windShieldClip": "wiper",
+          "parkClip": "park", "reverseClip": "reverse", "brakeClip": "brake", "radioChatterClips": ["radio"]}
+
+
+def wheel(name, x, z, axle, radius=0.55):
+    return obj(name, [{"WheelCollider": {"radius": radius, "suspensionDistance": 0.35, "axle": axle}},
+                      mr(3, [0.4, radius * 2, radius * 2], "#202020")], pos=[x, -0.1, z])
+
+
+def lamps(front_z, width=1.2, height=1.2):
+    return obj("Lamps", None, [
+        obj("LeftIndicator", [mr(1, [0.25, 0.25, 0.25], "#ffa000", emissive=True)], active=False, pos=[-width, height, front_z]),
+        obj("RightIndicator", [mr(1, [0.25, 0.25, 0.25], "#ffa000", emissive=True)], active=False, pos=[width, height, front_z]),
+        obj("HeadLights", [mr(0, [width * 1.6, 0.2, 0.1], "#fff6d0", emissive=True)], active=False, pos=[0, height - 0.3, front_z]),
+    ])
+
+
+def player_behaviours(mass, max_speed, manager=None):
+    """What every vehicle the player drives carries: the body, the controller,
+    the collision and fail-volume handler, the checkpoint pickup, the lights."""
+    return [
+        {"Rigidbody": {"mass": mass, "drag": 0.02, "angularDrag": 0.5}},
+        {"VehicleController": {"maxSpeed": max_speed}},
+        {"VehicleManager": manager or {}},
+        {"checkPointTrigger": {"coinsSplash": ["@CoinSplash"], "splashSound": "."}},
+        {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
+        {"LightController": dict(LIGHTS)},
+    ]
+
+
+def truck_object(name, color, mass, max_speed, tag="Player", extra=None, children=None, manager=None):
+    wheels = [wheel(n, x, z, a) for n, x, z, a in [
+        ("WheelFL", -1.1, 2.6, 0), ("WheelFR", 1.1, 2.6, 0), ("WheelRL1", -1.1, -1.6, 1), ("WheelRR1", 1.1, -1.6, 1),
+        ("WheelRL2", -1.1, -2.9, 2), ("WheelRR2", 1.1, -2.9, 2)]]
+    return obj(name, player_behaviours(mass, max_speed, manager) + (extra or []), [
+        obj("Chassis", [box([2.5, 1.8, 7.5], center=[0, 0.6, 0]), mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 0.3, 0])]),
+        obj("Cab", [mr(0, [2.5, 2.0, 2.4], color, center=[0, 1.9, 2.4])]),
+        lamps(3.8),
+    ] + wheels + (children or []), tag=tag)
+
+
+def cargo():
+    """Every level's cargo on the trailer bed, hidden until the luggage handler
+    shows the one the level carries."""
+    def crate(name, size, color, y):
+        return obj(name, [mr(0, size, color, center=[0, y, 0])])
+    return obj("Cargo", None, [
+        obj("Container", [mr(0, [2.4, 2.6, 9.0], "#b04020", center=[0, 2.4, 0])], active=False),
+        obj("VegetableBoxes", None, [crate("Box%d" % i, [1.1, 0.8, 1.1], "#6aa040", 1.5) for i in range(6)], active=False),
+        obj("WreckedCar", [mr(0, [1.9, 1.3, 4.2], "#606060", center=[0, 1.8, 0])], [
+            obj("Dents", [mr(1, [1.2, 0.6, 1.2], "#404040", center=[0.4, 2.3, 1.0])])], active=False),
+        obj("Logs", None, [obj("Log%d" % i, [mr(3, [0.7, 0.7, 9.0], "#7a5030", center=[-0.8 + 0.8 * (i % 3), 1.5 + 0.7 * (i // 3), 0])],
+                               rot=[90, 0, 0]) for i in range(6)], active=False),
+        obj("WoodenBoxes", None, [crate("Box%d" % i, [1.2, 1.0, 1.6], "#a07840", 1.6) for i in range(5)], active=False),
+        obj("DummyCars", None, [obj("Car%d" % i, [mr(0, [1.8, 1.4, 4.0], c, center=[0, 2.0 + 1.5 * i, 2.5 - 5 * i])])
+                                for i, c in enumerate(["#c0c0d0", "#3060a0"])], active=False),
+    ])
+
+
+def trailer_object(truck_name):
+    kids = [wheel(n, x, z, a, 0.5) for n, x, z, a in [
+        ("WheelL1", -1.1, -3.4, 1), ("WheelR1", 1.1, -3.4, 1), ("WheelL2", -1.1, -4.6, 2), ("WheelR2", 1.1, -4.6, 2)]]
+    c = cargo()
+    return obj("Trailer", [
+        {"Rigidbody": {"mass": 6000, "drag": 0.02, "angularDrag": 0.5}},
+        {"HitchJoint": {"connectedBody": "/%sTrailer/Truck" % truck_name, "anchor": [0, 0.2, 4.6]}},
+        {"LuggageHandler": {"_container": "Cargo/Container", "_vagBoxes": "Cargo/VegetableBoxes",
+                            "_wreckedCar": "Cargo/WreckedCar", "_logs": "Cargo/Logs",
+                            "_woodenBoxes": "Cargo/WoodenBoxes", "_dummyCars": "Cargo/DummyCars"}},
+    ], [
+        obj("Body", [box([2.5, 1.2, 10.0], center=[0, 0.4, 0]), mr(0, [2.5, 0.5, 10.0], "#50545c", center=[0, 0.6, 0])]),
+        c,
+    ] + kids, pos=[0, 0, -6.9])
+
+
+def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, manager=None, length=4.4, height=1.4):
+    wheels = [wheel(n, x, z, a, 0.35) for n, x, z, a in [
+        ("WheelFL", -0.85, 1.4, 0), ("WheelFR", 0.85, 1.4, 0), ("WheelRL", -0.85, -1.4, 1), ("WheelRR", 0.85, -1.4, 1)]]
+    half = length / 2
+    return obj(name, player_behaviours(mass, max_speed, manager) + (extra or []), [
+        obj("Body", [box([1.9, height, length], center=[0, 0.3, 0]), mr(0, [1.9, height * 0.6, length], color, center=[0, 0.1, 0])]),
+        obj("Roof", [mr(0, [1.7, height * 0.5, length * 0.5], color, center=[0, height * 0.6, -0.2])]),
+        lamps(half, 0.8, 0.5),
+    ] + wheels + (children or []), tag="Player")
+
+
+def special_vehicles():
+    """Name -> object of the vehicles a level hands the player. Operation
+    modules may replace one by defining a template of the same name."""
+    lifter_hook = obj("FrontHook", [box([2.0, 0.6, 1.0], trigger=True), mr(0, [2.0, 0.3, 1.0], "#303030")],
+                      pos=[0, 0.6, 5.0], tag="FrontHook")
+    lifter_cam = obj("LifterCam", [{"Camera": {"fieldOfView": 55}}], active=False, pos=[6, 5, 8], rot=[25, -130, 0])
+    return {
+        "ContainerLifter": truck_object("ContainerLifter", "#f0b020", 12000, 60,
+                                        children=[obj("Mast", [mr(0, [0.4, 5.0, 0.4], "#505050", center=[0, 2.5, 4.6])]),
+                                                  lifter_hook, lifter_cam],
+                                        manager={"containerLifter": True, "_frontHook": "FrontHook", "_lifterCam": "LifterCam"}),
+        "FireTruck": truck_object("FireTruck", "#d02020", 11000, 100,
+                                  children=[obj("Ladder", [mr(0, [0.8, 0.3, 6.0], "#c0c0c0", center=[0, 3.0, -0.5])]),
+                                            obj("Siren", [mr(1, [0.4, 0.3, 0.4], "#3050ff", emissive=True)], pos=[0, 3.0, 2.4])]),
+        "Ambulance": small_car("Ambulance", "#f0f0f0", 3000, 120, length=5.6, height=2.2,
+                               children=[obj("Cross", [mr(0, [0.1, 0.8, 0.8], "#e02020", center=[1.0, 1.2, 0])]),
+                                         obj("Siren", [mr(1, [0.3, 0.3, 0.3], "#ff2020", emissive=True)], pos=[0, 1.9, 2.0])]),
+        "FoodVan": small_car("FoodVan", "#f0a040", 3200, 100, length=5.8, height=2.4,
+                             children=[obj("Hatch", [mr(0, [0.1, 1.0, 2.4], "#303030", center=[1.0, 1.3, -0.6])])]),
+        "SedanCar01": small_car("SedanCar01", "#3a70c0"),
+        "SedanCar02": small_car("SedanCar02", "#c03a3a"),
+    }
+
+
+def generate():
+    for name, color, mass, speed in TRUCKS:
+        write("templates/%s.json" % name, truck_object(name, color, mass, speed), """A truck for the levels without a trailer: chassis, cab, six wheels on
+ray-cast suspension, its lamps, and the behaviours every player vehicle
+carries (checkpoint pickups, fail volumes, lights).""")
+        t = obj("%sTrailer" % name, None, [truck_object("Truck", color, mass, speed), trailer_object(name)])
+        write("templates/%sTrailer.json" % name, t, """The same truck with a trailer hitched to its fifth wheel. The trailer
+carries every level's cargo, hidden; its luggage handler shows the one the
+level needs.""")
+    for name, o in special_vehicles().items():
+        write("templates/%s.json" % name, o, "A vehicle some career levels hand the player.")
+
+
+def truck_fields():
+    return {
+        "truckArray": ["@" + t[0] for t in TRUCKS],
+        "truckTrailerArray": ["@%sTrailer" % t[0] for t in TRUCKS],
+        "_containerLifter": "@ContainerLifter", "_fireTruck": "@FireTruck", "_ambulance": "@Ambulance",
+        "_foodVan": "@FoodVan", "_sedanCar01": "@SedanCar01", "_sedanCar02": "@SedanCar02",
+    }

@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Writes the generated content: the boot scene, the main menu, and the
+career (its city, vehicles, scene, level templates and animation
+controllers). Run it after changing any file here:
+
+    python3 tools/content/generate.py              # into content/
+    python3 tools/content/generate.py --out DIR    # a copy of content/ in DIR, regenerated
+
+Hand-written content (the test world, the scenarios, the small templates not
+listed here) is left alone.
+"""
+import argparse
+import os
+import runpy
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import lib  # noqa: E402
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", help="write into a copy of the content folder here instead")
+    args = ap.parse_args()
+    if args.out:
+        src = os.path.normpath(lib.OUT)
+        if os.path.exists(args.out):
+            shutil.rmtree(args.out)
+        shutil.copytree(src, args.out)
+        lib.OUT = args.out
+    runpy.run_path(os.path.join(HERE, "boot.py"))
+    runpy.run_path(os.path.join(HERE, "menu.py"))
+    from career import common, vehicles, world, scene  # noqa: E402
+    common.generate()
+    world.generate()
+    vehicles.generate()
+    scene.generate()
+    print("content written to", os.path.normpath(lib.OUT))
+
+
+if __name__ == "__main__":
+    main()
