@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/ContentProbe.h"
+#include "platform/anim/AnimationSystem.h"
 
 namespace lh::test {
 namespace {
@@ -335,6 +338,32 @@ TEST(ContentLibraryTest, AMissingFileIsAnErrorAndTheSceneRefusesToLoad) {
   EXPECT_EQ(f.engine().scenes().sceneByName("Gone"), nullptr);
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "/nonexistent-content/scenes/Gone.json: cannot be read"));
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "scene 'Gone' could not be built"));
+}
+
+TEST(ContentLibraryTest, AnimationControllersLoadFromTheirFolderAndBadFilesAreNamed) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("lh-anim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::create_directories(root / "animations");
+  std::ofstream(root / "animations" / "Lift.json") << R"({"name": "Lift", "parameters": [{"name": "Up", "type": "float"}],
+    "states": [{"name": "Raise", "length": 2, "timeParameter": "Up", "curves": []}]})";
+  std::ofstream(root / "animations" / "Broken.json") << R"({"name": "Broken", "states": [{"name": 3}]})";
+  std::ofstream(root / "animations" / "notes.txt") << "not a controller";
+  ContentFixture f;
+  registerAnimationTypes(f.engine().types());
+  installAnimation(f.engine());
+  EXPECT_EQ(loadAnimationControllers(f.engine(), root.string(), f.errors), 1);
+  ASSERT_EQ(f.errors.size(), 1u) << f.allErrors();
+  EXPECT_EQ(f.errors[0].file, "animations/Broken.json");
+  EXPECT_EQ(f.errors[0].text().rfind("animations/Broken.json: ", 0), 0u) << "the file is named once, first";
+  auto* anim = f.engine().module<AnimationSystem>();
+  ASSERT_TRUE(anim);
+  ASSERT_TRUE(anim->find("Lift"));
+  EXPECT_TRUE(anim->find("Lift")->findState("Raise"));
+  EXPECT_FALSE(anim->find("Broken"));
+  f.errors.clear();
+  EXPECT_EQ(loadAnimationControllers(f.engine(), (root / "missing").string(), f.errors), 0);
+  EXPECT_TRUE(f.errors.empty()) << "content without animations is fine";
+  fs::remove_all(root);
 }
 
 TEST(ContentValuesTest, ParsesScenarioValuesByKind) {

@@ -164,6 +164,27 @@ TEST_F(PhysicsBodyTest, RaycastReturnsTheFirstHitSkippingTriggersUnlessAsked) {
   EXPECT_EQ(down->collider->gameObject().name(), "Ground");
 }
 
+TEST_F(PhysicsBodyTest, RaysInABatchShareOneSyncTakenAtTheFirstRay) {
+  GameObject& box = f.object("Crate");
+  box.transform().setPosition(Vec3(0, 0.5f, 5));
+  box.addComponent<BoxCollider>();
+  f.step();
+  box.transform().setPosition(Vec3(0, 0.5f, 8));  // moved before the batch: seen
+  {
+    PhysicsWorld::QueryBatch batch(*world);
+    auto first = world->raycast(Vec3(0, 0.5f, 0), Vec3(0, 0, 1), 100.0f);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->distance, 7.5f, 1e-3f);
+    box.transform().setPosition(Vec3(0, 0.5f, 12));  // moved inside the batch: not yet
+    auto second = world->raycast(Vec3(0, 0.5f, 0), Vec3(0, 0, 1), 100.0f);
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(second->distance, 7.5f, 1e-3f);
+  }
+  auto after = world->raycast(Vec3(0, 0.5f, 0), Vec3(0, 0, 1), 100.0f);
+  ASSERT_TRUE(after);
+  EXPECT_NEAR(after->distance, 11.5f, 1e-3f) << "a ray after the batch sees the move";
+}
+
 TEST_F(PhysicsBodyTest, RaycastNamesTheChildColliderOfABody) {
   GameObject& truck = f.object("Truck");
   truck.addComponent<Rigidbody>().isKinematic = true;

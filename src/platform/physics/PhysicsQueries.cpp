@@ -36,13 +36,22 @@ bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const { return !impl_->
 
 // --- ray casts --------------------------------------------------------------------
 
+PhysicsWorld::QueryBatch::QueryBatch(PhysicsWorld& world) : world_(world) {
+  if (world_.impl_->queryBatches++ == 0) world_.impl_->batchSynced = false;
+}
+
+PhysicsWorld::QueryBatch::~QueryBatch() { --world_.impl_->queryBatches; }
+
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 std::uint32_t layerMask, bool hitTriggers,
                                                 const Rigidbody* ignoreBody) {
   const float len = glm::length(direction);
   if (len < 1e-8f || !(maxDistance > 0.0f)) return std::nullopt;
-  impl_->sync();
-  impl_->readTransforms();
+  if (impl_->queryBatches == 0 || !impl_->batchSynced) {
+    impl_->sync();
+    impl_->readTransforms();
+    impl_->batchSynced = impl_->queryBatches > 0;
+  }
   const float reach = std::isfinite(maxDistance) ? maxDistance : 1.0e6f;
   const Vec3 dir = direction / len;
   const btVector3 from = bt(origin), to = bt(origin + dir * reach);

@@ -51,6 +51,20 @@ class PhysicsWorld final : public EngineModule {
                                     std::uint32_t layerMask = kAllLayers, bool hitTriggers = false,
                                     const Rigidbody* ignoreBody = nullptr);
 
+  // While a batch is open, ray casts share one bring-up-to-date of the scene
+  // into the physics world instead of one each. For a system casting many
+  // rays in one step that moves nothing they could hit between them.
+  class QueryBatch {
+   public:
+    explicit QueryBatch(PhysicsWorld& world);
+    ~QueryBatch();
+    QueryBatch(const QueryBatch&) = delete;
+    QueryBatch& operator=(const QueryBatch&) = delete;
+
+   private:
+    PhysicsWorld& world_;
+  };
+
   // Colliders on layers a and b pass through each other and send no messages.
   void ignoreLayerCollision(int a, int b, bool ignore = true);
   bool getIgnoreLayerCollision(int a, int b) const;

@@ -172,6 +172,8 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<JointRec>> joints;
   std::uint64_t nextSerial = 1;
   bool structureDirty = true;
+  int queryBatches = 0;       // open QueryBatch scopes
+  bool batchSynced = false;   // the open batch has brought the world up to date
 
   struct Pair {
     ColliderRec* a;  // the trigger (or the first of two triggers)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -21,6 +22,8 @@ void TrafficSystem::startTraffic() {
   lanes_.clear();
   for (TrafficLane* l : engine_.findObjectsOfType<TrafficLane>())
     if (l->build()) lanes_.emplace_back(l);
+  laneIndex_.clear();
+  for (std::size_t i = 0; i < lanes_.size(); ++i) laneIndex_[lanes_[i].get()] = static_cast<int>(i);
   for (const auto& h : lanes_) {
     TrafficLane& l = *h;
     bool leads = false;
@@ -122,13 +125,21 @@ void TrafficSystem::chooseNext(TrafficCar& car) {
   if (!options.empty()) car.nextLane_ = Handle<TrafficLane>(options[static_cast<std::size_t>(engine_.random().range(0, static_cast<int>(options.size())))]);
 }
 
+int TrafficSystem::laneIndexOf(const TrafficLane* lane) const {
+  if (!lane) return -1;
+  auto it = laneIndex_.find(lane);
+  // The address may belong to a lane made after the traffic started, where a
+  // destroyed one stood: the handle says whether the entry is still that lane.
+  if (it == laneIndex_.end() || lanes_[static_cast<std::size_t>(it->second)].get() != lane) return -1;
+  return it->second;
+}
+
 void TrafficSystem::rebuildIndex() {
   std::erase_if(cars_, [](const Handle<TrafficCar>& h) { return h.isEmpty(); });
   onLane_.assign(lanes_.size(), {});
   for (const auto& h : cars_) {
     TrafficCar& c = *h;
-    for (std::size_t i = 0; i < lanes_.size(); ++i)
-      if (lanes_[i].get() == c.lane.get()) onLane_[i].push_back(&c);
+    if (const int i = laneIndexOf(c.lane.get()); i >= 0) onLane_[static_cast<std::size_t>(i)].push_back(&c);
   }
   for (auto& v : onLane_)
     std::sort(v.begin(), v.end(), [](const TrafficCar* a, const TrafficCar* b) { return a->distance < b->distance; });
@@ -142,16 +153,11 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
   auto consider = [&](float gap, float speed) {
     if (gap < best.gap) best = {gap, speed};
   };
-  auto laneIndex = [&](const TrafficLane* l) -> int {
-    for (std::size_t i = 0; i < lanes_.size(); ++i)
-      if (lanes_[i].get() == l) return static_cast<int>(i);
-    return -1;
-  };
   // Cars on this lane and the next two, stops on this lane and the next.
   const TrafficLane* l = lane;
   float base = 0.0f;  // distance from this lane's start to l's start
   for (int depth = 0; depth < 3 && l; ++depth) {
-    const int li = laneIndex(l);
+    const int li = laneIndexOf(l);
     if (li >= 0) {
       for (const TrafficCar* o : onLane_[static_cast<std::size_t>(li)]) {
         if (o == &car) continue;
@@ -224,6 +230,9 @@ void TrafficSystem::fixedStep(float dt) {
   });
   rebuildIndex();
   PhysicsWorld* physics = lookAhead ? engine_.module<PhysicsWorld>() : nullptr;
+  // The cars move after every car has looked, so their rays can share one sync.
+  std::optional<PhysicsWorld::QueryBatch> batch;
+  if (physics) batch.emplace(*physics);
   struct Move {
     TrafficCar* car;
     float advance;
@@ -265,6 +274,7 @@ void TrafficSystem::fixedStep(float dt) {
     c.speed = nv;
     moves.push_back({&c, adv});
   }
+  batch.reset();
   for (const Move& m : moves) {
     TrafficCar& c = *m.car;
     c.distance += m.advance;
@@ -303,6 +313,7 @@ void TrafficSystem::endFrame() {
   if (started_ && std::none_of(lanes_.begin(), lanes_.end(), [](const Handle<TrafficLane>& l) { return !l.isEmpty(); })) {
     started_ = false;
     lanes_.clear();
+    laneIndex_.clear();
     stops_.clear();
     cars_.clear();
     onLane_.clear();

@@ -2,6 +2,7 @@
 // The AI traffic: started once per scene, it places cars on the road graph
 // and moves them every physics step. Cars only move once started.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -43,10 +44,12 @@ class TrafficSystem final : public EngineModule {
   Obstacle findObstacle(const TrafficCar& car) const;
   void place(TrafficCar& car);
   void rebuildIndex();
+  int laneIndexOf(const TrafficLane* lane) const;  // -1 when not one of lanes_
 
   Engine& engine_;
   bool started_ = false;
   std::vector<Handle<TrafficLane>> lanes_;
+  std::unordered_map<const TrafficLane*, int> laneIndex_;  // position in lanes_, for the per-step lookups
   std::vector<Handle<TrafficCar>> cars_;
   std::vector<Handle<TrafficStop>> stops_;
   // Per lane (by index in lanes_): the cars on it, ordered by distance.
