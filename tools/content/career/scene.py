@@ -39,6 +39,8 @@ controller = panel("Controller", [
     obj("Pedals", [rt((700, -380), (500, 260))], []),
     touch("Accelerator", (820, -360), (200, 280), "GAS"),
     touch("Brake", (580, -380), (200, 200), "BRAKE"),
+    # Shown when a machine hands the truck back, pointing at the brake.
+    obj("BrakeArrows", [rt((580, -220), (200, 80)), img("#ffd040", ray=False)], [label("v  v", 40)], active=False),
     touch("Left", (-820, -380), (200, 200), "<"),
     touch("Right", (-580, -380), (200, 200), ">"),
     obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
@@ -133,6 +135,8 @@ def hud(extra):
   ] + extra)
 BASE_FIELDS = {
     "careerMode": True, "environment": "CareerWorld",
+    "impulse": "/Impulse", "explosionEffect": "/Explosion", "_brake_IndicationArrows": H + "Controller/BrakeArrows",
+    "currentPlayer": "@CareerTruck01",
     "_cameraBlender": "/CameraBlender", "cameraObj": "/CameraRig/MainCamera", "cameraPivot": "/CameraRig",
     "directionalLight": "/Sun", "_congratsPSEffects": "/Celebration",
     "_miniMap": H + "MiniMap", "_miniMapUI": H + "MiniMap",
@@ -234,9 +238,14 @@ def generate():
         obj("CameraBlender", [{"CameraBlender": {}}]),
         obj("Sun", [{"Light": {"type": 0, "intensity": 0.2}}], rot=[60, 20, 0]),
         obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
+        # Screen shake for hits, drops and crashes.
+        obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
+        # A traffic crash moves this to the car that was hit.
+        obj("Explosion", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 80, "lifetime": 1.2,
+                                              "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
+            active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
         obj("Traffic", [{"TrafficSettings": {"carCount": 14}}]),
-        obj("OnFoot", None, [obj("Driver"), obj("Camera")], active=False),
     ] + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
