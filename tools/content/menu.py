@@ -5,7 +5,7 @@ def act(op, arg=None):
     return [M, op] if arg is None else [M, op, arg]
 
 CAREER, TANKER, SCHOOL = 15, 17, 20
-TRUCKS = [("Hauler", 0, "#c83c2c"), ("Ridge", 3000, "#2c6cc8"), ("Titan", 8000, "#e0a020")]
+TRUCKS = [("Hauler", 0, "#c83c2c"), ("Ridge", 3000, "#2c6cc8"), ("Titan", 8000, "#e0a020"), ("Summit", 15000, "#3c9a4c")]
 TRAILERS = [("Flatbed", 0), ("Box", 2500)]
 
 # ---------- play screen
