@@ -262,7 +262,7 @@ AnimatorController parse(const json& root, const std::string& src) {
 
 std::optional<AnimatorController> parseAnimatorController(std::string_view jsonText, std::string_view source,
                                                           std::string& error) {
-  json root = json::parse(jsonText, nullptr, false);
+  json root = json::parse(jsonText, nullptr, false, true);  // content files may carry comments
   if (root.is_discarded()) {
     error = std::string(source) + ": not valid JSON";
     return std::nullopt;

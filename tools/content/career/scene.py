@@ -52,6 +52,11 @@ controller = panel("Controller", [
     button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
     button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
     button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
+    # Shown once it rains: the wipers start with the first press.
+    button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
+                                                        [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False),
+    button("WipersOn", (320, 460), (110, 90), "Wiping", [[H + "Controller/WipersOff", "SetActive", True],
+                                                          [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
 ], active=False)
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
@@ -98,6 +103,9 @@ pause = panel("Pause", [
 ], active=False, color="#0c1420e0")
 def hud(extra):
   return obj("HUD", [{"Canvas": {"referenceResolution": [1920, 1080]}}], [
+    # Drops on the screen while it rains (the weather sets "Value").
+    obj("RainDrops", [FULL, {"Animator": {"controller": "RainDrops"}}],
+        [obj("Drops", [FULL, img("#a0c0ff30", ray=False)], active=False)]),
     obj("MiniMap", [rt((-40, -40), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
                     {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
     controller,
@@ -163,6 +171,20 @@ BASE_FIELDS = {
 }
 
 
+def _switch(name, path, param=None):
+    return {"name": name, "loop": False, "length": 0.1,
+            "curves": [{"path": path, "property": "active", "keys": [{"t": 0, "value": name in ("StartTheRain", "Drops")}]}]}
+
+
+WEATHER_ANIMATIONS = [
+    {"name": "Rain", "defaultState": "StopTheRain", "states": [_switch("StopTheRain", "Shower"), _switch("StartTheRain", "Shower")]},
+    {"name": "RainDrops", "parameters": [{"name": "Value", "type": "int", "default": 0}], "defaultState": "Dry",
+     "states": [_switch("Dry", "Drops"), _switch("Drops", "Drops")],
+     "transitions": [{"from": "Dry", "to": "Drops", "conditions": [{"parameter": "Value", "mode": "equals", "threshold": 1}]},
+                     {"from": "Drops", "to": "Dry", "conditions": [{"parameter": "Value", "mode": "equals", "threshold": 0}]}]},
+]
+
+
 def _load(folder):
     mods = []
     for path in sorted(glob.glob(os.path.join(os.path.dirname(__file__), folder, "*.py"))):
@@ -206,6 +228,7 @@ def generate():
         extra_scene += _call(m, "scene", [])
         templates.update(_call(m, "templates", {}))
         anims += _call(m, "animations", [])
+    anims += WEATHER_ANIMATIONS
     level_refs, times, cuts = [], [], []
     for m in levels:
         t = _call(m, "template", None)
@@ -238,6 +261,21 @@ def generate():
         obj("CameraBlender", [{"CameraBlender": {}}]),
         obj("Sun", [{"Light": {"type": 0, "intensity": 0.2}}], rot=[60, 20, 0]),
         obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
+        # The weather: rain with thunder and a darker sun, and the ambient light of day, evening and night.
+        obj("Weather", [{"SkyboxChanger": {
+            "DaySkybox": "/Weather/Day", "EveningSkybox": "/Weather/Evening", "NightSkybox": "/Weather/Night",
+            "rainAnimator": "/Weather/Rain", "rainDropsAnimator": H + "RainDrops", "directionalLight": "/Sun",
+            "thunderFeedBack": "/Weather/Thunder", "FrontLightButton": H + "Controller/HeadLights",
+            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}}], [
+            obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
+            obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
+            obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
+            obj("Rain", [{"Animator": {"controller": "Rain"}}], [
+                obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
+                                                   "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
+                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False)], pos=[0, 20, 0]),
+            obj("Thunder", [{"FeedbackPlayer": {"shake": False, "flash": True, "flashColor": "#ffffffc0", "flashDuration": 0.25}}]),
+        ]),
         # Screen shake for hits, drops and crashes.
         obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
         # A traffic crash moves this to the car that was hit.

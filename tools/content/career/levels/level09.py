@@ -1,0 +1,72 @@
+"""Career level 9: timber for the building site. The truck leaves the logging
+yard with a trailer of logs, heads east across the north of the city and
+down to the construction site, where the excavator unloads the logs in four
+swipes."""
+from lib import *
+from career import world
+from career.common import checkpoint
+from career.operations import excavator
+
+NUMBER = 9
+TIME = 360
+NAME = "CareerLevel09"
+START = (-330, 600)
+SITE = "Construction"
+
+
+def _elements():
+    out = []
+    # Stacked timber and cut stumps at the yard the truck leaves from.
+    for i in range(4):
+        p = world.site_point("LoggingYard", along=-18 + 12 * i, across=8)
+        out.append(obj("Timber%d" % i, [box([3, 2, 9], center=[0, 1, 0]), mr(3, [2.2, 2.2, 9], "#7a5030", center=[0, 1.1, 0])],
+                       pos=world.pos3(p), rot=[90, 0, 0] if False else [0, 0, 0]))
+    for i in range(5):
+        p = world.site_point("LoggingYard", along=-20 + 10 * i, across=-14)
+        out.append(obj("Stump%d" % i, [mr(3, [0.9, 0.8, 0.9], "#6a4528")], pos=world.pos3(p, 0.4)))
+    # The building site: a crane mast, a half-built frame, a fence of barriers.
+    mast = world.site_point(SITE, along=-24, across=14)
+    out.append(obj("CraneMast", [box([2, 30, 2], center=[0, 15, 0]), mr(0, [1.6, 30, 1.6], "#e0b020", center=[0, 15, 0])],
+                   [obj("Jib", [mr(0, [24, 1.2, 1.2], "#e0b020", center=[8, 30, 0])])], pos=world.pos3(mast)))
+    frame = world.site_point(SITE, along=-22, across=-6)
+    out.append(obj("Frame", [box([10, 9, 10], center=[0, 4.5, 0]), mr(0, [10, 0.4, 10], "#9a9a9a", center=[0, 9, 0])],
+                   [obj("Post%d" % i, [mr(0, [0.5, 9, 0.5], "#9a9a9a", center=[-4.75 + 9.5 * (i % 2), 4.5, -4.75 + 9.5 * (i // 2)])])
+                    for i in range(4)], pos=world.pos3(frame)))
+    for i in range(6):
+        p = world.site_point(SITE, along=18 + 2.2 * (i % 3), across=-20 + 12 * (i // 3))
+        out.append(obj("Barrier%d" % i, [mr(0, [2.0, 1.0, 0.4], "#f06020", center=[0, 0.5, 0])], pos=world.pos3(p)))
+    return out
+
+
+def template():
+    path = world.drive_path(START, (-200, 600), SITE, into=-4)
+    total = world.length(path)
+    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
+           for i, (p, d) in enumerate(world.along(path, [total * f for f in (0.2, 0.45, 0.7, 0.9)]))]
+    _, lot, inward = world.site(SITE)
+    heading = world.heading_deg(inward)
+    spawn = world.lane_points([START, (-200, 600)])[0]
+    return obj(NAME, [{"LevelController": {
+        "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True, "excavator": True,
+        "startingMessage": "Take the logs to the construction site.",
+        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
+        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, 90, 0]),
+        obj("Elements", None, _elements()),
+        obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
+        obj("Destination", [
+            box([8, 4, 20], center=[0, 2, 0], trigger=True),
+            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
+            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
+        ], [
+            obj("Bay", [mr(4, [8, 1, 18], "#ffd040", emissive=True)], pos=[0, 0.05, -4]),
+            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
+        ], pos=world.pos3(excavator.PARK), rot=[0, heading, 0]),
+        # The truck stands where the excavator's stage has its own truck.
+        obj("ParkSpot", pos=world.pos3(excavator.PARK, 1.0), rot=[0, heading, 0]),
+        obj("Route", None, world.waypoints(world.dense(path))),
+    ])
+
+
+def cutscenes():
+    return None, None
