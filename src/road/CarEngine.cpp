@@ -9,7 +9,7 @@
 #include "platform/Math.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "road/RoadTypes2.h"
+#include "vehicle/CruiseController.h"
 
 namespace lh {
 
@@ -36,8 +36,8 @@ void CarEngine::start() {
   const std::string mode = engine().save().getString("Mode");
   // Only career and oil-tanker levels carry waypoint paths.
   if (mode != "Career" && mode != "OilTanker") return;
-  const Value cruisePath = road::readLive(engine(), "CruiseController", "currentPath");
-  if (const AnyHandle* h = cruisePath.as<AnyHandle>()) path = dynamic_cast<Transform*>(h->get());
+  if (CruiseController* cruise = CruiseController::instance.get()) path = cruise->currentPath;
+  else Log::warning(who() + ": there is no cruise control in the scene to hand over a path");
   player = &transform();
   if (Rigidbody* rb = body()) currentDrag = rb->drag;
   invoke("FindPathForTrack", 1.0f);
@@ -111,13 +111,14 @@ void CarEngine::CheckWaypointDistance() {
   if (glm::distance(transform().position(), node->position()) >= kReachDistance) return;
   ++currentNode;
   // At the path's end cruise control switches off, and with it the auto-steer.
-  if (static_cast<std::size_t>(currentNode) == nodes.size())
-    road::callLive(engine(), "CruiseController", "CruiseButtonPressed", who());
+  if (static_cast<std::size_t>(currentNode) == nodes.size()) {
+    if (CruiseController* cruise = CruiseController::instance.get()) cruise->CruiseButtonPressed();
+    else isAutoSteer = false;
+  }
 }
 
 bool CarEngine::cruiseIsOn() const {
-  const Value v = road::readLive(engine(), "CruiseController", "isCruiseControl");
-  if (const bool* on = v.as<bool>()) return *on;
+  if (const CruiseController* cruise = CruiseController::instance.get()) return cruise->isCruiseControl;
   return isAutoSteer;
 }
 

@@ -49,9 +49,5 @@ Value readLive(const Engine& engine, std::string_view typeName, std::string_view
   return objectives::readLive(engine, typeName, field);
 }
 
-bool callLive(Engine& engine, std::string_view typeName, std::string_view operation, const std::string& caller) {
-  return objectives::callLive(engine, typeName, operation, Value{}, caller);
-}
-
 }  // namespace road
 }  // namespace lh

@@ -24,13 +24,11 @@ bool touchedBy(const Collider& other, std::string_view tag);
 // The object that moves as one with the collider: its body's object, else its own.
 GameObject& movingObject(const Collider& other);
 
-// Cruise control and the driving-school controller build on these behaviours,
-// so they are reached by the names their settings and operations are
-// registered under; a live one is preferred over one on a hidden object.
+// The driving-school controller is not part of this build, so the traffic
+// lights reach it by the name its settings are registered under; a live one
+// is preferred over one on a hidden object.
 Behaviour* liveBehaviour(const Engine& engine, std::string_view typeName);
 Value readLive(const Engine& engine, std::string_view typeName, std::string_view field);
-// False, with one error line naming the caller, when there is no such behaviour or operation.
-bool callLive(Engine& engine, std::string_view typeName, std::string_view operation, const std::string& caller);
 
 }  // namespace road
 }  // namespace lh

@@ -3,7 +3,6 @@
 #include "boot/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Value.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -11,12 +10,11 @@
 #include "platform/vehicle/MobileInput.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
-#include "vehicle/VehicleTypes2.h"
+#include "road/CarEngine.h"
 
 namespace lh {
 
 namespace {
-constexpr const char* kAutoSteer = "CarEngine";
 
 VehicleController* playerVehicle(const Engine& engine) {
   const VehicleRegistry* vehicles = engine.module<VehicleRegistry>();
@@ -133,8 +131,13 @@ void CruiseController::holdAccelerator(bool held) {
 }
 
 void CruiseController::setAutoSteer(bool on) {
-  if (!vehicle::setLive(engine(), kAutoSteer, "isAutoSteer", Value{on}, who())) return;
-  vehicle::callLive(engine(), kAutoSteer, "SetClosestWaypointIndex", Value{on}, who());
+  CarEngine* steer = CarEngine::instance.get();
+  if (!steer) {
+    Log::error(who() + ": the truck has no auto-steer (CarEngine) to hand the steering to");
+    return;
+  }
+  steer->isAutoSteer = on;
+  steer->SetClosestWaypointIndex(on);
 }
 
 Routine CruiseController::PlayerReset(float delay) {

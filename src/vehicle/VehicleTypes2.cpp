@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/TypeRegistry.h"
+#include "platform/Value.h"
 #include "vehicle/CruiseController.h"
 #include "vehicle/RotateTyre.h"
 #include "vehicle/SideMirrorController.h"
@@ -34,24 +35,6 @@ const FieldInfo* liveField(Engine& engine, Behaviour*& target, std::string_view 
   return info;
 }
 }  // namespace
-
-bool setLive(Engine& engine, std::string_view typeName, std::string_view field, const Value& value,
-             const std::string& caller) {
-  Behaviour* target = nullptr;
-  const FieldInfo* info = liveField(engine, target, typeName, field, caller);
-  if (!info) return false;
-  if (!info->set(*target, value)) {
-    Log::error(caller + ": " + std::string(typeName) + "." + std::string(field) + " does not take a " +
-               toString(kindOf(value)));
-    return false;
-  }
-  return true;
-}
-
-bool callLive(Engine& engine, std::string_view typeName, std::string_view operation, const Value& argument,
-              const std::string& caller) {
-  return objectives::callLive(engine, typeName, operation, argument, caller);
-}
 
 GameObject* liveObject(Engine& engine, std::string_view typeName, std::string_view field,
                        const std::string& caller) {

@@ -88,5 +88,45 @@ TEST_F(CharacterTest, TurnsTowardsItsMoveAndJumpsFromTheGround) {
   EXPECT_NEAR(man.transform().position().x, 5.0f, 0.05f);
 }
 
+// Hold buttons reach the joystick through the ops content binds them to.
+TEST_F(CharacterTest, HoldButtonOpsDriveTheJoystickOneAxisAtATime) {
+  GameObject& man = f.object("Driver");
+  auto& walker = man.addComponent<WalkingCharacter>();
+  auto& controls = f.object("Joystick").addComponent<WalkControls>();
+  walker.controls = Handle<WalkControls>(controls);
+  const TypeInfo* type = f.engine().types().typeOf(controls);
+  ASSERT_NE(type, nullptr);
+  const OpInfo* forward = type->op("MoveForward");
+  const OpInfo* right = type->op("MoveRight");
+  ASSERT_NE(forward, nullptr);
+  ASSERT_NE(right, nullptr);
+  ASSERT_EQ(forward->argKind, ValueKind::Float);
+
+  struct Case {
+    const OpInfo* op;
+    float amount;
+    Vec2 joystick;
+  };
+  const Case cases[] = {
+      {forward, 1.0f, {0, 1}}, {right, -1.0f, {-1, 1}}, {forward, 0.0f, {-1, 0}},
+      {right, 3.0f, {1, 0}},   // clamped to the stick's reach
+      {forward, -7.0f, {1, -1}}, {right, 0.0f, {0, -1}},
+  };
+  for (const Case& c : cases) {
+    c.op->call(controls, Value(c.amount));
+    EXPECT_EQ(controls.joystick, c.joystick) << c.op->name << "(" << c.amount << ")";
+  }
+
+  f.step(10);
+  forward->call(controls, Value(1.0f));
+  f.step(50);
+  forward->call(controls, Value(0.0f));
+  f.step(10);
+  const float z = man.transform().position().z;
+  EXPECT_NEAR(z, 50 * 0.02f * walker.walkSpeed, 0.2f) << "walks while held, stops when let go";
+  f.step(20);
+  EXPECT_NEAR(man.transform().position().z, z, 0.01f);
+}
+
 }  // namespace
 }  // namespace lh::test

@@ -11,36 +11,17 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/ui/Ui.h"
+#include "platform/vehicle/MobileInput.h"
 #include "road/CarEngine.h"
 #include "road/RoadTypes2.h"
+#include "vehicle/CruiseController.h"
+#include "vehicle/VehicleTypes2.h"
 #include "support/Fixture.h"
 
 namespace lh {
 
 namespace test {
-
-// Cruise control as the auto-steer sees it: the path it hands over and the
-// button that switches it (and the auto-steer) off.
-class CruiseController : public Behaviour {
-  LH_COMPONENT(CruiseController)
-
- public:
-  Handle<Transform> currentPath;
-  bool isCruiseControl = false;
-  int presses = 0;
-
-  void CruiseButtonPressed() {
-    ++presses;
-    isCruiseControl = !isCruiseControl;
-    if (CarEngine* car = CarEngine::instance.get()) car->isAutoSteer = isCruiseControl;
-  }
-
-  static void reflect(TypeBuilder<CruiseController>& t) {
-    t.field("currentPath", &CruiseController::currentPath)
-        .field("isCruiseControl", &CruiseController::isCruiseControl)
-        .op("CruiseButtonPressed", &CruiseController::CruiseButtonPressed);
-  }
-};
 
 namespace {
 
@@ -58,11 +39,37 @@ class CarEngineTest : public ::testing::Test {
     installPhysics(e);
     registerPhysicsTypes(e.types());
     registerRoadTypes2(e.types());
-    f.engine().types().add<CruiseController>();  // the stand-in replaces the real class
+    registerUiTypes(e.types());
+    registerVehicleTypes2(e.types());
     CarEngine::instance.reset();
-    cruise = &f.object("CruiseControl").addComponent<CruiseController>();
+    CruiseController::instance.reset();
+    e.save().setInt("CareerLevel", 1);
+    e.save().setInt("OilTankerLevel", 1);
     path = &f.object("Path");
-    cruise->currentPath = &path->transform();
+    cruise = &cruiseControl();
+  }
+
+  // The cruise control with the few controls it dims and paints; the path of
+  // every level is this test's path.
+  CruiseController& cruiseControl() {
+    GameObject& go = f.object("CruiseControl");
+    go.setActive(false);
+    auto& c = go.addComponent<CruiseController>();
+    GameObject& accel = f.object("Accelerator");
+    accel.addComponent<TouchButton>();
+    c.accelCanvasGroup = accel.addComponent<CanvasGroup>();
+    c.rightButtonCanvasGroup = f.object("Right").addComponent<CanvasGroup>();
+    c.leftButtonCanvasGroup = f.object("Left").addComponent<CanvasGroup>();
+    c.steeringCanvasGroup = f.object("Wheel").addComponent<CanvasGroup>();
+    c.cruiseSubPanel = f.object("CruisePanel");
+    c.cruiseButtonIcon = f.object("CruiseIcon").addComponent<Image>();
+    c.cruiseIgnitionIcon = f.object("IgnitionIcon").addComponent<Image>();
+    c.cruiseSpeedText = f.object("SpeedText").addComponent<Text>();
+    c.waypointPath_Career = {path->transform()};
+    c.waypointPath_OilTanker = {path->transform()};
+    c.currentPath = path->transform();
+    go.setActive(true);
+    return c;
   }
 
   GameObject& waypoint(const std::string& name, Vec3 at, GameObject* parent = nullptr, bool active = true) {
@@ -214,7 +221,7 @@ TEST_F(CarEngineTest, AWaypointCloserThanFiveUnitsIsPassed) {
     car->CheckWaypointDistance();
     EXPECT_EQ(car->currentNode, c.expected);
   }
-  EXPECT_EQ(cruise->presses, 0);
+  EXPECT_FALSE(cruise->isCruiseBtnPressed) << "passing a waypoint short of the end leaves cruise control alone";
 }
 
 TEST_F(CarEngineTest, ThePathsEndPressesTheCruiseButtonOnce) {
@@ -223,12 +230,15 @@ TEST_F(CarEngineTest, ThePathsEndPressesTheCruiseButtonOnce) {
   f.advance(1.05);
   cruise->CruiseButtonPressed();
   ASSERT_TRUE(car->isAutoSteer);
-  truck->transform().setPosition(Vec3(0, 0, 48));
+  EXPECT_NEAR(glm::distance(truck->transform().position(), Vec3(0, 0, 50)), 0.0f, 1e-4f)
+      << "switching on puts the truck on the path";
   f.step(3);
   EXPECT_EQ(car->currentNode, 1);
-  EXPECT_EQ(cruise->presses, 2);
+  EXPECT_FALSE(cruise->isCruiseBtnPressed) << "the end pressed the button a second time";
   EXPECT_FALSE(cruise->isCruiseControl);
   EXPECT_FALSE(car->isAutoSteer);
+  f.step(3);
+  EXPECT_FALSE(cruise->isCruiseBtnPressed) << "and only once";
 }
 
 TEST_F(CarEngineTest, SteeringEasesBothFrontWheelsTowardsTheWaypoint) {
@@ -250,6 +260,7 @@ TEST_F(CarEngineTest, SteeringEasesBothFrontWheelsTowardsTheWaypoint) {
 }
 
 TEST_F(CarEngineTest, NothingSteersWhileCruiseIsOff) {
+  waypoint("Start", Vec3(0, 0, 0));
   waypoint("A", Vec3(10, 0, 10));
   spawnTruck("Career");
   f.advance(1.5);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "boot/SaveKeys.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,24 +13,12 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "support/Fixture.h"
+#include "road/CarEngine.h"
+#include "road/RoadTypes2.h"
 #include "vehicle/CruiseController.h"
 #include "vehicle/VehicleTypes2.h"
 
 namespace lh::test {
-
-// The truck's waypoint auto-steer as cruise control sees it: by its
-// registered name, with the flag and the one operation it uses.
-class CarEngine : public Behaviour {
-  LH_COMPONENT(CarEngine)
-
- public:
-  bool isAutoSteer = false;
-  std::vector<bool> closestCalls;
-  void SetClosestWaypointIndex(bool value) { closestCalls.push_back(value); }
-  static void reflect(TypeBuilder<CarEngine>& t) {
-    t.field("isAutoSteer", &CarEngine::isAutoSteer).op("SetClosestWaypointIndex", &CarEngine::SetClosestWaypointIndex);
-  }
-};
 
 namespace {
 
@@ -48,7 +35,8 @@ class CruiseControllerTest : public ::testing::Test {
     registerVehicleControllerTypes(e.types());
     registerUiTypes(e.types());
     registerVehicleTypes2(e.types());
-    f.engine().types().add<CarEngine>();  // the stand-in replaces the real class
+    registerRoadTypes2(e.types());
+    CarEngine::instance.reset();
     CruiseController::instance.reset();
     e.save().set(keys::Mode, keys::kCareer);
     e.save().set(keys::CareerLevel, 1);
@@ -234,7 +222,6 @@ TEST_F(CruiseControllerTest, CruiseButtonStartsTheDriveFromAStandstillOnThePath)
   EXPECT_EQ(c.cruiseIgnitionIcon->color, kGreen);
   EXPECT_EQ(c.cruiseButtonIcon->color, kGreen);
   EXPECT_TRUE(steer.isAutoSteer);
-  EXPECT_EQ(steer.closestCalls, std::vector<bool>{true});
   EXPECT_FLOAT_EQ(v.maxSpeed, 55.0f);
   EXPECT_EQ(c.cruiseSpeedText->text, "55");
 
@@ -269,7 +256,6 @@ TEST_F(CruiseControllerTest, SecondPressEndsCruiseAndTheTopSpeedStays) {
   EXPECT_EQ(c.cruiseIgnitionIcon->color, kRed);
   EXPECT_EQ(c.cruiseButtonIcon->color, kWhite);
   EXPECT_FALSE(steer.isAutoSteer);
-  EXPECT_EQ(steer.closestCalls, (std::vector<bool>{true, false}));
   EXPECT_FLOAT_EQ(v.maxSpeed, 70.0f);
   // Switching off does not hold the truck.
   EXPECT_TRUE(v.canControl);
@@ -296,22 +282,26 @@ TEST_F(CruiseControllerTest, IgnitionTogglesCruiseAloneAndIgnitionOffClearsBoth)
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_FALSE(input->accelerator->pressed);
   EXPECT_FALSE(steer.isAutoSteer);
-  EXPECT_FALSE(steer.closestCalls.back());
   expectControls(false);
   EXPECT_EQ(c.cruiseIgnitionIcon->color, kRed);
   EXPECT_EQ(c.cruiseButtonIcon->color, kWhite);
 }
 
-TEST_F(CruiseControllerTest, EndOfPathCallByNameSwitchesBothOff) {
+TEST_F(CruiseControllerTest, TheEndOfTheAutoSteersPathSwitchesBothOff) {
   truck();
-  autoSteer();
+  CarEngine& steer = autoSteer();
   CruiseController& c = cruise();
   c.CruiseButtonPressed();
-  EXPECT_EQ(toDisplayString(objectives::readLive(f.engine(), "CruiseController", "isCruiseControl")), "true");
-  EXPECT_TRUE(objectives::callLive(f.engine(), "CruiseController", "CruiseButtonPressed", Value{}, "test"));
+  ASSERT_TRUE(steer.isAutoSteer);
+  GameObject& last = f.object("LastWaypoint");
+  last.transform().setPosition(steer.transform().position());
+  steer.nodes = {last.transform()};
+  steer.currentNode = 0;
+  steer.CheckWaypointDistance();
   EXPECT_FALSE(c.isCruiseControl);
   EXPECT_FALSE(c.isCruiseBtnPressed);
   EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(steer.isAutoSteer);
 }
 
 TEST_F(CruiseControllerTest, WithoutAutoSteerOrTruckItStillHoldsTheAcceleratorAndReports) {
@@ -320,7 +310,7 @@ TEST_F(CruiseControllerTest, WithoutAutoSteerOrTruckItStillHoldsTheAcceleratorAn
   EXPECT_TRUE(c.isCruiseControl);
   EXPECT_TRUE(input->accelerator->pressed);
   expectControls(true);
-  EXPECT_TRUE(f.log.contains(LogLevel::Error, "no CarEngine"));
+  EXPECT_TRUE(f.log.contains(LogLevel::Error, "has no auto-steer (CarEngine)"));
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "no player vehicle"));
   // With no truck the top speed and text are left alone.
   EXPECT_EQ(c.cruiseSpeedText->text, "");

@@ -3,6 +3,8 @@
 // never touches, walked by a move vector relative to its camera's heading.
 // The game only activates, deactivates and positions it, its camera and its
 // controls.
+#include <algorithm>
+
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/TypeRegistry.h"
@@ -10,7 +12,8 @@
 
 namespace lh {
 
-// The on-screen walking controls: a joystick and a jump button.
+// The on-screen walking controls: a joystick and a jump button. Hold buttons
+// drive the joystick one axis at a time (pressed: 1 or -1, released: 0).
 class WalkControls final : public Behaviour {
   LH_COMPONENT(WalkControls)
 
@@ -24,8 +27,12 @@ class WalkControls final : public Behaviour {
         .field("jump", &WalkControls::jump)
         .field("run", &WalkControls::run)
         .op("JumpPressed", &WalkControls::JumpPressed)
-        .op("JumpReleased", &WalkControls::JumpReleased);
+        .op("JumpReleased", &WalkControls::JumpReleased)
+        .op("MoveForward", &WalkControls::MoveForward)
+        .op("MoveRight", &WalkControls::MoveRight);
   }
+  void MoveForward(float amount) { joystick.y = std::clamp(amount, -1.0f, 1.0f); }
+  void MoveRight(float amount) { joystick.x = std::clamp(amount, -1.0f, 1.0f); }
   void JumpPressed() { jump = true; }
   void JumpReleased() { jump = false; }
 };
