@@ -236,6 +236,29 @@ TEST(ContentCheck, ListsEveryErrorOfEverySceneAndTemplate) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(ContentCheck, NamesAnimatorsWhoseControllerIsNotInTheAnimationsFolder) {
+  const auto dir = std::filesystem::temp_directory_path() / ("lh-anim-check-" + std::to_string(::getpid()));
+  for (const char* sub : {"scenes", "templates", "animations"}) std::filesystem::create_directories(dir / sub);
+  auto write = [&](const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; };
+  write("build.json", R"({"scenes": [{"name": "Yard", "file": "scenes/Yard.json"}]})");
+  write("animations/Gate.json", R"({"name": "Gate", "states": [{"name": "Open", "length": 1, "curves": []}]})");
+  write("scenes/Yard.json", R"({"objects": [
+      {"name": "Gate", "components": [{"Animator": {"controller": "Gate"}}]},
+      {"name": "Crane", "active": false, "children": [{"name": "Arm", "components": [{"Animator": {"controller": "Crain"}}]}]}]})");
+  write("templates/Lift.json", R"({"name": "Lift", "components": [{"Animator": {"controller": "Lifter"}}]})");
+  Log::setConsole(false);
+  std::ostringstream out;
+  const int errors = checkContent(dir.string(), out);
+  Log::setConsole(true);
+  const std::string text = out.str();
+  EXPECT_EQ(errors, 2) << text;
+  EXPECT_NE(text.find("scenes/Yard.json: /Crane/Arm/Animator.controller: no animation controller named 'Crain'"),
+            std::string::npos) << text;
+  EXPECT_NE(text.find("templates/Lift.json: /Lift/Animator.controller: no animation controller named 'Lifter'"),
+            std::string::npos) << text;
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace lh::test
 

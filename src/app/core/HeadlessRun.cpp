@@ -11,6 +11,8 @@
 #include "app/core/Scenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/sdk/SdkConfig.h"
 
@@ -36,6 +38,19 @@ std::unique_ptr<HeadlessHost> makeHost(const LaunchOptions& options) {
   return host;
 }
 
+// Animators name their controller by a string that only resolves when it
+// plays; the check names every one that would play nothing.
+void checkAnimatorControllers(const Engine& engine, const std::vector<Animator*>& animators, const std::string& file,
+                              ContentErrors& errors) {
+  const AnimationSystem* animation = engine.module<AnimationSystem>();
+  if (!animation) return;
+  for (const Animator* a : animators) {
+    if (a->controller.empty() || animation->find(a->controller)) continue;
+    errors.push_back({file, "/" + a->gameObject().path(), "Animator.controller",
+                      "no animation controller named '" + a->controller + "' in animations/"});
+  }
+}
+
 }  // namespace
 
 int checkContent(const std::string& root, std::ostream& out) {
@@ -46,6 +61,10 @@ int checkContent(const std::string& root, std::ostream& out) {
     ensurePlatformPackages(scratch.engine());
     loadAnimationControllers(scratch.engine(), root, errors);
     lib->defineTemplates(scratch.engine(), errors);
+    for (const std::string& name : lib->templateNames())
+      if (const GameObject* t = scratch.engine().findTemplate(name))
+        checkAnimatorControllers(scratch.engine(), t->getComponentsInChildren<Animator>(true),
+                                 "templates/" + name + ".json", errors);
   }
   std::vector<std::string> listed;
   for (const auto& s : lib->scenes()) listed.push_back(s.file);
@@ -76,6 +95,7 @@ int checkContent(const std::string& root, std::ostream& out) {
     Log::setConsole(false);
     const bool ok = scratch.engine().buildScene(static_cast<int>(i), entry, LoadMode::Additive);
     Log::setConsole(true);
+    if (ok) checkAnimatorControllers(scratch.engine(), scratch.engine().findObjectsOfType<Animator>(true), scenes[i].file, errors);
     if (ok && errors.size() == before) ++built;
   }
   for (const ContentError& e : errors) out << e.text() << "\n";
