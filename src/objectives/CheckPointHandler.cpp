@@ -4,11 +4,11 @@
 #include "objectives/CutscenesHandler.h"
 #include "objectives/Destination.h"
 #include "objectives/LevelController.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/StopPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
+#include "vehicle/CruiseController.h"
 
 namespace lh {
 
@@ -85,9 +85,8 @@ void Destination::closeCareerLevel(GameControllerScript& gc, LevelController& le
 }
 
 void Destination::dropInPlane(GameControllerScript& gc, LevelController& level) {
-  const Value cruising = objectives::readLive(engine(), "CruiseController", "isCruiseControl");
-  if (const bool* on = cruising.as<bool>(); on && *on)
-    objectives::callLive(engine(), "CruiseController", "CruiseButtonPressed", Value{}, who());
+  if (CruiseController* cruise = CruiseController::instance.get(); cruise && cruise->isCruiseControl)
+    cruise->CruiseButtonPressed();
 
   if (lastDestination) {
     show(gc.playerRef, true);

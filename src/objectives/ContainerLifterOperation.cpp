@@ -2,9 +2,10 @@
 #include "gameplay/GameControllerScript.h"
 #include "objectives/Destination.h"
 #include "objectives/LevelController.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/StopPlayer.h"
 #include "objectives/VehicleManager.h"
+#include "openworld/MissionController.h"
+#include "operations/LifterController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -24,8 +25,7 @@ Routine Destination::ContainerLifterOperation() {
   if (gc.careerMode) {
     drop = LevelController::instance->_dropPosContainer;
   } else if (gc.openWorldMode) {
-    const Value pose = objectives::readLive(engine(), "MissionController", "_dropPosContainer");
-    if (const AnyHandle* ref = pose.as<AnyHandle>()) drop = Handle<Transform>::fromAny(*ref);
+    if (const MissionController* mission = MissionController::instance.get()) drop = mission->_dropPosContainer;
   }
   if (const Transform* at = drop.get()) StopPlayer::instance->StopPlayerStayKinematic(at->pose());
   else Log::error(who() + ": no container drop pose to stop the lifter at");
@@ -33,7 +33,8 @@ Routine Destination::ContainerLifterOperation() {
   show(gc.lifterPanel, true);
   co_await seconds(kLifterStartTime);
 
-  objectives::callLive(engine(), "LifterController", "ButtonActive", Value(std::string("Down")), who());
+  if (LifterController* lifter = LifterController::instance.get()) lifter->ButtonActive("Down");
+  else Log::error(who() + ": there is no lifter panel to hand the hook to");
   show(VehicleManager::instance->_lifterCam, true);
   if (gc.careerMode) show(LevelController::instance->_dropContainerTrigger, true);
 }

@@ -46,21 +46,6 @@ Behaviour* liveBehaviour(const Engine& engine, std::string_view typeName) {
   return found ? found : hidden;
 }
 
-bool callLive(Engine& engine, std::string_view typeName, std::string_view operation, const Value& argument,
-              const std::string& caller) {
-  Behaviour* target = liveBehaviour(engine, typeName);
-  if (!target) {
-    Log::error(caller + ": there is no " + std::string(typeName) + " in the scene for " + std::string(operation));
-    return false;
-  }
-  const OpInfo* op = engine.findOperation(*target, operation);
-  if (!op) {
-    Log::error(caller + ": " + std::string(typeName) + " has no operation " + std::string(operation));
-    return false;
-  }
-  return guarded(target, operation, [&] { op->call(*target, argument); });
-}
-
 Value readLive(const Engine& engine, std::string_view typeName, std::string_view field) {
   const Behaviour* target = liveBehaviour(engine, typeName);
   if (!target) return {};

@@ -1,7 +1,7 @@
 // The destination as an open-world mission drop-off.
 #include "objectives/Destination.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/StopPlayer.h"
+#include "openworld/OpenWorldController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -28,7 +28,12 @@ Routine Destination::OpenWorldDestinationHandler(float delay) {
   ChildDeActive();
   co_await seconds(delay);
 
-  objectives::callLive(engine(), "OpenWorldController", "MissionCompleteFunction", Value{}, who());
+  // On the open-world controller's object: the completion destroys the
+  // mission, this destination with it, at its end.
+  if (OpenWorldController* world = OpenWorldController::instance.get())
+    world->startRoutine(world->MissionCompleteFunction());
+  else
+    Log::error(who() + ": there is no open-world controller to complete the mission");
 }
 
 }  // namespace lh

@@ -4,6 +4,7 @@
 #include "objectives/ObjectivesTypes2.h"
 #include "objectives/StopPlayer.h"
 #include "objectives/VehicleManager.h"
+#include "operations/LifterController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -39,8 +40,8 @@ Routine StopHere::LifterOperatioManager() {
   startRoutine(DisappearChilds());
   co_await seconds(0.5);
 
-  objectives::callLive(engine(), "LifterController", "ButtonActive", Value(std::string("Down")),
-                       "StopHere on '" + gameObject().path() + "'");
+  if (LifterController* lifter = LifterController::instance.get()) lifter->ButtonActive("Down");
+  else Log::error("StopHere on '" + gameObject().path() + "': there is no lifter panel to hand the hook to");
   show(VehicleManager::instance->_lifterCam, true);
 }
 

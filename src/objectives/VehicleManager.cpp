@@ -6,12 +6,12 @@
 
 #include "gameplay/GameControllerScript.h"
 #include "objectives/LevelController.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/StopPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "vehicle/SideMirrorController.h"
 
 namespace lh {
 
@@ -28,9 +28,7 @@ constexpr std::array<std::pair<std::string_view, Flag>, 4> kObstacles{{
 void VehicleManager::awake() { instance = this; }
 
 void VehicleManager::onEnable() {
-  if (objectives::liveBehaviour(engine(), "SideMirrorController"))
-    objectives::callLive(engine(), "SideMirrorController", "CheckMirrorsStatus", Value{},
-                         "VehicleManager on '" + gameObject().path() + "'");
+  if (SideMirrorController* mirrors = SideMirrorController::instance.get()) mirrors->CheckMirrorsStatus();
 }
 
 void VehicleManager::start() { startRoutine(Getreferences(kReferencesDelay)); }

@@ -1,7 +1,7 @@
 #include "objectives/checkPointTrigger.h"
 
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/checkPointsManager.h"
+#include "openworld/OpenWorldController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -23,9 +23,13 @@ void checkPointTrigger::HandleCheckPointCollision(Collider& other) {
 
 void checkPointTrigger::HandleTreasureCollision(Collider& other) {
   pickUp(other.gameObject());
-  const std::string who = "checkPointTrigger on '" + gameObject().path() + "'";
-  if (objectives::callLive(engine(), "OpenWorldController", "IncrementMissionCount", Value{}, who))
-    objectives::callLive(engine(), "OpenWorldController", "CheckTreasureCount", Value{}, who);
+  OpenWorldController* world = OpenWorldController::instance.get();
+  if (!world) {
+    Log::error("checkPointTrigger on '" + gameObject().path() + "': there is no open-world controller to count the treasure");
+    return;
+  }
+  world->IncrementMissionCount();
+  world->CheckTreasureCount();
 }
 
 void checkPointTrigger::CoinsSplashManager() {

@@ -6,8 +6,8 @@
 #include "gameplay/GameControllerScript.h"
 #include "objectives/Destination.h"
 #include "objectives/LevelController.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/VehicleManager.h"
+#include "openworld/OpenWorldController.h"
 #include "operations/LifterController.h"
 #include "operations/OperationSupport.h"
 #include "platform/Engine.h"
@@ -93,8 +93,12 @@ Routine ContainerHandler::LevelClear(float delay) {
 
 Routine ContainerHandler::MissionCompleteForOpenWorld(float delay) {
   co_await seconds(delay);
-  // Reached by the name its operation is registered under, as the destination reaches it.
-  objectives::callLive(engine(), "OpenWorldController", "MissionCompleteFunction", Value{}, who());
+  // The completion runs on the open-world controller's object: it outlives the
+  // mission's objects, which the completion destroys at its end.
+  if (OpenWorldController* world = OpenWorldController::instance.get())
+    world->startRoutine(world->MissionCompleteFunction());
+  else
+    Log::error(who() + ": there is no open-world controller to complete the mission");
 }
 
 void ContainerHandler::reflect(TypeBuilder<ContainerHandler>& t) {

@@ -4,7 +4,7 @@
 
 #include "boot/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/ObjectivesTypes2.h"
+#include "openworld/MissionController.h"
 #include "operations/OperationSupport.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -22,15 +22,15 @@ constexpr int kWoodenBoxLevel = 14;
 
 // The mission's cargo flags in the order they are asked, and the one cargo each shows.
 struct MissionCargo {
-  const char* flag;
+  bool MissionController::*flag;
   Handle<GameObject> L::*cargo;
   const char* field;
 };
 constexpr std::array<MissionCargo, 4> kMissionCargo{{
-    {"trailer_Logs", &L::_logs, "_logs"},
-    {"trailer_container", &L::_container, "_container"},
-    {"trailer_WoodenBoxes", &L::_woodenBoxes, "_woodenBoxes"},
-    {"trailer_CarsTransportation", &L::_dummyCars, "_dummyCars"},
+    {&MissionController::trailer_Logs, &L::_logs, "_logs"},
+    {&MissionController::trailer_container, &L::_container, "_container"},
+    {&MissionController::trailer_WoodenBoxes, &L::_woodenBoxes, "_woodenBoxes"},
+    {&MissionController::trailer_CarsTransportation, &L::_dummyCars, "_dummyCars"},
 }};
 }  // namespace
 
@@ -63,14 +63,13 @@ Routine LuggageHandler::ManageLuggage(float delay) {
 
 Routine LuggageHandler::ArrangeLuggage(float delay) {
   co_await seconds(delay);
-  if (!objectives::liveBehaviour(engine(), "MissionController")) {
+  const MissionController* mission = MissionController::instance.get();
+  if (!mission) {
     Log::warning(who() + ": there is no mission controller to take the cargo from");
     co_return;
   }
   for (const MissionCargo& chosen : kMissionCargo) {
-    const Value flag = objectives::readLive(engine(), "MissionController", chosen.flag);
-    const bool* set = flag.as<bool>();
-    if (!set || !*set) continue;
+    if (!(mission->*chosen.flag)) continue;
     for (const MissionCargo& each : kMissionCargo) show(this->*each.cargo, each.cargo == chosen.cargo, each.field);
     co_return;
   }

@@ -133,7 +133,8 @@ void CruiseController::holdAccelerator(bool held) {
 void CruiseController::setAutoSteer(bool on) {
   CarEngine* steer = CarEngine::instance.get();
   if (!steer) {
-    Log::error(who() + ": the truck has no auto-steer (CarEngine) to hand the steering to");
+    // Nothing to let go of when switching off.
+    if (on) Log::error(who() + ": the truck has no auto-steer (CarEngine) to hand the steering to");
     return;
   }
   steer->isAutoSteer = on;

@@ -3,6 +3,7 @@
 
 #include "objectives/ObjectivesFixture.h"
 #include "objectives/checkPointTrigger.h"
+#include "openworld/TreasureArray.h"
 
 namespace lh::test {
 namespace {
@@ -143,13 +144,20 @@ TEST_F(CheckpointsTest, DrivingThroughACheckpointSplashesCoinsAboveTheTruckAndSh
 }
 
 TEST_F(CheckpointsTest, TreasuresSplashAndCountForTheHuntInOrder) {
-  auto& world = f.object("OpenWorld").addComponent<OpenWorldController>();
+  GameObject& worldObj = f.object("OpenWorld");
+  worldObj.setActive(false);
+  auto& world = worldObj.addComponent<OpenWorldController>();
+  auto& hunt = f.object("Hunt").addComponent<TreasureArray>();
+  hunt.treasureCountTarget = "3";
+  world.treasureMission = {hunt};
+  world.currentMission = 0;
+  worldObj.setActive(true);
   checkPointTrigger& pickup = pickupTruck();
   GameObject& treasure = volume("Chest", "Treasure", Vec3(0.0f, 1.0f, 30.0f), Vec3(2.0f));
   pickup.transform().setPosition(Vec3(0.0f, 1.0f, 30.0f));
   ASSERT_TRUE(stepUntil([&] { return !splashes().empty(); }, 0.5));
   f.step();
-  EXPECT_EQ(world.calls, (std::vector<std::string>{"IncrementMissionCount", "CheckTreasureCount"}));
+  EXPECT_EQ(world.treasureCount, 1) << "counted towards the hunt, which wants three";
   EXPECT_FALSE(checkPointsManager::checkPointTriggered) << "treasures are not checkpoints";
   EXPECT_EQ(splashes().size(), 1u);
   EXPECT_NEAR(splashes()[0]->transform().position().y, pickup.transform().position().y + 3.9f, 0.05f);

@@ -254,7 +254,8 @@ TEST_F(DestinationTest, PlaneLevelSwapsInTheSecondCarAndOnlyTheLastDropClears) {
     go.setActive(false);
     lc->*field = go;
   }
-  auto& cruise = f.object("Cruise").addComponent<CruiseController>();
+  CruiseController& cruise = cruiseControl();
+  cruise.isCruiseBtnPressed = true;  // on, as its button leaves it
   cruise.isCruiseControl = true;
   setMode(keys::kCareer, 12);
 
@@ -270,7 +271,8 @@ TEST_F(DestinationTest, PlaneLevelSwapsInTheSecondCarAndOnlyTheLastDropClears) {
   EXPECT_TRUE(lc->secondDummyCar->activeSelf());
   EXPECT_TRUE(lc->stopHere02->activeSelf());
   EXPECT_FALSE(dest->_calledOnce);
-  EXPECT_EQ(cruise.pressed, 1) << "cruise control is switched off";
+  EXPECT_FALSE(cruise.isCruiseControl) << "cruise control is switched off by its button";
+  EXPECT_FALSE(cruise.isCruiseBtnPressed);
 
   // The second drop-off, with the second car, clears the level.
   GameObject& dropTwo = volume("SecondDrop", "Untagged", Vec3(20.0f, 1.0f, 80.0f));
@@ -285,7 +287,7 @@ TEST_F(DestinationTest, PlaneLevelSwapsInTheSecondCarAndOnlyTheLastDropClears) {
   EXPECT_TRUE(last._calledOnce);
   EXPECT_TRUE(second->activeSelf());
   EXPECT_TRUE(lc->innerPlaneCam->activeSelf());
-  EXPECT_EQ(cruise.pressed, 1) << "already off, so not pressed again";
+  EXPECT_FALSE(cruise.isCruiseBtnPressed) << "already off, so not pressed again (a press would turn it on)";
 }
 
 TEST_F(DestinationTest, ContainerLifterDestinationHandsOverToTheLifter) {
@@ -299,9 +301,13 @@ TEST_F(DestinationTest, ContainerLifterDestinationHandsOverToTheLifter) {
     lc->_dropPosContainer = drop.transform();
     lc->_dropContainerTrigger = trigger;
     GameObject& missionDrop = pose("MissionDrop", Vec3(-3.0f, 1.0f, kAt + 4.0f));
-    auto& mission = f.object("Missions").addComponent<MissionController>();
+    // Published without enabling it: enabling a mission controller spawns the mission's vehicle.
+    GameObject& missions = f.object("Missions");
+    missions.setActive(false);
+    auto& mission = missions.addComponent<MissionController>();
     mission._dropPosContainer = missionDrop.transform();
-    auto& lifter = f.object("Lifter").addComponent<LifterController>();
+    MissionController::instance = mission;
+    auto& lifter = lifterOn(f.object("Lifter"));
     GameObject& lifterCam = f.object("LifterCam");
     lifterCam.setActive(false);
     auto& manager = t->addComponent<VehicleManager>();
@@ -315,9 +321,9 @@ TEST_F(DestinationTest, ContainerLifterDestinationHandsOverToTheLifter) {
     EXPECT_FALSE(shown("canvasController"));
     EXPECT_EQ(gc->_cameraBlender->defaultBlend, BlendStyle::HardOut);
     until(0.9);
-    EXPECT_TRUE(lifter.calls.empty());
+    EXPECT_FALSE(loweringHandedOver(lifter));
     until(1.1);
-    EXPECT_EQ(lifter.calls, std::vector<std::string>{"Down"});
+    EXPECT_TRUE(loweringHandedOver(lifter));
     EXPECT_TRUE(lifterCam.activeSelf());
     EXPECT_EQ(trigger.activeSelf(), career);
     const Vec3 heldAt = (career ? drop : missionDrop).transform().position();
@@ -333,18 +339,20 @@ TEST_F(DestinationTest, ContainerLifterDestinationHandsOverToTheLifter) {
 }
 
 TEST_F(DestinationTest, OpenWorldDropOffBringsTheTruckInAndCompletesTheMissionASecondLater) {
-  auto& world = f.object("OpenWorld").addComponent<OpenWorldController>();
   dest->openWorldDestination = true;
   setMode(keys::kOpenWorld, 0);
+  f.object("OpenWorld").addComponent<OpenWorldController>();
   enter();
   EXPECT_FALSE(dest->gameObject().find("Marker")->activeSelf());
   EXPECT_TRUE(winning().isPlaying());
   until(0.9);
-  EXPECT_TRUE(world.calls.empty());
+  EXPECT_TRUE(vehicle(*t).canControl) << "the completion has not started yet";
   until(1.1);
-  EXPECT_EQ(world.calls, std::vector<std::string>{"MissionCompleteFunction"});
+  EXPECT_FALSE(vehicle(*t).canControl) << "the mission's completion holds the truck";
   const Vec3 off = t->transform().position() - park->transform().position();
-  EXPECT_LT(glm::length(Vec2(off.x, off.z)), 0.05f) << "brought over the drop-off; it is not held, so it may settle";
+  EXPECT_LT(glm::length(Vec2(off.x, off.z)), 0.05f) << "brought over the drop-off";
+  until(2.2);
+  EXPECT_EQ(f.engine().save().getInt("RotateCam"), 1) << "the completion goes on: the camera orbits the truck";
   EXPECT_FALSE(dest->_calledOnce);
 }
 

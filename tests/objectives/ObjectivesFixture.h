@@ -12,13 +12,15 @@
 #include "gameplay/GameControllerScript.h"
 #include "objectives/CutscenesHandler.h"
 #include "objectives/LevelController.h"
-#include "objectives/ObjectivesStandIns.h"
 #include "objectives/ObjectivesTypes.h"
 #include "objectives/ObjectivesTypes2.h"
 #include "objectives/StopHere.h"
 #include "objectives/StopPlayer.h"
 #include "objectives/VehicleManager.h"
 #include "objectives/checkPointsManager.h"
+#include "openworld/MissionController.h"
+#include "openworld/OpenWorldController.h"
+#include "operations/LifterController.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -31,6 +33,8 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "support/Fixture.h"
+#include "vehicle/CruiseController.h"
+#include "vehicle/SideMirrorController.h"
 
 namespace lh::test {
 
@@ -45,13 +49,12 @@ class ObjectivesFixture : public ::testing::Test {
     registerObjectivesTypes(e.types());
     registerObjectivesTypes2(e.types());
     f.registerType<GameControllerScript>();
-    // The stand-ins take the registered names of the real classes, so they
-    // replace whatever the host registered under those names.
-    e.types().add<LifterController>();
-    e.types().add<OpenWorldController>();
-    e.types().add<MissionController>();
-    e.types().add<CruiseController>();
-    e.types().add<SideMirrorController>();
+    // The behaviours of later packages the objectives call into.
+    f.registerType<LifterController>();
+    f.registerType<OpenWorldController>();
+    f.registerType<MissionController>();
+    f.registerType<CruiseController>();
+    f.registerType<SideMirrorController>();
     installVehicle(e);
     installTweens(e);
     installAnimation(e);
@@ -66,6 +69,11 @@ class ObjectivesFixture : public ::testing::Test {
     StopHere::instance.reset();
     VehicleManager::instance.reset();
     checkPointsManager::instance.reset();
+    LifterController::instance.reset();
+    OpenWorldController::instance.reset();
+    MissionController::instance.reset();
+    CruiseController::instance.reset();
+    SideMirrorController::instance.reset();
     checkPointsManager::checkPointTriggered = false;
 
     GameObject& ground = f.object("Ground");
@@ -80,6 +88,43 @@ class ObjectivesFixture : public ::testing::Test {
     GameObject& go = f.object(name, &root);
     go.setActive(active);
     return go;
+  }
+
+  // A hook lifter with its two buttons and hints, as its panel holds them.
+  LifterController& lifterOn(GameObject& host) {
+    auto& l = host.addComponent<LifterController>();
+    l._liftUpButton = f.object("LiftUp", &host).addComponent<CanvasGroup>();
+    l._liftDownButton = f.object("LiftDown", &host).addComponent<CanvasGroup>();
+    l._upPointOut = f.object("UpHint", &host);
+    l._downPointOut = f.object("DownHint", &host);
+    // Published as when its panel first opens; the panels here hang under a
+    // controller that never starts.
+    LifterController::instance = l;
+    return l;
+  }
+  // The lifter has handed the player the lower button, and only that one.
+  static bool loweringHandedOver(const LifterController& l) {
+    return l._liftDownButton->interactable && !l._liftUpButton->interactable && l._downPointOut->activeSelf() &&
+           !l._upPointOut->activeSelf();
+  }
+
+  // Cruise control with the few controls it dims and paints.
+  CruiseController& cruiseControl() {
+    GameObject& go = f.object("Cruise");
+    go.setActive(false);
+    auto& c = go.addComponent<CruiseController>();
+    GameObject& accel = f.object("CruiseAccelerator", &go);
+    accel.addComponent<TouchButton>();
+    c.accelCanvasGroup = accel.addComponent<CanvasGroup>();
+    c.rightButtonCanvasGroup = f.object("CruiseRight", &go).addComponent<CanvasGroup>();
+    c.leftButtonCanvasGroup = f.object("CruiseLeft", &go).addComponent<CanvasGroup>();
+    c.steeringCanvasGroup = f.object("CruiseWheel", &go).addComponent<CanvasGroup>();
+    c.cruiseSubPanel = f.object("CruisePanel", &go);
+    c.cruiseButtonIcon = f.object("CruiseIcon", &go).addComponent<Image>();
+    c.cruiseIgnitionIcon = f.object("IgnitionIcon", &go).addComponent<Image>();
+    c.cruiseSpeedText = f.object("CruiseSpeed", &go).addComponent<Text>();
+    go.setActive(true);
+    return c;
   }
 
   GameControllerScript& controller() {

@@ -95,7 +95,7 @@ TEST_F(StopHereTest, ShipLiftHoldsThePlayerSevenSecondsAndLowersTheTruckWithTheP
 
 TEST_F(StopHereTest, ContainerStopFiresOnceAndHandsOverToTheLifter) {
   GameControllerScript& gc = controller();
-  auto& lifter = gc.lifterPanel->addComponent<LifterController>();
+  auto& lifter = lifterOn(*gc.lifterPanel);
   gc.lifterPanel->setActive(true);
   GameObject& lifterCam = f.object("TruckLifterCam");
   lifterCam.setActive(false);
@@ -115,12 +115,13 @@ TEST_F(StopHereTest, ContainerStopFiresOnceAndHandsOverToTheLifter) {
   EXPECT_TRUE(shown("lifterPanel"));
   EXPECT_EQ(gc._cameraBlender->defaultBlend, BlendStyle::HardOut);
   f.advance(0.6);
-  EXPECT_EQ(lifter.calls, std::vector<std::string>{"Down"});
+  EXPECT_TRUE(loweringHandedOver(lifter));
   EXPECT_TRUE(lifterCam.activeSelf());
   f.advance(0.5);
   EXPECT_FALSE(stop.gameObject().find("Sign")->activeSelf()) << "the stop's markers go a second after the entry";
 
   // Drive out and back in: nothing happens a second time.
+  lifter.ButtonActive("Up");
   gc.lifterPanel->setActive(false);
   gc.canvasController->setActive(true);
   teleport(t, Vec3(0.0f, 1.0f, 0.0f));
@@ -128,7 +129,7 @@ TEST_F(StopHereTest, ContainerStopFiresOnceAndHandsOverToTheLifter) {
   f.advance(1.0);
   EXPECT_FALSE(shown("lifterPanel"));
   EXPECT_TRUE(shown("canvasController"));
-  EXPECT_EQ(lifter.calls.size(), 1u);
+  EXPECT_FALSE(loweringHandedOver(lifter)) << "the lower button is not handed over again";
 }
 
 TEST_F(StopHereTest, IgnoresAnythingButThePlayer) {

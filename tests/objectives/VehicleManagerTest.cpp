@@ -34,13 +34,29 @@ TEST_F(VehicleManagerTest, PublishesItselfWhenCreated) {
 }
 
 TEST_F(VehicleManagerTest, EachEnablingRefreshesTheMirrors) {
-  auto& mirrors = f.object("Mirrors").addComponent<SideMirrorController>();
+  GameObject& mirrorsObj = f.object("Mirrors");
+  mirrorsObj.setActive(false);
+  auto& mirrors = mirrorsObj.addComponent<SideMirrorController>();
+  mirrors.rightMirror = f.object("RightMirror", &mirrorsObj);
+  mirrors.leftMirror = f.object("LeftMirror", &mirrorsObj);
+  mirrors.rightMirrorIcon = f.object("RightIcon", &mirrorsObj).addComponent<Image>();
+  mirrors.leftMirrorIcon = f.object("LeftIcon", &mirrorsObj).addComponent<Image>();
+  mirrors.isRightMirror = true;
+  mirrors._deviceMemory = 4096;
+  mirrorsObj.setActive(true);
   controller();
-  auto [t, manager] = playerTruck();
-  EXPECT_EQ(mirrors.refreshed, 1);
-  t.setActive(false);
-  t.setActive(true);
-  EXPECT_EQ(mirrors.refreshed, 2);
+  GameObject& truckObj = f.object("Truck");
+  truckObj.setActive(false);
+  auto& manager = truckObj.addComponent<VehicleManager>();
+  GameObject& cam = f.object("RightMirrorCam", &truckObj);
+  cam.setActive(false);
+  manager.rightMirrorCam = cam;
+  truckObj.setActive(true);
+  EXPECT_TRUE(cam.activeSelf()) << "the right mirror is on, so its camera comes on with the truck";
+  cam.setActive(false);
+  truckObj.setActive(false);
+  truckObj.setActive(true);
+  EXPECT_TRUE(cam.activeSelf()) << "and again on the next enabling";
   EXPECT_EQ(f.log.count(LogLevel::Error), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "objectives/ObjectivesTypes.h"
 #include "objectives/ObjectivesTypes2.h"
 #include "objectives/VehicleManager.h"
+#include "openworld/OpenWorldController.h"
 #include "openworld/OpenWorldTypes2.h"
 #include "operations/LifterController.h"
 #include "operations/OperationsTypes.h"
@@ -26,18 +27,6 @@
 
 namespace lh::test {
 namespace {
-
-// The open-world mission controller as far as the container reaches it: by name.
-class OpenWorldController : public Behaviour {
-  LH_COMPONENT(OpenWorldController)
-
- public:
-  int completions = 0;
-  void MissionCompleteFunction() { ++completions; }
-  static void reflect(TypeBuilder<OpenWorldController>& t) {
-    t.op("MissionCompleteFunction", &OpenWorldController::MissionCompleteFunction);
-  }
-};
 
 enum class Mode { Career, OpenWorld };
 
@@ -64,7 +53,8 @@ class ContainerScene {
     registerOperationsTypes(e.types());
     registerOpenWorldTypes2(e.types());
     f.registerType<GameControllerScript>();
-    f.engine().types().add<OpenWorldController>();  // the stand-in replaces the real class
+    f.registerType<OpenWorldController>();
+    OpenWorldController::instance.reset();
     installPhysics(e);
     installFx(e);
     // Statics outlive a test.
@@ -265,7 +255,9 @@ TEST(ContainerHandler, CareerDropSetsTheContainerDownThenOrbitsAndClearsTheLevel
 
 TEST(ContainerHandler, OpenWorldDropKeepsTheContainerHookedAndCompletesTheMissionOnce) {
   ContainerScene s(Mode::OpenWorld);
-  auto& world = s.f.object("OpenWorld").addComponent<OpenWorldController>();
+  s.f.object("OpenWorld").addComponent<OpenWorldController>();
+  SaveStore& save = s.f.engine().save();
+  save.set(keys::coins, 1000);
   ASSERT_TRUE(s.lowerOntoContainer());
 
   s.driveTo(17.0f);
@@ -278,19 +270,23 @@ TEST(ContainerHandler, OpenWorldDropKeepsTheContainerHookedAndCompletesTheMissio
   EXPECT_FALSE(s.lifterCam->activeSelf());
   EXPECT_TRUE(s.impulse->isPlaying());
 
-  s.f.advance(0.85);
-  EXPECT_EQ(world.completions, 0) << "completed before its second";
+  // The completion starts a second after the drop; a second into it the camera orbits.
+  s.f.advance(1.85);
+  EXPECT_EQ(save.get(keys::RotateCam), 0) << "completed before its second";
   s.f.advance(0.2);
-  EXPECT_EQ(world.completions, 1);
+  EXPECT_EQ(save.get(keys::RotateCam), 1);
 
   // Backing out of the drop area and in again pays nothing more.
   s.driveTo(0.0f);
   s.driveTo(17.0f);
-  s.f.advance(2.0);
-  EXPECT_EQ(world.completions, 1);
-  EXPECT_EQ(s.f.engine().save().get(keys::RotateCam), 0);
-  EXPECT_FALSE(s.destination->_calledOnce);
-  EXPECT_EQ(s.f.log.count(LogLevel::Error), 0) << logText(s.f.log);
+  s.f.advance(14.0);
+  EXPECT_EQ(save.get(keys::coins), 1000 + OpenWorldController::kMissionReward) << "one mission reward";
+  EXPECT_FALSE(s.destination->_calledOnce) << "the career's level clear stays out of it";
+  // The open-world controller here has none of its panels; the container itself reports nothing.
+  for (const LogLine& line : s.f.log.lines()) {
+    if (line.level != LogLevel::Error) continue;
+    EXPECT_NE(line.text.find("OpenWorldController"), std::string::npos) << line.text;
+  }
 }
 
 TEST(ContainerHandler, MissingPartsAreReportedByName) {
@@ -305,7 +301,7 @@ TEST(ContainerHandler, MissingPartsAreReportedByName) {
   const std::vector<Case> cases = {
       {"no lifter controller", Mode::Career, false, true, true, "no lifter controller"},
       {"no destination", Mode::Career, true, false, true, "_destinationScript is not set"},
-      {"no mission controller", Mode::OpenWorld, true, true, false, "no OpenWorldController"},
+      {"no mission controller", Mode::OpenWorld, true, true, false, "no open-world controller to complete the mission"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,29 +8,13 @@
 
 #include "boot/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
+#include "openworld/MissionController.h"
 #include "openworld/OpenWorldTypes2.h"
 #include "platform/Math.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
 namespace {
-
-// The mission's cargo flags, reached by name as the trailer reaches them.
-class MissionController : public Behaviour {
-  LH_COMPONENT(MissionController)
-
- public:
-  bool trailer_Logs = false;
-  bool trailer_container = false;
-  bool trailer_WoodenBoxes = false;
-  bool trailer_CarsTransportation = false;
-  static void reflect(TypeBuilder<MissionController>& t) {
-    t.field("trailer_Logs", &MissionController::trailer_Logs)
-        .field("trailer_container", &MissionController::trailer_container)
-        .field("trailer_WoodenBoxes", &MissionController::trailer_WoodenBoxes)
-        .field("trailer_CarsTransportation", &MissionController::trailer_CarsTransportation);
-  }
-};
 
 constexpr const char* kCargo[] = {"container", "vagBoxes", "wreckedCar", "logs", "woodenBoxes", "dummyCars"};
 
@@ -39,7 +23,8 @@ class LuggageScene {
   // unsetCargo: the index into kCargo of a cargo setting left empty, or -1.
   LuggageScene(const std::string& mode, int careerLevel, bool carTransporter, int unsetCargo = -1) {
     registerOpenWorldTypes2(f.engine().types());
-    f.engine().types().add<MissionController>();  // the stand-in replaces the real class
+    f.registerType<MissionController>();
+    MissionController::instance.reset();
     f.registerType<GameControllerScript>();
     GameControllerScript::instance.reset();
     f.engine().save().set(keys::Mode, mode);
@@ -64,7 +49,15 @@ class LuggageScene {
     }
   }
 
-  MissionController& mission() { return f.object("Mission").addComponent<MissionController>(); }
+  // Published without enabling it: enabling a mission controller spawns the
+  // mission's vehicle, which these tests do not need.
+  MissionController& mission() {
+    GameObject& go = f.object("Mission");
+    go.setActive(false);
+    auto& m = go.addComponent<MissionController>();
+    MissionController::instance = m;
+    return m;
+  }
 
   GameObject& spawn() {
     GameObject* t = f.engine().instantiate(*trailerTemplate, Pose{Vec3(0.0f), kIdentity});

@@ -123,7 +123,10 @@ TEST_F(SideMirrorControllerTest, EachButtonSwitchesItsViewCameraAndIcon) {
 TEST_F(SideMirrorControllerTest, ButtonOperationsByNameUseTheirSidesIcon) {
   SideMirrorController& m = mirrors();
   Cams cams = truck<VehicleManager>("Truck");
-  EXPECT_TRUE(objectives::callLive(f.engine(), "SideMirrorController", "LeftMirrorBtnPressed", Value{}, "test"));
+  // As the mirror button's click action calls it.
+  const OpInfo* press = f.engine().findOperation(m, "LeftMirrorBtnPressed");
+  ASSERT_TRUE(press);
+  press->call(m, Value{});
   EXPECT_TRUE(cams.left->activeSelf());
   EXPECT_EQ(m.leftMirrorIcon->color, kPress);
   EXPECT_EQ(m.rightMirrorIcon->color, kGrey);
