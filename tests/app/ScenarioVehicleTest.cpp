@@ -53,6 +53,21 @@ TEST(ScenarioVehicleTest, PedalsAndButtonsAreHeldWhileDrivingAndLetGoAfter) {
   EXPECT_TRUE(f.button("Gas").pressed);
 }
 
+TEST(ScenarioVehicleTest, AHiddenVehicleIsNoLongerDrivenAndLetsGoOfThePedals) {
+  TruckFixture f;
+  auto v = findScenarioVehicle(f.engine());
+  ASSERT_NE(v, nullptr);
+  v->setInput({1.0f, 1.0f, -1.0f});
+  v->beforeFrame(1.0f / 60.0f);
+  ASSERT_TRUE(f.button("Gas").pressed);
+  GameObject* truck = f.engine().find("Truck");
+  ASSERT_TRUE(truck);
+  truck->setActive(false);
+  EXPECT_FALSE(v->alive()) << "a level that swaps the player's vehicle hides the old one";
+  v->letGo();
+  for (const char* b : {"Gas", "Brake", "Left", "Right"}) EXPECT_FALSE(f.button(b).pressed) << b;
+}
+
 TEST(ScenarioVehicleTest, PartThrottleHoldsThePedalForThatShareOfFrames) {
   TruckFixture f;
   auto v = findScenarioVehicle(f.engine());

@@ -180,14 +180,20 @@ struct ScenarioRunner::Impl {
   Engine& engine() { return host.engine(); }
 
   ScenarioVehicle* currentVehicle() {
-    if (!vehicle || !vehicle->alive()) vehicle = findScenarioVehicle(engine());
+    if (!vehicle || !vehicle->alive()) {
+      if (vehicle) vehicle->letGo();
+      vehicle = findScenarioVehicle(engine());
+    }
     return vehicle.get();
   }
 
   void frame() {
     if (vehicle && vehicle->alive()) vehicle->beforeFrame(host.frameTime());
     host.step();
-    if (vehicle && !vehicle->alive()) vehicle.reset();
+    if (vehicle && !vehicle->alive()) {
+      vehicle->letGo();
+      vehicle.reset();
+    }
   }
 
   std::string clock() {

@@ -62,9 +62,9 @@ class PointMassVehicle final : public ScenarioVehicle {
 // throttle is played as the share of frames the button is held.
 class ControllerVehicle final : public ScenarioVehicle {
  public:
-  explicit ControllerVehicle(VehicleController& c) : vc_(c) {}
+  explicit ControllerVehicle(VehicleController& c) : vc_(c), engine_(&c.engine()) {}
 
-  bool alive() const override { return !vc_.isEmpty(); }
+  bool alive() const override { return vc_ && vc_->gameObject().activeInHierarchy(); }
   std::string describe() const override {
     if (!vc_) return "(gone)";
     return "'" + vc_->gameObject().path() + "'" + (vc_->engineRunning ? "" : " (engine off)");
@@ -82,6 +82,14 @@ class ControllerVehicle final : public ScenarioVehicle {
 
   void beforeFrame(float) override {
     if (driving_) apply(false);
+  }
+
+  void letGo() override {
+    driving_ = false;
+    if (VehicleController* vc = vc_.get()) vc->throttleInput = vc->brakeInput = vc->steerInput = 0.0f;
+    const auto* reg = engine_ ? engine_->module<VehicleRegistry>() : nullptr;
+    if (MobileInput* m = reg ? reg->mobileInput() : nullptr)
+      for (const Handle<TouchButton>* b : {&m->accelerator, &m->brake, &m->left, &m->right}) hold(*b, false);
   }
 
  private:
@@ -128,6 +136,7 @@ class ControllerVehicle final : public ScenarioVehicle {
   }
 
   Handle<VehicleController> vc_;
+  Engine* engine_;  // outlives the runner's vehicles; the vehicle itself may be gone
   DriveInput input_;
   bool driving_ = false;
   float throttleShare_ = 0.0f;

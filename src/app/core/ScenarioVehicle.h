@@ -19,7 +19,8 @@ struct DriveInput {
 class ScenarioVehicle {
  public:
   virtual ~ScenarioVehicle() = default;
-  // False once the vehicle's object is gone.
+  // False once the vehicle's object is gone or hidden (a level may swap the
+  // player into another vehicle).
   virtual bool alive() const = 0;
   virtual std::string describe() const = 0;
   virtual Vec3 position() const = 0;
@@ -29,6 +30,10 @@ class ScenarioVehicle {
   virtual void setInput(const DriveInput& input) = 0;
   // Called before every frame the runner plays.
   virtual void beforeFrame(float /*frameTime*/) {}
+  // Lets go of every control this vehicle was being driven with; the runner
+  // calls it when it stops driving this vehicle, so the next one does not
+  // start with the pedals held.
+  virtual void letGo() {}
 };
 
 // The vehicle a player would be driving now: the object tagged "Player".
