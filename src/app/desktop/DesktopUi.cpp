@@ -121,6 +121,8 @@ void drawText(ImDrawList& dl, ImFont* font, const Text& t, const Box& b, float a
 
 void drawTrack(ImDrawList& dl, const Box& b, float fraction, SliderDirection d, float alpha, float handleSize) {
   bool vertical = d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+  // A knob never outgrows the control it sits on, whichever way content lays the track.
+  const float maxKnob = 0.5f * std::min(b.width(), b.height());
   ImU32 track = IM_COL32(30, 30, 30, static_cast<int>(150 * alpha));
   ImU32 fill = IM_COL32(250, 190, 40, static_cast<int>(230 * alpha));
   ImU32 knob = IM_COL32(245, 245, 245, static_cast<int>(255 * alpha));
@@ -131,14 +133,14 @@ void drawTrack(ImDrawList& dl, const Box& b, float fraction, SliderDirection d, 
     float y = d == SliderDirection::BottomToTop ? b.max.y - fraction * b.height() : b.min.y + fraction * b.height();
     float y0 = d == SliderDirection::BottomToTop ? b.max.y : b.min.y;
     dl.AddRectFilled(ImVec2(c.x - w * 0.5f, std::min(y, y0)), ImVec2(c.x + w * 0.5f, std::max(y, y0)), fill, w * 0.5f);
-    dl.AddCircleFilled(ImVec2(c.x, y), std::max(handleSize, w), knob, 24);
+    dl.AddCircleFilled(ImVec2(c.x, y), std::min(std::max(handleSize, w), maxKnob), knob, 24);
   } else {
     float h = std::max(4.0f, b.height() * 0.3f);
     dl.AddRectFilled(ImVec2(b.min.x, c.y - h * 0.5f), ImVec2(b.max.x, c.y + h * 0.5f), track, h * 0.5f);
     float x = d == SliderDirection::LeftToRight ? b.min.x + fraction * b.width() : b.max.x - fraction * b.width();
     float x0 = d == SliderDirection::LeftToRight ? b.min.x : b.max.x;
     dl.AddRectFilled(ImVec2(std::min(x, x0), c.y - h * 0.5f), ImVec2(std::max(x, x0), c.y + h * 0.5f), fill, h * 0.5f);
-    dl.AddCircleFilled(ImVec2(x, c.y), std::max(handleSize, h), knob, 24);
+    dl.AddCircleFilled(ImVec2(x, c.y), std::min(std::max(handleSize, h), maxKnob), knob, 24);
   }
 }
 
