@@ -34,6 +34,13 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
 
 bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const { return !impl_->layersMeet(a, b); }
 
+std::vector<HitchJoint*> PhysicsWorld::hitchesTo(const Rigidbody& body) const {
+  std::vector<HitchJoint*> out;
+  for (const auto& j : impl_->joints)
+    if (j->joint && j->joint->connectedBody.get() == &body) out.push_back(j->joint);
+  return out;
+}
+
 // --- ray casts --------------------------------------------------------------------
 
 PhysicsWorld::QueryBatch::QueryBatch(PhysicsWorld& world) : world_(world) {

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/EngineModule.h"
 #include "platform/Math.h"
@@ -68,6 +69,9 @@ class PhysicsWorld final : public EngineModule {
   // Colliders on layers a and b pass through each other and send no messages.
   void ignoreLayerCollision(int a, int b, bool ignore = true);
   bool getIgnoreLayerCollision(int a, int b) const;
+
+  // The enabled hitches whose connected body is this one (its trailers' king pins).
+  std::vector<HitchJoint*> hitchesTo(const Rigidbody& body) const;
 
   // Counts, for tests and diagnostics.
   int bodyCount() const;

@@ -82,10 +82,15 @@ void VehicleController::collectWheels() {
 void VehicleController::collectTrailers() {
   trailers_.clear();
   const Rigidbody* rb = body();
-  if (!rb) return;
-  for (HitchJoint* j : engine().findObjectsOfType<HitchJoint>()) {
-    if (j->connectedBody.get() != rb) continue;
-    if (Rigidbody* t = j->gameObject().getComponentInParent<Rigidbody>()) trailers_.emplace_back(t);
+  const PhysicsWorld* physics = engine().module<PhysicsWorld>();
+  if (!rb || !physics) return;
+  for (HitchJoint* j : physics->hitchesTo(*rb)) {
+    Rigidbody* t = j->gameObject().getComponentInParent<Rigidbody>();
+    if (!t) continue;
+    Trailer& trailer = trailers_.emplace_back();
+    trailer.body = Handle<Rigidbody>(t);
+    for (WheelCollider* w : t->gameObject().getComponentsInChildren<WheelCollider>())
+      if (w->attachedRigidbody() == t) trailer.wheels.emplace_back(w);
   }
 }
 
@@ -216,16 +221,14 @@ void VehicleController::fixedUpdate() {
   if (ownSteering) lastSteer_ = newSteer;
 
   // Trailers brake with the truck and roll freely otherwise.
-  for (const auto& h : trailers_) {
-    Rigidbody* t = h.get();
-    if (!t) continue;
+  for (const Trailer& trailer : trailers_) {
+    Rigidbody* t = trailer.body.get();
+    if (!t || trailer.wheels.empty()) continue;
     const float tDecel = force == 0.0f ? decel : 0.0f;
-    std::vector<WheelCollider*> tw;
-    for (WheelCollider* w : t->gameObject().getComponentsInChildren<WheelCollider>())
-      if (w->attachedRigidbody() == t) tw.push_back(w);
-    if (tw.empty()) continue;
-    const float each = tDecel * std::max(t->mass, 1.0f) / static_cast<float>(tw.size());
-    for (WheelCollider* w : tw) {
+    const float each = tDecel * std::max(t->mass, 1.0f) / static_cast<float>(trailer.wheels.size());
+    for (const auto& h : trailer.wheels) {
+      WheelCollider* w = h.get();
+      if (!w) continue;
       w->motorTorque = 0.0f;
       w->brakeTorque = each * w->radius;
     }

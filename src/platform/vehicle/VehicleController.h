@@ -87,7 +87,11 @@ class VehicleController final : public Behaviour {
 
   std::vector<WheelCollider*> wheels_;  // valid wheels only; rebuilt when one goes away
   std::vector<Handle<WheelCollider>> wheelHandles_;
-  std::vector<Handle<Rigidbody>> trailers_;
+  struct Trailer {
+    Handle<Rigidbody> body;
+    std::vector<Handle<WheelCollider>> wheels;  // its own, as found when the hitches were last looked at
+  };
+  std::vector<Trailer> trailers_;
   int trailerScan_ = 0;
   float lastSteer_ = 0.0f;
   bool reversing_ = false;
