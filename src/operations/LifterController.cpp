@@ -39,6 +39,11 @@ void LifterController::onEnable() {
   _lifter = &hook->transform();
 }
 
+// The hand-back closes the panel under the finger, so the button's release
+// never arrives; a hold left standing would start raising again the moment
+// the panel reopens at the drop and hand the lifter back there.
+void LifterController::onDisable() { startOperation = false; }
+
 void LifterController::StartOperation(int value) {
   buttonPressedValue = value;
   startOperation = true;

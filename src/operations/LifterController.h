@@ -42,6 +42,7 @@ class LifterController : public Behaviour {
 
   void awake() override;
   void onEnable() override;
+  void onDisable() override;
   void update() override;
 
   // Pressing the raise (0) or lower (1) button.

@@ -183,6 +183,25 @@ TEST_P(LifterRaise, RaisingToTheTopHandsTheTruckBack) {
 INSTANTIATE_TEST_SUITE_P(CareerLevel3AndOpenWorld, LifterRaise, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "OpenWorld" : "Career3"; });
 
+TEST(LifterController, AHoldEndsWithThePanelThatClosedUnderIt) {
+  LifterScene s(3);
+  s.open();
+  s.f.step();
+  s.upButton->pointerDown();
+  s.f.advance(2.0);
+  ASSERT_TRUE(s.handedBack());
+  const float raised = s.height();
+  EXPECT_LT(raised, 1.0f) << "the panel closes before the hook is at the very top";
+  EXPECT_FALSE(s.lifter->startOperation);
+  // Reopened at the drop, the hook stays where it was until a button is held again.
+  s.brakeArrows->setActive(false);
+  s.open();
+  s.f.step(10);
+  EXPECT_FLOAT_EQ(s.height(), raised);
+  EXPECT_TRUE(s.panel->activeSelf());
+  EXPECT_FALSE(s.brakeArrows->activeSelf());
+}
+
 TEST(LifterController, RaisingStopsAtTheTopLimit) {
   LifterScene s(4);
   s.open();

@@ -117,13 +117,15 @@ TEST_F(CharacterTest, HoldButtonOpsDriveTheJoystickOneAxisAtATime) {
     EXPECT_EQ(controls.joystick, c.joystick) << c.op->name << "(" << c.amount << ")";
   }
 
-  f.step(10);
+  man.transform().setPosition(Vec3(0, 0.05f, 0));
+  f.step(20);
+  const float z0 = man.transform().position().z;
   forward->call(controls, Value(1.0f));
   f.step(50);
   forward->call(controls, Value(0.0f));
   f.step(10);
   const float z = man.transform().position().z;
-  EXPECT_NEAR(z, 50 * 0.02f * walker.walkSpeed, 0.2f) << "walks while held, stops when let go";
+  EXPECT_NEAR(z - z0, 50 * 0.02f * walker.walkSpeed, 0.15f) << "walks while held, stops when let go";
   f.step(20);
   EXPECT_NEAR(man.transform().position().z, z, 0.01f);
 }

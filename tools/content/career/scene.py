@@ -114,9 +114,7 @@ def hud(extra):
                           {"TweenAnimation": {"id": "psf22", "animationType": 0, "endValue": [0, 0, 0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
         [obj("Banner", [FULL, txt("", 40)])]),
     obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
-        obj("Entries", [FULL]), obj("Notification", [rt((360, 200), (40, 40)), img("#ff4040", ray=False)], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1}}])]),
-    obj("OnFoot", [FULL, {"CanvasGroup": {"alpha": 0}}], [button("DriveTruck", (700, -300), (300, 120), "Drive", [gc("SwitchToVehicleFunc")], "#2a8f3a")], active=False),
-    button("GetOut", (700, -100), (300, 110), "Get out", [gc("SwitchToOnFoot")], "#384458", active=False),
+        obj("Entries", [FULL]), obj("Notification", [rt((360, 200), (40, 40)), img("#ff4040", ray=False)], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
     panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
     panel("ControlDialog", [
         text("Title", "Choose your controls", (0, 280), (1200, 120), 80),
@@ -152,8 +150,8 @@ BASE_FIELDS = {
     "controlDialogue": H + "ControlDialog", "StartLoadingPanel": H + "StartLoading", "loadingOnFootPanel": H + "OnFootLoading",
     "levelClearDialogue": H + "LevelClear", "pauseDialogue": H + "Pause", "gameOverDialogue": H + "GameOver",
     "congratulationsPanel": H + "Congratulations", "_reverseParkingSlider": H + "ReverseParking/Slider",
-    "_onFootCanvas": H + "OnFoot", "_onFootParent": "/OnFoot", "_onFootCharacter": "/OnFoot/Driver", "_onFootCam": "/OnFoot/Camera",
-    "_onFootSwitchButton": H + "GetOut",
+    # The on-foot canvas and its get-in button come from operations/onfoot.py.
+    "_onFootParent": "/OnFoot", "_onFootCharacter": "/OnFoot/Driver", "_onFootCam": "/OnFoot/Camera",
     "controls": [H + "Controller/Pedals", H + "Controller/Steering"],
     "pauseTab_Highlighter": pauseHi, "pauseTab_Context": pauseCx,
     "clearTab_Highlighter": clearHi, "clearTab_Context": clearCx,
@@ -229,21 +227,28 @@ def generate():
         templates.update(_call(m, "templates", {}))
         anims += _call(m, "animations", [])
     anims += WEATHER_ANIMATIONS
-    level_refs, times, cuts = [], [], []
+    # Level n sits at position n - 1 of every list, whatever is missing.
+    count = max([m.NUMBER for m in levels] + [0])
+    level_refs, times = [None] * count, [0] * count
+    cuts = [obj("Level%02d" % (n + 1), [{"MultiArray": {"staring": None, "ending": None}}]) for n in range(count)]
     for m in levels:
         t = _call(m, "template", None)
-        if t is None: continue
+        if t is None:
+            print("level %d has no template; its place in the lists stays empty" % m.NUMBER, file=sys.stderr)
+            continue
         name = t["name"]
         templates[name] = t
         headers[name] = (m.__doc__ or "Career level %d." % m.NUMBER).strip()
-        level_refs.append("@" + name)
-        times.append(m.TIME)
+        level_refs[m.NUMBER - 1] = "@" + name
+        times[m.NUMBER - 1] = m.TIME
         start, end = _call(m, "cutscenes", (None, None))
         entry = "Level%02d" % m.NUMBER
         kids = [c for c in (start, end) if c]
-        cuts.append(obj(entry, [{"MultiArray": {
+        cuts[m.NUMBER - 1] = obj(entry, [{"MultiArray": {
             "staring": "/CutScenes/%s/%s" % (entry, start["name"]) if start else None,
-            "ending": "/CutScenes/%s/%s" % (entry, end["name"]) if end else None}}], kids))
+            "ending": "/CutScenes/%s/%s" % (entry, end["name"]) if end else None}}], kids)
+    for n, ref in enumerate(level_refs):
+        if ref is None: print("career level %d is missing" % (n + 1), file=sys.stderr)
     fields["careerLevelsTemplates"] = level_refs
     fields["careerLevelTimer"] = times
     scene = {"objects": [

@@ -22,8 +22,9 @@ LIGHTS = {"leftInd": "Lamps/LeftIndicator", "rightInd": "Lamps/RightIndicator", 
 
 
 def wheel(name, x, z, axle, radius=0.55):
-    return obj(name, [{"WheelCollider": {"radius": radius, "suspensionDistance": 0.35, "axle": axle}},
-                      mr(3, [0.4, radius * 2, radius * 2], "#202020")], pos=[x, -0.1, z])
+    # The physics turns the wheel's own object; the tyre lies on its side below it.
+    return obj(name, [{"WheelCollider": {"radius": radius, "suspensionDistance": 0.35, "axle": axle}}],
+               [obj("Tyre", [mr(3, [radius * 2, 0.4, radius * 2], "#202020")], rot=[0, 0, 90])], pos=[x, -0.1, z])
 
 
 def lamps(front_z, width=1.2, height=1.2):
@@ -34,12 +35,14 @@ def lamps(front_z, width=1.2, height=1.2):
     ])
 
 
-def player_behaviours(mass, max_speed, manager=None):
+def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     """What every vehicle the player drives carries: the body, the controller,
     the collision and fail-volume handler, the checkpoint pickup, the lights."""
+    controller = {"maxSpeed": max_speed}
+    if engine_running: controller["engineRunning"] = True
     return [
         {"Rigidbody": {"mass": mass, "drag": 0.02, "angularDrag": 0.5}},
-        {"VehicleController": {"maxSpeed": max_speed}},
+        {"VehicleController": controller},
         {"VehicleManager": manager or {}},
         {"checkPointTrigger": {"coinsSplash": ["@CoinSplash"], "splashSound": "."}},
         {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
@@ -68,8 +71,8 @@ def cargo():
         obj("VegetableBoxes", None, [crate("Box%d" % i, [1.1, 0.8, 1.1], "#6aa040", 1.5) for i in range(6)], active=False),
         obj("WreckedCar", [mr(0, [1.9, 1.3, 4.2], "#606060", center=[0, 1.8, 0])], [
             obj("Dents", [mr(1, [1.2, 0.6, 1.2], "#404040", center=[0.4, 2.3, 1.0])])], active=False),
-        obj("Logs", None, [obj("Log%d" % i, [mr(3, [0.7, 0.7, 9.0], "#7a5030", center=[-0.8 + 0.8 * (i % 3), 1.5 + 0.7 * (i // 3), 0])],
-                               rot=[90, 0, 0]) for i in range(6)], active=False),
+        obj("Logs", None, [obj("Log%d" % i, [mr(3, [0.7, 9.0, 0.7], "#7a5030")],
+                               pos=[-0.8 + 0.8 * (i % 3), 1.5 + 0.7 * (i // 3), 0], rot=[90, 0, 0]) for i in range(6)], active=False),
         obj("WoodenBoxes", None, [crate("Box%d" % i, [1.2, 1.0, 1.6], "#a07840", 1.6) for i in range(5)], active=False),
         obj("DummyCars", None, [obj("Car%d" % i, [mr(0, [1.8, 1.4, 4.0], c, center=[0, 2.0 + 1.5 * i, 2.5 - 5 * i])])
                                 for i, c in enumerate(["#c0c0d0", "#3060a0"])], active=False),
@@ -92,12 +95,16 @@ def trailer_object(truck_name):
     ] + kids, pos=[0, 0, -6.9])
 
 
-def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, manager=None, length=4.4, height=1.4):
+def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, manager=None, length=4.4, height=1.4,
+              engine_running=False):
     wheels = [wheel(n, x, z, a, 0.35) for n, x, z, a in [
         ("WheelFL", -0.85, 1.4, 0), ("WheelFR", 0.85, 1.4, 0), ("WheelRL", -0.85, -1.4, 1), ("WheelRR", 0.85, -1.4, 1)]]
     half = length / 2
-    return obj(name, player_behaviours(mass, max_speed, manager) + (extra or []), [
-        obj("Body", [box([1.9, height, length], center=[0, 0.3, 0]), mr(0, [1.9, height * 0.6, length], color, center=[0, 0.1, 0])]),
+    # The body's underside stays 0.3 m below the axles, well clear of the road.
+    mid = height / 2 - 0.3
+    return obj(name, player_behaviours(mass, max_speed, manager, engine_running) + (extra or []), [
+        obj("Body", [box([1.9, height, length], center=[0, mid, 0]),
+                     mr(0, [1.9, height * 0.6, length], color, center=[0, mid - height * 0.2, 0])]),
         obj("Roof", [mr(0, [1.7, height * 0.5, length * 0.5], color, center=[0, height * 0.6, -0.2])]),
         lamps(half, 0.8, 0.5),
     ] + wheels + (children or []), tag="Player")
@@ -123,7 +130,8 @@ def special_vehicles():
         "FoodVan": small_car("FoodVan", "#f0a040", 3200, 100, length=5.8, height=2.4,
                              children=[obj("Hatch", [mr(0, [0.1, 1.0, 2.4], "#303030", center=[1.0, 1.3, -0.6])])]),
         "SedanCar01": small_car("SedanCar01", "#3a70c0"),
-        "SedanCar02": small_car("SedanCar02", "#c03a3a"),
+        # Handed over mid-level, with the player already driving: its engine runs.
+        "SedanCar02": small_car("SedanCar02", "#c03a3a", engine_running=True),
     }
 
 

@@ -16,14 +16,19 @@ SITE = "Construction"
 
 def _elements():
     out = []
-    # Stacked timber and cut stumps at the yard the truck leaves from.
+    # Stacked timber, cut stumps and the yard's cabin at the yard the truck leaves from.
     for i in range(4):
         p = world.site_point("LoggingYard", along=-18 + 12 * i, across=8)
-        out.append(obj("Timber%d" % i, [box([3, 2, 9], center=[0, 1, 0]), mr(3, [2.2, 2.2, 9], "#7a5030", center=[0, 1.1, 0])],
-                       pos=world.pos3(p), rot=[90, 0, 0] if False else [0, 0, 0]))
+        out.append(obj("Timber%d" % i, [box([3, 2.2, 9], center=[0, 1.1, 0])], [
+            obj("Log%d" % k, [mr(3, [0.7, 9, 0.7], "#7a5030")], pos=[-1.0 + 0.7 * (k % 3) + 0.35 * (k // 3), 0.35 + 0.62 * (k // 3), 0],
+                rot=[90, 0, 0]) for k in range(6)] + [
+            obj("Log6", [mr(3, [0.7, 9, 0.7], "#7a5030")], pos=[0, 1.6, 0], rot=[90, 0, 0])], pos=world.pos3(p)))
     for i in range(5):
         p = world.site_point("LoggingYard", along=-20 + 10 * i, across=-14)
         out.append(obj("Stump%d" % i, [mr(3, [0.9, 0.8, 0.9], "#6a4528")], pos=world.pos3(p, 0.4)))
+    cabin = world.site_point("LoggingYard", along=26, across=14)
+    out.append(obj("Cabin", [box([6, 3, 3], center=[0, 1.5, 0]), mr(0, [6, 3, 3], "#4a6a3a", center=[0, 1.5, 0])],
+                   [obj("Door", [mr(0, [1.0, 2.0, 0.1], "#2a2a2a", center=[0, 1.0, -1.55])])], pos=world.pos3(cabin)))
     # The building site: a crane mast, a half-built frame, a fence of barriers.
     mast = world.site_point(SITE, along=-24, across=14)
     out.append(obj("CraneMast", [box([2, 30, 2], center=[0, 15, 0]), mr(0, [1.6, 30, 1.6], "#e0b020", center=[0, 15, 0])],
@@ -68,5 +73,38 @@ def template():
     ])
 
 
+OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
+INTRO = "/HUD/Level%02dIntro" % NUMBER
+OPENING_TIME = 7.0
+
+
+def animations():
+    # The opening pans along the timber stacks of the yard to the waiting truck.
+    a, b = world.pos3(world.site_point("LoggingYard", along=30, across=34), 24), world.pos3(world.site_point("LoggingYard", along=-8, across=18), 7)
+    return [{"name": "Level%02dOpening" % NUMBER, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
+        {"path": "View", "property": "localPosition", "keys": [{"t": 0, "value": a}, {"t": OPENING_TIME, "value": b}]}]}]}]
+
+
+def hud():
+    # The opening's caption and its skip button, up while the opening plays.
+    return [panel("Level%02dIntro" % NUMBER, [
+        text("Caption", "The logging yard: a trailer of timber is wanted on the building site.", (0, 380), (1600, 90), 56),
+        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
+               "#303848"),
+    ], active=False)]
+
+
 def cutscenes():
-    return None, None
+    opening = obj("Opening", [
+        {"Animator": {"controller": "Level%02dOpening" % NUMBER}},
+        {"SkipEmmitter": {}},
+        # The caption comes up with the opening; at its end the level starts as a skip would start it.
+        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
+                      "signalTargets": [INTRO, INTRO, OPENING],
+                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
+                      "signalArguments": ["true", "false", ""]}},
+    ], [
+        obj("Focus", pos=world.pos3(world.lane_points([START, (-200, 600)])[0], 2)),
+        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
+    ], active=False)
+    return opening, None

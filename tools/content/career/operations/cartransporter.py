@@ -26,6 +26,7 @@ RAMP_LENGTH = 5.0
 RAMP_DOWN = -21.0       # the ramp's pitch when its end lies on the ground
 DECK_UP, DECK_DOWN = 3.3, 2.0
 CAR_HALF = 0.65         # half a car's height
+RAMP_FOOT = TRAILER_REAR - RAMP_LENGTH * 0.93
 
 
 def park_pose():
@@ -113,14 +114,15 @@ def _rot(path, keys):
 
 
 def _roll_off(car, start, side):
-    """A car backing along the bed, down the ramp and aside onto the lot."""
+    """A car backing along the bed, down the ramp and aside onto the lot. It
+    is there a little before the slider's end, so the last swipe never leaves
+    it short."""
     x, y, z = start
-    foot = TRAILER_REAR - RAMP_LENGTH * 0.93
     return [
-        _pos(car, [(0, [x, y, z]), (0.45, [x, BED_TOP + CAR_HALF, TRAILER_REAR + 0.5]),
-                   (0.75, [x, CAR_HALF, foot]), (1.0, [side, CAR_HALF, foot - 3.0])]),
-        _rot(car, [(0, [0, 0, 0]), (0.45, [0, 0, 0]), (0.5, [-RAMP_DOWN, 0, 0]), (0.72, [-RAMP_DOWN, 0, 0]),
-                   (0.78, [0, 0, 0]), (1.0, [0, -35 if side > 0 else 35, 0])]),
+        _pos(car, [(0, [x, y, z]), (0.4, [x, BED_TOP + CAR_HALF, TRAILER_REAR + 0.5]),
+                   (0.7, [x, CAR_HALF, RAMP_FOOT]), (0.9, [side, CAR_HALF, RAMP_FOOT - 3.0])]),
+        _rot(car, [(0, [0, 0, 0]), (0.4, [0, 0, 0]), (0.45, [-RAMP_DOWN, 0, 0]), (0.67, [-RAMP_DOWN, 0, 0]),
+                   (0.73, [0, 0, 0]), (0.9, [0, -35 if side > 0 else 35, 0])]),
     ]
 
 
@@ -128,6 +130,12 @@ def animations():
     low = BED_TOP + CAR_HALF
     high = DECK_UP + 0.1 + CAR_HALF
     lowered = DECK_DOWN + 0.1 + CAR_HALF
+    # What each swipe leaves behind, held by every later state, so a swipe that
+    # ends between two frames still leaves the ramp, deck and cars where they belong.
+    ramp_open = _rot("Ramp", [(0, [RAMP_DOWN, 0, 0])])
+    car01_off = _pos("Car01", [(0, [3.5, CAR_HALF, RAMP_FOOT - 3.0])])
+    car01_turned = _rot("Car01", [(0, [0, -35, 0])])
+    deck_down = _pos("UpperDeck", [(0, [0, DECK_DOWN, TRAILER_Z])])
 
     def state(name, curves):
         return {"name": name, "length": 1, "timeParameter": name, "curves": curves}
@@ -137,11 +145,12 @@ def animations():
                        for n in ["LifterOpen", "UnloadCar01", "LifterClose", "UnloadCar02"]],
         "defaultState": "LifterOpen",
         "states": [
-            state("LifterOpen", [_rot("Ramp", [(0, [90, 0, 0]), (1, [RAMP_DOWN, 0, 0])])]),
-            state("UnloadCar01", _roll_off("Car01", [0, low, -5.0], 3.5)),
+            state("LifterOpen", [_rot("Ramp", [(0, [90, 0, 0]), (0.9, [RAMP_DOWN, 0, 0])])]),
+            state("UnloadCar01", [ramp_open] + _roll_off("Car01", [0, low, -5.0], 3.5)),
             # The upper deck comes down with its car until it meets the ramp.
-            state("LifterClose", [_pos("UpperDeck", [(0, [0, DECK_UP, TRAILER_Z]), (1, [0, DECK_DOWN, TRAILER_Z])]),
-                                  _pos("Car02", [(0, [0, high, -9.0]), (1, [0, lowered, -9.0])])]),
-            state("UnloadCar02", _roll_off("Car02", [0, lowered, -9.0], -3.5)),
+            state("LifterClose", [ramp_open, car01_off, car01_turned,
+                                  _pos("UpperDeck", [(0, [0, DECK_UP, TRAILER_Z]), (0.9, [0, DECK_DOWN, TRAILER_Z])]),
+                                  _pos("Car02", [(0, [0, high, -9.0]), (0.9, [0, lowered, -9.0])])]),
+            state("UnloadCar02", [ramp_open, car01_off, car01_turned, deck_down] + _roll_off("Car02", [0, lowered, -9.0], -3.5)),
         ],
     }]

@@ -63,7 +63,7 @@ def _cam(name, pos, look, active=False):
 
 
 def _logs():
-    return obj("Logs", None, [obj("Log%d" % i, [mr(3, [0.7, 0.7, 8.5], "#7a5030")],
+    return obj("Logs", None, [obj("Log%d" % i, [mr(3, [0.7, 8.5, 0.7], "#7a5030")],
                                   pos=[-0.8 + 0.8 * (i % 3), 0.7 * (i // 3), 0], rot=[90, 0, 0]) for i in range(6)],
                pos=LOGS_ON_BED)
 
@@ -73,7 +73,7 @@ def _truck():
         obj("Cab", [mr(0, [2.5, 2.0, 2.4], "#8a5a2a", center=[0, 2.6, 2.4])]),
         obj("Chassis", [mr(0, [2.5, 1.0, 7.5], "#3a3a3a", center=[0, 1.2, 0])]),
         obj("Bed", [mr(0, [2.5, 0.5, 10.0], "#50545c", center=[0, 1.6, BED_Z])]),
-    ] + [obj("Wheel%d" % i, [mr(3, [0.4, 1.1, 1.1], "#202020")], pos=[x, 0.55, z])
+    ] + [obj("Wheel%d" % i, [mr(3, [1.1, 0.4, 1.1], "#202020")], pos=[x, 0.55, z], rot=[0, 0, 90])
          for i, (x, z) in enumerate([(-1.1, 2.6), (1.1, 2.6), (-1.1, -2.2), (1.1, -2.2),
                                      (-1.1, BED_Z - 3.5), (1.1, BED_Z - 3.5)])])
 
@@ -94,14 +94,16 @@ def _excavator():
 
 
 def scene():
-    props = [obj("Pile%d" % i, [mr(3, [0.7, 0.7, 8.0], "#6a4528")], pos=[LOGS_ON_GROUND[0] + 2.5 + 0.75 * (i % 3), 0.35 + 0.65 * (i // 3), BED_Z],
+    # Logs dropped on earlier runs, clear of the excavator's track and of where this load goes down.
+    props = [obj("Pile%d" % i, [mr(3, [0.7, 8.0, 0.7], "#6a4528")],
+                 pos=[LOGS_ON_GROUND[0] - 0.75 + 0.75 * (i % 3) + 0.375 * (i // 3), 0.35 + 0.62 * (i // 3), BED_Z - 10],
                  rot=[90, 0, 0]) for i in range(5)]
     return [obj(STAGE, [{"Animator": {"controller": CONTROLLER}}], [
         _truck(), _logs(), _excavator(), obj("LogPile", None, props),
         _cam("Cam01", [22, 7, BED_Z + 14], "Excavator", active=True),
         _cam("Cam02", [-6, 8, BED_Z + 10], "Logs"),
         _cam("Cam03", [10, 9, BED_Z + 16], "Excavator"),
-        _cam("Cam04", [LOGS_ON_GROUND[0] - 2, 6, BED_Z - 12], "Logs"),
+        _cam("Cam04", [1, 7, BED_Z - 17], "Logs"),
     ], active=False, pos=world.pos3(PARK), rot=[0, HEADING, 0])]
 
 
@@ -109,9 +111,9 @@ def hud():
     act = [[C, "ManageUnloadLogs"]]
     return [panel("ExcavatorPanel", [
         obj("Horizontal", [rt((0, -380), (1100, 90)), img("#40485880"),
-                           {"Slider": {"direction": 1, "value": 0, "onValueChanged": act}}]),
+                           {"Slider": {"direction": 1, "value": 0, "onValueChanged": act}}], [label("<<   swipe   >>", 36)]),
         obj("Vertical", [rt((760, 0), (110, 700)), img("#40485880"),
-                         {"Slider": {"direction": 2, "value": 0, "onValueChanged": act}}], active=False),
+                         {"Slider": {"direction": 2, "value": 0, "onValueChanged": act}}], [label("^\nv", 44)], active=False),
     ], active=False, extra=[
         {"ExcavatorController": {
             "horizontalSlider": PANEL + "/Horizontal", "verticalSlider": PANEL + "/Vertical",

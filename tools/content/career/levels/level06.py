@@ -1,0 +1,104 @@
+"""Career level 6: a hall is burning at the Fire site. The fire truck leaves
+from the south of the city, runs north past the car dealer, east and up the
+east road to the fire, then the hose is run out with the slider and the
+water held on the fires until they are out."""
+from lib import *
+from career import world
+from career.common import checkpoint
+from career.operations import firetruck
+
+NUMBER = 6
+TIME = 240
+NAME = "CareerLevel06"
+START = (200, 40)
+SITE = "Fire"
+
+
+def _elements():
+    hall = [0, 0, firetruck.HALL_Z]
+    out = [obj("Hall", [box([26, 10, 10], center=[0, 5, 0]), mr(0, [26, 10, 10], "#6a5a50", center=[0, 5, 0])], [
+        obj("Roof", [mr(0, [27, 0.6, 11], "#2a2a2a", center=[0, 10.3, 0])]),
+        obj("Door", [mr(0, [6, 5, 0.2], "#1a1410", center=[0, 2.5, -5.05])]),
+    ] + [obj("Window%d" % i, [mr(0, [3, 2, 0.1], "#141010", center=[-8 + 8 * i, 7, -5.06])]) for i in range(3)], pos=hall)]
+    # Cordon tape posts and the crowd kept back behind them.
+    out += [obj("Cordon%d" % i, [mr(0, [0.2, 1.1, 0.2], "#f0f0f0", center=[0, 0.55, 0])], [
+        obj("Tape", [mr(0, [0.05, 0.1, 5.0], "#ffd020", center=[0, 1.0, 2.5])])], pos=[-9, 0, -6 + 5 * i]) for i in range(4)]
+    out += [obj("Onlooker%d" % i, [mr(2, [0.5, 1.7, 0.5], c, center=[0, 0.85, 0])], pos=[-11.5 - (i % 2), 0, -4 + 4 * i])
+            for i, c in enumerate(["#3060a0", "#a03030", "#30a060", "#c0a040"])]
+    out.append(obj("Hydrant", [mr(3, [0.4, 0.9, 0.4], "#d02020", center=[0, 0.45, 0])], pos=[5, 0, -2]))
+    return obj("Elements", None, out, pos=world.pos3(firetruck.PARK), rot=[0, firetruck.HEADING, 0])
+
+
+def template():
+    path = world.drive_path(START, (200, 200), SITE, into=-10)
+    total = world.length(path)
+    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
+           for i, (p, d) in enumerate(world.along(path, [total * f for f in (0.25, 0.5, 0.8)]))]
+    spawn = world.lane_points([START, (200, 200)])[0]
+    smoke = {"ParticleSystem": {"playOnAwake": True, "looping": True, "maxParticles": 150, "emissionRate": 30, "lifetime": 5,
+                                "startSpeed": 3, "startSize": 4, "startColor": "#303030c0", "endColor": "#70707000",
+                                "coneAngle": 20, "gravityModifier": -0.1}}
+    return obj(NAME, [{"LevelController": {
+        "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True, "firTruck": True,
+        "startingMessage": "A hall is on fire. Get the truck to the Fire site.",
+        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
+        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        obj("SpawnPoint", pos=world.pos3(spawn, 1.0)),
+        _elements(),
+        obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
+        obj("Destination", [
+            box([8, 4, 12], center=[0, 2, 0], trigger=True),
+            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
+            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
+        ], [
+            obj("Bay", [mr(4, [8, 1, 12], "#ffd040", emissive=True)], pos=[0, 0.05, 0]),
+            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
+            # The smoke and the glowing windows seen from the road, put away when the truck
+            # arrives; the fire-fighting stage brings the fires themselves.
+            obj("SmokeColumn", [smoke], pos=[0, 8, firetruck.HALL_Z - 4], rot=[-90, 0, 0]),
+        ] + [
+            obj("WindowGlow%d" % i, [mr(0, [2.6, 1.6, 0.1], "#ff7020", emissive=True, center=[-8 + 8 * i, 7, firetruck.HALL_Z - 5.12])])
+            for i in range(3)
+        ], pos=world.pos3(firetruck.PARK), rot=[0, firetruck.HEADING, 0]),
+        obj("ParkSpot", pos=world.pos3(firetruck.PARK, 1.0), rot=[0, firetruck.HEADING, 0]),
+        obj("Route", None, world.waypoints(world.dense(path))),
+    ])
+
+
+OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
+INTRO = "/HUD/Level%02dIntro" % NUMBER
+OPENING_TIME = 6.0
+
+
+def animations():
+    # The opening's camera sweeps in over the roofs towards the smoke.
+    hall = world.site_point(SITE, across=firetruck.HALL_Z - 10)
+    a, b = world.pos3((hall[0] - 140, hall[1] - 90), 60), world.pos3((hall[0] - 45, hall[1] - 30), 22)
+    return [{"name": "Level06Opening", "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
+        {"path": "View", "property": "localPosition", "keys": [{"t": 0, "value": a}, {"t": OPENING_TIME, "value": b}]}]}]}]
+
+
+def hud():
+    # The opening's caption and its skip button, up while the opening plays.
+    return [panel("Level%02dIntro" % NUMBER, [
+        text("Caption", "Smoke over the east side: a hall is burning.", (0, 380), (1600, 90), 56),
+        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
+               "#303848"),
+    ], active=False)]
+
+
+def cutscenes():
+    hall = world.site_point(SITE, across=firetruck.HALL_Z - 10)
+    opening = obj("Opening", [
+        {"Animator": {"controller": "Level06Opening"}},
+        {"SkipEmmitter": {}},
+        # The caption comes up with the opening; at its end the level starts as a skip would start it.
+        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
+                      "signalTargets": [INTRO, INTRO, OPENING],
+                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
+                      "signalArguments": ["true", "false", ""]}},
+    ], [
+        obj("Focus", pos=world.pos3(hall, 6)),
+        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
+    ], active=False)
+    return opening, None

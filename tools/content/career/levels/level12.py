@@ -1,0 +1,109 @@
+"""Career level 12: the emergency run. The ambulance races north up the
+centre road through the traffic, turns east along the top road and pulls
+up at the hospital's emergency bay, past three checkpoints. Reaching the
+bay is the whole task: the camera circles the ambulance and the level is
+cleared."""
+from lib import *
+from career import world
+from career.common import checkpoint
+
+NUMBER = 12
+TIME = 150
+NAME = "CareerLevel12"
+START = (0, 420)
+SITE = "Hospital"
+
+
+def _elements(heading):
+    building = world.site_point(SITE, across=18)
+    helipad = world.site_point(SITE, along=20, across=6)
+    kids = [
+        obj("Hospital", [box([40, 14, 10], center=[0, 7, 0]), mr(0, [40, 14, 10], "#eef0f4", center=[0, 7, 0])], [
+            obj("Entrance", [mr(0, [8, 4, 0.2], "#80b8e0", center=[0, 2, -5.1], emissive=True)]),
+            obj("Canopy", [mr(0, [10, 0.3, 6], "#c8ccd4", center=[0, 4.2, -8])]),
+            obj("CrossV", [mr(0, [1.2, 4, 0.2], "#e02020", center=[0, 10.5, -5.1], emissive=True)]),
+            obj("CrossH", [mr(0, [4, 1.2, 0.2], "#e02020", center=[0, 10.5, -5.1], emissive=True)]),
+        ], pos=world.pos3(building), rot=[0, heading, 0]),
+        obj("Helipad", [mr(3, [12, 0.08, 12], "#3a3a40")], [
+            obj("H1", [mr(0, [0.6, 0.1, 4], "#f0f0f0", center=[-1.2, 0.05, 0])]),
+            obj("H2", [mr(0, [0.6, 0.1, 4], "#f0f0f0", center=[1.2, 0.05, 0])]),
+            obj("H3", [mr(0, [2.4, 0.1, 0.6], "#f0f0f0", center=[0, 0.05, 0])]),
+        ], pos=world.pos3(helipad, 0.04), rot=[0, heading, 0]),
+    ]
+    # Parked ambulances in the bays beside the one the player takes.
+    for i, along in enumerate([-10, -5, 5, 10]):
+        p = world.site_point(SITE, along=along, across=4)
+        kids.append(obj("ParkedAmbulance%d" % i, [mr(0, [1.9, 2.0, 5.6], "#f0f0f0", center=[0, 1.1, 0])], [
+            obj("Stripe", [mr(0, [1.95, 0.3, 5.6], "#e02020", center=[0, 1.2, 0])])], pos=world.pos3(p), rot=[0, heading, 0]))
+    for i in range(4):
+        p = world.site_point(SITE, along=-22 + 4 * i, across=12)
+        kids.append(obj("Bench%d" % i, [mr(0, [2.0, 0.5, 0.6], "#806040", center=[0, 0.25, 0])], pos=world.pos3(p), rot=[0, heading, 0]))
+    return obj("Elements", None, kids)
+
+
+def template():
+    path = world.drive_path(START, (0, 600), SITE, into=4)
+    total = world.length(path)
+    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
+           for i, (p, d) in enumerate(world.along(path, [total * 0.2, total * 0.5, total * 0.8]))]
+    _, _, inward = world.site(SITE)
+    heading = world.heading_deg(inward)
+    spawn = world.lane_points([START, (0, 600)])[0]
+    return obj(NAME, [{"LevelController": {
+        "isEndingCutScene": False, "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True,
+        # The arrival itself ends this level.
+        "overSpeeding": True,
+        "startingMessage": "A patient needs help: rush to the hospital!",
+        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
+        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, world.heading_deg((0, 1)), 0]),
+        _elements(heading),
+        obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
+        obj("Destination", [
+            box([6, 4, 8], center=[0, 2, 0], trigger=True),
+            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
+            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
+        ], [
+            obj("Bay", [mr(4, [4, 1, 8], "#ff4040", emissive=True)], pos=[0, 0.05, 0]),
+            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ff4040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
+        ], pos=world.pos3(world.site_point(SITE, across=2)), rot=[0, heading, 0]),
+        obj("ParkSpot", pos=world.pos3(world.site_point(SITE, across=4), 1.0), rot=[0, heading, 0]),
+        obj("Route", None, world.waypoints(world.dense(path))),
+    ])
+
+
+OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
+INTRO = "/HUD/Level%02dIntro" % NUMBER
+OPENING_TIME = 5.0
+
+
+def animations():
+    # The opening swings round in front of the hospital's emergency entrance.
+    keys = [(0, world.pos3(world.site_point(SITE, along=-30, across=-10), 12)),
+            (OPENING_TIME * 0.5, world.pos3(world.site_point(SITE, along=-8, across=-14), 6)),
+            (OPENING_TIME, world.pos3(world.site_point(SITE, along=14, across=-8), 4))]
+    return [{"name": "Level%02dOpening" % NUMBER, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
+        {"path": "View", "property": "localPosition", "keys": [{"t": t, "value": v} for t, v in keys]}]}]}]
+
+
+def hud():
+    return [panel("Level%02dIntro" % NUMBER, [
+        text("Caption", "Emergency call: the hospital needs the ambulance now.", (0, 380), (1600, 90), 56),
+        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
+               "#303848"),
+    ], active=False)]
+
+
+def cutscenes():
+    opening = obj("Opening", [
+        {"Animator": {"controller": "Level%02dOpening" % NUMBER}},
+        {"SkipEmmitter": {}},
+        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
+                      "signalTargets": [INTRO, INTRO, OPENING],
+                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
+                      "signalArguments": ["true", "false", ""]}},
+    ], [
+        obj("Focus", pos=world.pos3(world.site_point(SITE, across=14), 3)),
+        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
+    ], active=False)
+    return opening, None

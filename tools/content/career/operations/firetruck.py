@@ -1,0 +1,100 @@
+"""The fire at the Fire site: the fire-fighting panel (a hose slider and a
+held spray button) and the stage in front of the burning hall. The player's
+fire truck is put away when it is frozen at the kerb, so the stage carries
+its own truck at the same pose with the hose reel on its side; the hose
+grows along its curve as the slider moves, then the water jet plays while
+the button is held and the three fires die down. The stage stays hidden
+until the panel opens (the panel's timeline shows it)."""
+from lib import *
+from career import world
+
+SITE = "Fire"
+# Where the truck is frozen; the level's park spot uses the same pose.
+PARK = world.site_point(SITE, across=-10)
+HEADING = world.heading_deg(world.site(SITE)[2])
+STAGE = "FireStage"
+PANEL = "/HUD/FireTankerPanel"
+C = PANEL + ":FireTruckController"
+# Stage space: +z ahead of the truck towards the hall, +x to its right.
+HALL_Z = 24
+FIRES_AT = HALL_Z - 5.5   # the fires' row, which the cameras look at
+FIRES = [(-7, 0.5), (0, -0.5), (7, 0.5)]
+NOZZLE = [2.2, 1.3, 9.0]
+
+
+def settings():
+    return {"fireTankerPanel": PANEL}
+
+
+def _cam(name, pos, look, active=False):
+    return obj(name, [{"VirtualCamera": {"priority": 20, "lookAt": "/%s/%s" % (STAGE, look), "fieldOfView": 55}}],
+               pos=pos, active=active)
+
+
+def _ps(**kw):
+    d = {"playOnAwake": True, "looping": True}
+    d.update(kw)
+    return {"ParticleSystem": d}
+
+
+def fire(name, pos):
+    """A fire as the fire-fighting stages expect it: its own flames, and three
+    children, the tall blaze (put out first), the smoke (thinned twice, the
+    last to go) and the embers."""
+    return obj(name, [_ps(maxParticles=60, emissionRate=40, lifetime=1.2, startSpeed=2.5, startSize=1.4,
+                          startColor="#ff8a20", endColor="#ff200000", coneAngle=20, gravityModifier=-0.2)], [
+        obj("Blaze", [_ps(maxParticles=80, emissionRate=50, lifetime=1.0, startSpeed=4, startSize=2.0,
+                          startColor="#ffc040", endColor="#ff400000", coneAngle=15)], pos=[0, 0.5, 0]),
+        obj("Smoke", [_ps(maxParticles=120, emissionRate=30, lifetime=4.0, startSpeed=2, startSize=3.0,
+                          startColor="#404040c0", endColor="#80808000", coneAngle=25, gravityModifier=-0.1)], pos=[0, 3, 0]),
+        obj("Embers", [_ps(maxParticles=40, emissionRate=20, lifetime=2.0, startSpeed=3, startSize=0.15,
+                           startColor="#ffe080", endColor="#ff602000", coneAngle=45)], pos=[0, 1, 0]),
+    ], pos=[pos[0], 0, pos[1]], rot=[-90, 0, 0])
+
+
+def _truck():
+    return obj("Truck", None, [
+        obj("Chassis", [mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 1.3, 0])]),
+        obj("Cab", [mr(0, [2.5, 2.0, 2.4], "#d02020", center=[0, 2.6, 2.4])]),
+        obj("Tank", [mr(0, [2.5, 1.6, 4.6], "#d02020", center=[0, 2.5, -1.4])]),
+        obj("Ladder", [mr(0, [0.8, 0.3, 6.0], "#c0c0c0", center=[0, 3.5, -0.5])]),
+        obj("Reel", [mr(3, [1.2, 0.5, 1.2], "#c0c040")], pos=[1.4, 1.7, -1.0], rot=[0, 0, 90]),
+        obj("Siren", [mr(1, [0.4, 0.3, 0.4], "#3050ff", emissive=True)], pos=[0, 3.9, 2.4]),
+    ] + [obj("Wheel%d" % i, [mr(3, [1.1, 0.4, 1.1], "#202020")], pos=[x, 0.55, z], rot=[0, 0, 90])
+         for i, (x, z) in enumerate([(-1.1, 2.6), (1.1, 2.6), (-1.1, -1.6), (1.1, -1.6), (-1.1, -2.9), (1.1, -2.9)])])
+
+
+def scene():
+    return [obj(STAGE, None, [
+        _truck(),
+        # The hose from the reel along the ground to the nozzle; hidden until the slider runs it out.
+        obj("Hose", [{"SplineTube": {"points": [[1.4, 1.7, -1.0], [2.6, 0.2, 1.5], [2.6, 0.2, 6.0], NOZZLE],
+                                     "radius": 0.09, "segments": 24, "color": "#c8b020", "clipTo": 0}}]),
+        obj("Nozzle", [mr(0, [0.2, 0.2, 0.6], "#606060")], [
+            obj("Water", [_ps(playOnAwake=False, maxParticles=300, emissionRate=120, lifetime=1.4, startSpeed=16,
+                              startSize=0.25, startColor="#a0d0ffc0", endColor="#ffffff00", coneAngle=4, gravityModifier=0.6)])],
+            pos=NOZZLE, rot=[-12, -8, 0]),
+        obj("Fires", None, [fire("Fire%d" % (i + 1), p) for i, p in enumerate(FIRES)], pos=[0, 0, FIRES_AT]),
+        _cam("Cam01", [7, 4, -6], "Hose", active=True),
+        _cam("Cam02", [-5, 4, 4], "Fires"),
+        _cam("Cam03", [16, 10, FIRES_AT - 14], "Fires"),
+    ], active=False, pos=world.pos3(PARK), rot=[0, HEADING, 0])]
+
+
+def hud():
+    return [panel("FireTankerPanel", [
+        obj("Hose", [rt((0, -380), (1100, 90)), img("#40485880"),
+                     {"Slider": {"direction": 1, "value": 0, "onValueChanged": [[C, "FillPipe"]]}}], [label("<<   hose   <<", 36)]),
+        obj("Spray", [rt((700, -300), (260, 260)), img("#2a6fb0"),
+                      {"Button": {"onPointerDown": [[C, "FireExtinguisherStarts"]], "onPointerUp": [[C, "FireExtinguisherStops"]]}}],
+            [label("Spray", 44)], active=False),
+    ], active=False, extra=[
+        {"FireTruckController": {
+            "_slider": PANEL + "/Hose", "_tubeGenerator": "/%s/Hose" % STAGE, "_extinguisherButton": PANEL + "/Spray",
+            "_waterParticle": "/%s/Nozzle/Water" % STAGE,
+            "_cam01": "/%s/Cam01" % STAGE, "_cam02": "/%s/Cam02" % STAGE, "_cam03": "/%s/Cam03" % STAGE,
+            "_particleObjects": ["/%s/Fires/Fire%d" % (STAGE, i + 1) for i in range(len(FIRES))]}},
+        # Opening the panel brings up the stage with its first view.
+        {"Timeline": {"playOnAwake": True, "signalTimes": [0], "signalTargets": ["/" + STAGE],
+                      "signalOperations": ["SetActive"], "signalArguments": ["true"]}},
+    ])]
