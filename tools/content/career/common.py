@@ -1,6 +1,32 @@
 """Small templates every career level uses: the checkpoint arch, the coin
 splash it leaves and one line of the driver's chat."""
 from lib import *
+from career import world
+
+
+def destination(reset, pos, heading, trigger=(8, 4, 12), bay=(8, 12), bay_z=0, color="#ffd040", arrow_y=5, flags=None,
+                name="Destination", active=True):
+    """A drop-off: the volume the truck drives into, with the winning sound,
+    its painted bay and a floating arrow. The truck is frozen at `reset` (a
+    path); `flags` are the destination's further settings."""
+    w, h, l = trigger
+    settings = dict(flags or {})
+    settings["_positionReset"] = reset
+    return obj(name, [
+        box([w, h, l], center=[0, h // 2 if h % 2 == 0 else h / 2, 0], trigger=True),
+        {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
+        {"Destination": settings},
+    ], [
+        obj("Bay", [mr(4, [bay[0], 1, bay[1]], color, emissive=True)], pos=[0, 0.05, bay_z]),
+        obj("Arrow", [mr(5, [1.2, 1.5, 1.2], color, emissive=True)], pos=[0, arrow_y, 0], rot=[180, 0, 0]),
+    ], pos=pos, rot=[0, heading, 0], active=active)
+
+
+def checkpoints_along(path, fractions):
+    """Checkpoints CP1, CP2, ... at those shares of a route's length, each facing along it."""
+    total = world.length(path)
+    return [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
+            for i, (p, d) in enumerate(world.along(path, [total * f for f in fractions]))]
 
 
 def checkpoint(name, p, heading, active=True):
@@ -25,3 +51,43 @@ and the level's checkpoint list shows the next one.""")
         obj("Portrait", [rt((-300, 0), (80, 80)), img("#ffffff", ray=False)]),
         obj("Line", [rt((50, 0), (580, 80)), txt("", 32, 3)]),
     ]), "One line of the driver's chat: the portrait first, then the text.")
+
+
+class FlyOver:
+    """A level's opening shot: a camera glides through keyed points looking at
+    a focus, with a caption and a Skip button on screen. At its end, or on
+    Skip, the shot hands over to the level the way a skip does."""
+
+    def __init__(self, number, caption, keys, focus, length):
+        self.number = number
+        self.caption = caption
+        self.keys = keys      # [(seconds, [x, y, z])], the camera's path
+        self.focus = focus    # [x, y, z] the camera looks at
+        self.length = length  # seconds
+        self.path = "/CutScenes/Level%02d/Opening" % number
+        self.intro = "/HUD/Level%02dIntro" % number
+
+    def animation(self):
+        return {"name": "Level%02dOpening" % self.number, "states": [{"name": "Sweep", "length": self.length, "curves": [
+            {"path": "View", "property": "localPosition", "keys": [{"t": t, "value": v} for t, v in self.keys]}]}]}
+
+    def hud(self):
+        return panel("Level%02dIntro" % self.number, [
+            text("Caption", self.caption, (0, 380), (1600, 90), 56),
+            button("Skip", (820, -440), (220, 100), "Skip",
+                   [[self.intro, "SetActive", False], [self.path + ":SkipEmmitter", "SkipSignal"]], "#303848"),
+        ], active=False)
+
+    def cutscene(self):
+        return obj("Opening", [
+            {"Animator": {"controller": "Level%02dOpening" % self.number}},
+            {"SkipEmmitter": {}},
+            # The caption comes up with the shot; at its end the level starts as a skip would start it.
+            {"Timeline": {"playOnAwake": True, "signalTimes": [0, self.length, self.length],
+                          "signalTargets": [self.intro, self.intro, self.path],
+                          "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
+                          "signalArguments": ["true", "false", ""]}},
+        ], [
+            obj("Focus", pos=self.focus),
+            obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": self.path + "/Focus", "fieldOfView": 50}}]),
+        ], active=False)

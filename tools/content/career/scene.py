@@ -11,7 +11,9 @@ A module may define any of:
   templates()  -> {name: object} templates it owns (replacing a vehicle of the same name)
   animations() -> animation controllers (dicts) written to content/animations/
 A level module also defines NUMBER, TIME (seconds), template() and
-cutscenes() -> (starting, ending), each an object or None.
+cutscenes() -> (starting, ending), each an object or None; or, for a level
+that opens with a fly-over shot, opening() -> a common.FlyOver, whose shot
+becomes the starting cut-scene and whose caption joins the HUD.
 """
 import glob
 import importlib.util
@@ -241,7 +243,11 @@ def generate():
         headers[name] = (m.__doc__ or "Career level %d." % m.NUMBER).strip()
         level_refs[m.NUMBER - 1] = "@" + name
         times[m.NUMBER - 1] = m.TIME
-        start, end = _call(m, "cutscenes", (None, None))
+        fly = _call(m, "opening", None)
+        if fly is not None:
+            anims.append(fly.animation())
+            extra_hud.append(fly.hud())
+        start, end = _call(m, "cutscenes", (fly.cutscene() if fly else None, None))
         entry = "Level%02d" % m.NUMBER
         kids = [c for c in (start, end) if c]
         cuts[m.NUMBER - 1] = obj(entry, [{"MultiArray": {

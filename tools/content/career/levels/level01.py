@@ -3,7 +3,7 @@ checkpoints to the warehouse, where the truck is backed into its bay with
 the parking slider. The building pit east of the road ends the run."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import checkpoints_along, destination
 
 NUMBER = 1
 TIME = 300
@@ -13,9 +13,7 @@ START = (0, 20)
 
 def template():
     path = world.drive_path(START, (0, 200), "Warehouse", into=-6)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * 0.25, total * 0.5, total * 0.78]))]
+    cps = checkpoints_along(path, [0.25, 0.5, 0.78])
     _, lot, inward = world.site("Warehouse")
     park = world.site_point("Warehouse", across=2)
     spawn = world.lane_points([START, (0, 200)])[0]
@@ -30,14 +28,7 @@ def template():
                                    pos=world.pos3(world.site_point("Warehouse", along=-5 + 10 * (i % 2), across=-8 + 6 * (i // 2))))
                                for i in range(6)]),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([8, 4, 12], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
-        ], [
-            obj("Bay", [mr(4, [8, 1, 12], "#ffd040", emissive=True)], pos=[0, 0.05, 0]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(lot), rot=[0, world.heading_deg(inward), 0]),
+        destination("/%s/ParkSpot" % NAME, world.pos3(lot), world.heading_deg(inward)),
         obj("ParkSpot", pos=world.pos3(park, 1.0), rot=[0, world.heading_deg(inward), 0]),
         obj("FailZone", [box([10, 4, 40], center=[0, 2, 0], trigger=True), mr(4, [10, 1, 40], "#803020")],
             pos=world.pos3(pit, 0.03), tag="LevelFailed"),

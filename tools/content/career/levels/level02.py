@@ -7,7 +7,7 @@ open trench and ends the run. Pulling into the yard's loading bay clears the
 level by itself."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import checkpoints_along, destination
 
 NUMBER = 2
 TIME = 240
@@ -33,10 +33,8 @@ def _cone_spots():
 
 def template():
     path = _path()
-    total = world.length(path)
     # One checkpoint before the cones, two after them.
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * 0.2, total * 0.62, total * 0.85]))]
+    cps = checkpoints_along(path, [0.2, 0.62, 0.85])
     _, lot, inward = world.site(SITE)
     park = world.site_point(SITE, across=2)
     spawn = world.lane_points([START, (200, 400)])[0]
@@ -69,14 +67,7 @@ def template():
             obj("ConesCam", [{"VirtualCamera": {"priority": 20, "lookAt": level + "/Obstacle/Cones", "fieldOfView": 50}}],
                 active=False, pos=[CONES_X - 14, 7, LANE_Z - 12], rot=[20, 40, 0]),
         ]),
-        obj("Destination", [
-            box([8, 4, 12], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": level + "/ParkSpot"}},
-        ], [
-            obj("Bay", [mr(4, [8, 1, 12], "#ffd040", emissive=True)], pos=[0, 0.05, 0]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(lot), rot=[0, world.heading_deg(inward), 0]),
+        destination(level + "/ParkSpot", world.pos3(lot), world.heading_deg(inward)),
         obj("ParkSpot", pos=world.pos3(park, 1.0), rot=[0, world.heading_deg(inward), 0]),
         # The road works' open trench on the verge past the cones: driving into it ends the run.
         obj("Trench", [box([24, 4, 5], center=[0, 2, 0], trigger=True), mr(0, [24, 0.1, 5], "#4a3020")],

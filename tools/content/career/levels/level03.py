@@ -4,7 +4,7 @@ the hook onto it and raises it; then round the apron and west to the port,
 where the container is lowered onto the marked drop area."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import checkpoint, destination
 from career.operations.lifter import HOOK_REACH
 
 NUMBER = 3
@@ -85,14 +85,8 @@ def template():
             obj("Ribs", [mr(0, [5.6, 0.1, 2.5], "#903418", center=[0, 2.2, 0])]),
         ], pos=world.pos3(container_at, 0.05), rot=[0, pick_h, 0]),
         # Opened by the lifter's hand-back once the container is up.
-        obj("Destination", [
-            box([10, 5, 8], center=[0, 2.5, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_containerLifter": True, "_positionReset": ROOT + "/DropPose"}},
-        ], [
-            obj("Bay", [mr(4, [8, 1, 12], "#ffd040", emissive=True)], pos=[0, 0.05, 0]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 6, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(drop), rot=[0, drop_h, 0], active=False),
+        destination(ROOT + "/DropPose", world.pos3(drop), drop_h, trigger=(10, 5, 8), arrow_y=6,
+                    flags={"_containerLifter": True}, active=False),
         # Where the container is set down; the destination opens it when the lifter has stopped.
         obj("DropArea", [box([6.6, 1.4, 3.0], center=[0, 0.2, 0], trigger=True)], [
             obj("Paint", [mr(4, [7, 1, 3.4], "#f0f0f0", emissive=True)], pos=[0, 0.04, 0])],

@@ -4,7 +4,7 @@ the container lifter and the player swipes the lifter through taking the
 container off the trailer and setting it down on the quay."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import checkpoints_along, destination
 from career.operations.cargo import PARK, PARK_HEADING
 
 NUMBER = 4
@@ -24,9 +24,7 @@ def route():
 
 def template():
     path = route()
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * f for f in (0.2, 0.5, 0.8)]))]
+    cps = checkpoints_along(path, [0.2, 0.5, 0.8])
     spawn = world.lane_points([START, (-200, 200)])[0]
     stacks = []
     for i in range(9):
@@ -49,14 +47,7 @@ def template():
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, 180, 0]),
         obj("Elements", None, stacks + bollards + [crane]),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([8, 5, 10], center=[0, 2.5, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": ROOT + "/ParkSpot"}},
-        ], [
-            obj("Bay", [mr(4, [6, 1, 20], "#ffd040", emissive=True)], pos=[0, 0.05, -5]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(PARK), rot=[0, round(PARK_HEADING, 1), 0]),
+        destination(ROOT + "/ParkSpot", world.pos3(PARK), round(PARK_HEADING, 1), trigger=(8, 5, 10), bay=(6, 20), bay_z=-5),
         obj("ParkSpot", pos=world.pos3(PARK, 1.0), rot=[0, round(PARK_HEADING, 1), 0]),
         obj("Route", None, world.waypoints(world.dense(path))),
     ])

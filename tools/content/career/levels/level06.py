@@ -4,7 +4,7 @@ east road to the fire, then the hose is run out with the slider and the
 water held on the fires until they are out."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import FlyOver, checkpoints_along
 from career.operations import firetruck
 
 NUMBER = 6
@@ -31,9 +31,7 @@ def _elements():
 
 def template():
     path = world.drive_path(START, (200, 200), SITE, into=-10)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * f for f in (0.25, 0.5, 0.8)]))]
+    cps = checkpoints_along(path, [0.25, 0.5, 0.8])
     spawn = world.lane_points([START, (200, 200)])[0]
     smoke = {"ParticleSystem": {"playOnAwake": True, "looping": True, "maxParticles": 150, "emissionRate": 30, "lifetime": 5,
                                 "startSpeed": 3, "startSize": 4, "startColor": "#303030c0", "endColor": "#70707000",
@@ -65,40 +63,9 @@ def template():
     ])
 
 
-OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
-INTRO = "/HUD/Level%02dIntro" % NUMBER
-OPENING_TIME = 6.0
-
-
-def animations():
-    # The opening's camera sweeps in over the roofs towards the smoke.
+def opening():
+    # The camera sweeps in over the roofs towards the smoke.
     hall = world.site_point(SITE, across=firetruck.HALL_Z - 10)
-    a, b = world.pos3((hall[0] - 140, hall[1] - 90), 60), world.pos3((hall[0] - 45, hall[1] - 30), 22)
-    return [{"name": "Level06Opening", "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-        {"path": "View", "property": "localPosition", "keys": [{"t": 0, "value": a}, {"t": OPENING_TIME, "value": b}]}]}]}]
+    keys = [(0, world.pos3((hall[0] - 140, hall[1] - 90), 60)), (6.0, world.pos3((hall[0] - 45, hall[1] - 30), 22))]
+    return FlyOver(NUMBER, "Smoke over the east side: a hall is burning.", keys, world.pos3(hall, 6), 6.0)
 
-
-def hud():
-    # The opening's caption and its skip button, up while the opening plays.
-    return [panel("Level%02dIntro" % NUMBER, [
-        text("Caption", "Smoke over the east side: a hall is burning.", (0, 380), (1600, 90), 56),
-        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
-               "#303848"),
-    ], active=False)]
-
-
-def cutscenes():
-    hall = world.site_point(SITE, across=firetruck.HALL_Z - 10)
-    opening = obj("Opening", [
-        {"Animator": {"controller": "Level06Opening"}},
-        {"SkipEmmitter": {}},
-        # The caption comes up with the opening; at its end the level starts as a skip would start it.
-        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
-                      "signalTargets": [INTRO, INTRO, OPENING],
-                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
-                      "signalArguments": ["true", "false", ""]}},
-    ], [
-        obj("Focus", pos=world.pos3(hall, 6)),
-        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
-    ], active=False)
-    return opening, None

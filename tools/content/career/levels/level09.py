@@ -4,7 +4,7 @@ down to the construction site, where the excavator unloads the logs in four
 swipes."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import FlyOver, checkpoints_along, destination
 from career.operations import excavator
 
 NUMBER = 9
@@ -45,9 +45,7 @@ def _elements():
 
 def template():
     path = world.drive_path(START, (-200, 600), SITE, into=-4)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * f for f in (0.2, 0.45, 0.7, 0.9)]))]
+    cps = checkpoints_along(path, [0.2, 0.45, 0.7, 0.9])
     _, lot, inward = world.site(SITE)
     heading = world.heading_deg(inward)
     spawn = world.lane_points([START, (-200, 600)])[0]
@@ -59,52 +57,17 @@ def template():
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, 90, 0]),
         obj("Elements", None, _elements()),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([8, 4, 20], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
-        ], [
-            obj("Bay", [mr(4, [8, 1, 18], "#ffd040", emissive=True)], pos=[0, 0.05, -4]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(excavator.PARK), rot=[0, heading, 0]),
+        destination("/%s/ParkSpot" % NAME, world.pos3(excavator.PARK), heading, trigger=(8, 4, 20), bay=(8, 18), bay_z=-4),
         # The truck stands where the excavator's stage has its own truck.
         obj("ParkSpot", pos=world.pos3(excavator.PARK, 1.0), rot=[0, heading, 0]),
         obj("Route", None, world.waypoints(world.dense(path))),
     ])
 
 
-OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
-INTRO = "/HUD/Level%02dIntro" % NUMBER
-OPENING_TIME = 7.0
+def opening():
+    # The camera pans along the timber stacks of the yard to the waiting truck.
+    keys = [(0, world.pos3(world.site_point("LoggingYard", along=30, across=34), 24)),
+            (7.0, world.pos3(world.site_point("LoggingYard", along=-8, across=18), 7))]
+    return FlyOver(NUMBER, "The logging yard: a trailer of timber is wanted on the building site.", keys,
+                   world.pos3(world.lane_points([START, (-200, 600)])[0], 2), 7.0)
 
-
-def animations():
-    # The opening pans along the timber stacks of the yard to the waiting truck.
-    a, b = world.pos3(world.site_point("LoggingYard", along=30, across=34), 24), world.pos3(world.site_point("LoggingYard", along=-8, across=18), 7)
-    return [{"name": "Level%02dOpening" % NUMBER, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-        {"path": "View", "property": "localPosition", "keys": [{"t": 0, "value": a}, {"t": OPENING_TIME, "value": b}]}]}]}]
-
-
-def hud():
-    # The opening's caption and its skip button, up while the opening plays.
-    return [panel("Level%02dIntro" % NUMBER, [
-        text("Caption", "The logging yard: a trailer of timber is wanted on the building site.", (0, 380), (1600, 90), 56),
-        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
-               "#303848"),
-    ], active=False)]
-
-
-def cutscenes():
-    opening = obj("Opening", [
-        {"Animator": {"controller": "Level%02dOpening" % NUMBER}},
-        {"SkipEmmitter": {}},
-        # The caption comes up with the opening; at its end the level starts as a skip would start it.
-        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
-                      "signalTargets": [INTRO, INTRO, OPENING],
-                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
-                      "signalArguments": ["true", "false", ""]}},
-    ], [
-        obj("Focus", pos=world.pos3(world.lane_points([START, (-200, 600)])[0], 2)),
-        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
-    ], active=False)
-    return opening, None

@@ -7,7 +7,7 @@ checkpoints and the site's machines show once the driver is out of the shop.
 Rolling into the site's unloading bay clears the level by itself."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import checkpoints_along, destination
 
 NUMBER = 10
 TIME = 300
@@ -30,9 +30,7 @@ def _path():
 
 def template():
     path = _path()
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * 0.2, total * 0.5, total * 0.8]))]
+    cps = checkpoints_along(path, [0.2, 0.5, 0.8])
     _, lot, inward = world.site(SITE)
     park = world.site_point(SITE, across=2)
     level = "/" + NAME
@@ -50,14 +48,7 @@ def template():
         obj("Station", None, _station_props()),
         obj("Elements", None, _site_props()),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([8, 4, 12], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": level + "/ParkSpot"}},
-        ], [
-            obj("Bay", [mr(4, [8, 1, 12], "#ffd040", emissive=True)], pos=[0, 0.05, 0]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(lot), rot=[0, world.heading_deg(inward), 0]),
+        destination(level + "/ParkSpot", world.pos3(lot), world.heading_deg(inward)),
         obj("ParkSpot", pos=world.pos3(park, 1.0), rot=[0, world.heading_deg(inward), 0]),
         obj("Route", None, world.waypoints(world.dense(path))),
     ])

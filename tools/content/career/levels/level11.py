@@ -5,7 +5,7 @@ are unloaded with the two sliders: drop the ramp, roll the first car off,
 bring the upper deck down, roll the second car off."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import FlyOver, checkpoints_along, destination
 from career.operations.cartransporter import park_pose
 
 NUMBER = 11
@@ -44,9 +44,7 @@ def _elements(heading):
 
 def template():
     path = world.drive_path(START, (0, 200), SITE, into=10)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * 0.2, total * 0.5, total * 0.8]))]
+    cps = checkpoints_along(path, [0.2, 0.5, 0.8])
     _, _, inward = world.site(SITE)
     heading = world.heading_deg(inward)
     park, park_heading = park_pose()
@@ -60,55 +58,18 @@ def template():
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, world.heading_deg((1, 0)), 0]),
         _elements(heading),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([8, 4, 10], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
-        ], [
-            obj("Bay", [mr(4, [6, 1, 22], "#ffd040", emissive=True)], pos=[0, 0.05, -6]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(world.site_point(SITE, across=10)), rot=[0, heading, 0]),
+        destination("/%s/ParkSpot" % NAME, world.pos3(world.site_point(SITE, across=10)), heading, trigger=(8, 4, 10), bay=(6, 22), bay_z=-6),
         obj("ParkSpot", pos=world.pos3(park, 1.0), rot=[0, park_heading, 0]),
         obj("Route", None, world.waypoints(world.dense(path))),
     ])
 
 
-OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
-INTRO = "/HUD/Level%02dIntro" % NUMBER
-OPENING_TIME = 6.0
-
-
-def animations():
-    # The opening runs low along the loaded transporter, then climbs to show
+def opening():
+    # The camera runs low along the loaded transporter, then climbs to show
     # the road east towards the dealer.
     spawn = world.lane_points([START, (0, 200)])[0]
     keys = [(0, world.pos3((spawn[0] - 22, spawn[1] + 7), 3)), (2.5, world.pos3((spawn[0] - 4, spawn[1] + 6), 4)),
-            (OPENING_TIME, world.pos3((spawn[0] + 20, spawn[1] + 14), 26))]
-    return [{"name": "Level%02dOpening" % NUMBER, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-        {"path": "View", "property": "localPosition", "keys": [{"t": t, "value": v} for t, v in keys]}]}]}]
+            (6.0, world.pos3((spawn[0] + 20, spawn[1] + 14), 26))]
+    return FlyOver(NUMBER, "Two new cars are loaded for the dealer across town.", keys,
+                   world.pos3((spawn[0] - 6, spawn[1]), 2), 6.0)
 
-
-def hud():
-    # The opening's caption and its skip button, up while the opening plays.
-    return [panel("Level%02dIntro" % NUMBER, [
-        text("Caption", "Two new cars are loaded for the dealer across town.", (0, 380), (1600, 90), 56),
-        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
-               "#303848"),
-    ], active=False)]
-
-
-def cutscenes():
-    spawn = world.lane_points([START, (0, 200)])[0]
-    opening = obj("Opening", [
-        {"Animator": {"controller": "Level%02dOpening" % NUMBER}},
-        {"SkipEmmitter": {}},
-        # The caption comes up with the opening; at its end the level starts as a skip would start it.
-        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
-                      "signalTargets": [INTRO, INTRO, OPENING],
-                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
-                      "signalArguments": ["true", "false", ""]}},
-    ], [
-        obj("Focus", pos=world.pos3((spawn[0] - 6, spawn[1]), 2)),
-        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
-    ], active=False)
-    return opening, None

@@ -5,7 +5,7 @@ bay is the whole task: the camera circles the ambulance and the level is
 cleared."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import FlyOver, checkpoints_along, destination
 
 NUMBER = 12
 TIME = 150
@@ -43,9 +43,7 @@ def _elements(heading):
 
 def template():
     path = world.drive_path(START, (0, 600), SITE, into=4)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * 0.2, total * 0.5, total * 0.8]))]
+    cps = checkpoints_along(path, [0.2, 0.5, 0.8])
     _, _, inward = world.site(SITE)
     heading = world.heading_deg(inward)
     spawn = world.lane_points([START, (0, 600)])[0]
@@ -59,51 +57,17 @@ def template():
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, world.heading_deg((0, 1)), 0]),
         _elements(heading),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([6, 4, 8], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
-        ], [
-            obj("Bay", [mr(4, [4, 1, 8], "#ff4040", emissive=True)], pos=[0, 0.05, 0]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ff4040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(world.site_point(SITE, across=2)), rot=[0, heading, 0]),
+        destination("/%s/ParkSpot" % NAME, world.pos3(world.site_point(SITE, across=2)), heading, trigger=(6, 4, 8), bay=(4, 8), color="#ff4040"),
         obj("ParkSpot", pos=world.pos3(world.site_point(SITE, across=4), 1.0), rot=[0, heading, 0]),
         obj("Route", None, world.waypoints(world.dense(path))),
     ])
 
 
-OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
-INTRO = "/HUD/Level%02dIntro" % NUMBER
-OPENING_TIME = 5.0
-
-
-def animations():
-    # The opening swings round in front of the hospital's emergency entrance.
+def opening():
+    # The camera swings round in front of the hospital's emergency entrance.
     keys = [(0, world.pos3(world.site_point(SITE, along=-30, across=-10), 12)),
-            (OPENING_TIME * 0.5, world.pos3(world.site_point(SITE, along=-8, across=-14), 6)),
-            (OPENING_TIME, world.pos3(world.site_point(SITE, along=14, across=-8), 4))]
-    return [{"name": "Level%02dOpening" % NUMBER, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-        {"path": "View", "property": "localPosition", "keys": [{"t": t, "value": v} for t, v in keys]}]}]}]
+            (2.5, world.pos3(world.site_point(SITE, along=-8, across=-14), 6)),
+            (5.0, world.pos3(world.site_point(SITE, along=14, across=-8), 4))]
+    return FlyOver(NUMBER, "Emergency call: the hospital needs the ambulance now.", keys,
+                   world.pos3(world.site_point(SITE, across=14), 3), 5.0)
 
-
-def hud():
-    return [panel("Level%02dIntro" % NUMBER, [
-        text("Caption", "Emergency call: the hospital needs the ambulance now.", (0, 380), (1600, 90), 56),
-        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
-               "#303848"),
-    ], active=False)]
-
-
-def cutscenes():
-    opening = obj("Opening", [
-        {"Animator": {"controller": "Level%02dOpening" % NUMBER}},
-        {"SkipEmmitter": {}},
-        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
-                      "signalTargets": [INTRO, INTRO, OPENING],
-                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
-                      "signalArguments": ["true", "false", ""]}},
-    ], [
-        obj("Focus", pos=world.pos3(world.site_point(SITE, across=14), 3)),
-        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
-    ], active=False)
-    return opening, None

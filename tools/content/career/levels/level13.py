@@ -4,7 +4,7 @@ it opens its hatch: a customer walks over and the cook hands out a parcel,
 one swipe each."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import FlyOver, checkpoints_along, destination
 from career.operations import foodvan
 
 NUMBER = 13
@@ -44,9 +44,7 @@ def _elements():
 
 def template():
     path = world.drive_path(START, (0, 400), SITE, into=-8)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * f for f in (0.2, 0.5, 0.8)]))]
+    cps = checkpoints_along(path, [0.2, 0.5, 0.8])
     spawn = world.lane_points([START, (0, 400)])[0]
     return obj(NAME, [{"LevelController": {
         "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True, "foodVan": True,
@@ -56,51 +54,15 @@ def template():
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, -90, 0]),
         obj("Elements", None, _elements()),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([6, 4, 9], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
-        ], [
-            obj("Bay", [mr(4, [6, 1, 9], "#ffd040", emissive=True)], pos=[0, 0.05, 0]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 4, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(foodvan.PARK), rot=[0, foodvan.HEADING, 0]),
+        destination("/%s/ParkSpot" % NAME, world.pos3(foodvan.PARK), foodvan.HEADING, trigger=(6, 4, 9), bay=(6, 9), arrow_y=4),
         obj("ParkSpot", pos=world.pos3(foodvan.PARK, 1.0), rot=[0, foodvan.HEADING, 0]),
         obj("Route", None, world.waypoints(world.dense(path))),
     ])
 
 
-OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
-INTRO = "/HUD/Level%02dIntro" % NUMBER
-OPENING_TIME = 6.0
+def opening():
+    # The camera drops from above the food court down to the empty pitch.
+    keys = [(0, world.pos3(world.site_point(SITE, along=30, across=-40), 40)),
+            (6.0, world.pos3(world.site_point(SITE, along=10, across=-22), 6))]
+    return FlyOver(NUMBER, "The food court's lunch crowd is waiting for the van.", keys, world.pos3(foodvan.PARK, 1.5), 6.0)
 
-
-def animations():
-    # The opening drops from above the food court down to the empty pitch.
-    a, b = world.pos3(world.site_point(SITE, along=30, across=-40), 40), world.pos3(world.site_point(SITE, along=10, across=-22), 6)
-    return [{"name": "Level%02dOpening" % NUMBER, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-        {"path": "View", "property": "localPosition", "keys": [{"t": 0, "value": a}, {"t": OPENING_TIME, "value": b}]}]}]}]
-
-
-def hud():
-    # The opening's caption and its skip button, up while the opening plays.
-    return [panel("Level%02dIntro" % NUMBER, [
-        text("Caption", "The food court's lunch crowd is waiting for the van.", (0, 380), (1600, 90), 56),
-        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
-               "#303848"),
-    ], active=False)]
-
-
-def cutscenes():
-    opening = obj("Opening", [
-        {"Animator": {"controller": "Level%02dOpening" % NUMBER}},
-        {"SkipEmmitter": {}},
-        # The caption comes up with the opening; at its end the level starts as a skip would start it.
-        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
-                      "signalTargets": [INTRO, INTRO, OPENING],
-                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
-                      "signalArguments": ["true", "false", ""]}},
-    ], [
-        obj("Focus", pos=world.pos3(foodvan.PARK, 1.5)),
-        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
-    ], active=False)
-    return opening, None

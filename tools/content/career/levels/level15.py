@@ -6,7 +6,7 @@ the plane's tail, up the ramp into the rear of the hold; with both cars
 aboard the view moves inside the plane and the level is cleared."""
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import FlyOver, checkpoints_along
 
 NUMBER = 15
 TIME = 300
@@ -73,9 +73,7 @@ def _marker(color):
 
 def template():
     path = world.drive_path(START, (-400, 0), SITE, into=FIRST_DROP)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * 0.2, total * 0.5, total * 0.75]))]
+    cps = checkpoints_along(path, [0.2, 0.5, 0.75])
     _, _, inward = world.site(SITE)
     heading = world.heading_deg(inward)
     spawn = world.lane_points([START, (-400, 0)])[0]
@@ -117,37 +115,10 @@ def template():
     ])
 
 
-OPENING = "/CutScenes/Level%02d/Opening" % NUMBER
-INTRO = "/HUD/Level%02dIntro" % NUMBER
-OPENING_TIME = 6.0
+def opening():
+    # The camera flies past the cargo plane's wing and ends looking into its open tail.
+    keys = [(0, world.pos3(P(along=40, across=30), 18)), (3.0, world.pos3(P(along=22, across=0), 8)),
+            (6.0, world.pos3(P(along=4, across=TAIL - 14), 3))]
+    return FlyOver(NUMBER, "A cargo plane on the airfield is waiting for two cars.", keys,
+                   world.pos3(P(across=TAIL + 4), 2.5), 6.0)
 
-
-def animations():
-    # The opening flies past the cargo plane's wing and ends looking into its open tail.
-    keys = [(0, world.pos3(P(along=40, across=30), 18)), (OPENING_TIME * 0.5, world.pos3(P(along=22, across=0), 8)),
-            (OPENING_TIME, world.pos3(P(along=4, across=TAIL - 14), 3))]
-    return [{"name": "Level%02dOpening" % NUMBER, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-        {"path": "View", "property": "localPosition", "keys": [{"t": t, "value": v} for t, v in keys]}]}]}]
-
-
-def hud():
-    return [panel("Level%02dIntro" % NUMBER, [
-        text("Caption", "A cargo plane on the airfield is waiting for two cars.", (0, 380), (1600, 90), 56),
-        button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]],
-               "#303848"),
-    ], active=False)]
-
-
-def cutscenes():
-    opening = obj("Opening", [
-        {"Animator": {"controller": "Level%02dOpening" % NUMBER}},
-        {"SkipEmmitter": {}},
-        {"Timeline": {"playOnAwake": True, "signalTimes": [0, OPENING_TIME, OPENING_TIME],
-                      "signalTargets": [INTRO, INTRO, OPENING],
-                      "signalOperations": ["SetActive", "SetActive", "SkipEmmitter.SkipSignal"],
-                      "signalArguments": ["true", "false", ""]}},
-    ], [
-        obj("Focus", pos=world.pos3(P(across=TAIL + 4), 2.5)),
-        obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": OPENING + "/Focus", "fieldOfView": 50}}]),
-    ], active=False)
-    return opening, None

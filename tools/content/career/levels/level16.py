@@ -6,7 +6,7 @@ import math
 
 from lib import *
 from career import world
-from career.common import checkpoint
+from career.common import checkpoints_along
 
 NUMBER = 16
 TIME = 420
@@ -101,9 +101,7 @@ def _lift_objects():
 
 def template():
     city, rise, to_ship = routes()
-    total = world.length(city)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(city, [total * f for f in (0.15, 0.4, 0.65, 0.88)]))]
+    cps = checkpoints_along(city, [0.15, 0.4, 0.65, 0.88])
     spawn = world.lane_points([START, (200, 400)])[0]
     stacks = [obj("Stack%d" % i, [mr(0, [6.0, 2.6, 2.4], ["#2a70b0", "#b04020", "#3a9040", "#c0a030"][i % 4],
                                      center=[0, 1.3 + 2.6 * (i % 2), 0])],

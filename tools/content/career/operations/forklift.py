@@ -276,14 +276,12 @@ def level_template(number, stage, start, toward, message, elements, traffic=True
     `toward`, checkpoints along the way, and the destination in the bay of the
     stage's site, which opens the forklift panel. `elements` are the level's
     props (world positions)."""
-    from career.common import checkpoint
+    from career.common import checkpoints_along, destination
     name = "CareerLevel%02d" % number
     site = job(stage)["site"]
     spot, heading = park(site)
     path = world.drive_path(start, toward, site, into=-4)
-    total = world.length(path)
-    cps = [checkpoint("CP%d" % (i + 1), p, world.heading_deg(d))
-           for i, (p, d) in enumerate(world.along(path, [total * 0.25, total * 0.5, total * 0.78]))]
+    cps = checkpoints_along(path, [0.25, 0.5, 0.78])
     spawn = world.lane_points([start, toward])[0]
     spawn_heading = world.heading_deg((toward[0] - start[0], toward[1] - start[1]))
     me = "/" + name
@@ -295,14 +293,7 @@ def level_template(number, stage, start, toward, message, elements, traffic=True
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, round(spawn_heading, 1), 0]),
         obj("Elements", None, elements),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
-        obj("Destination", [
-            box([8, 4, 12], center=[0, 2, 0], trigger=True),
-            {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-            {"Destination": {"_positionReset": me + "/ParkSpot"}},
-        ], [
-            obj("Bay", [mr(4, [6, 1, 20], "#ffd040", emissive=True)], pos=[0, 0.05, -4]),
-            obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),
-        ], pos=world.pos3(spot), rot=[0, round(heading, 1), 0]),
+        destination(me + "/ParkSpot", world.pos3(spot), round(heading, 1), bay=(6, 20), bay_z=-4),
         obj("ParkSpot", pos=world.pos3(spot, 1.0), rot=[0, round(heading, 1), 0]),
         obj("Route", None, world.waypoints(world.dense(path))),
     ])
