@@ -13,6 +13,7 @@ namespace lh {
 namespace {
 constexpr float kKmh = 1.0f / 3.6f;
 constexpr float kEmergencyBraking = 8.0f;  // m/s²; a car that cannot stop this hard runs the light
+constexpr float kJoinLookout = 30.0f;    // metres before a join at which cars give way to each other
 constexpr float kLookAheadEvery = 5;       // steps between a car's look-ahead rays
 }  // namespace
 
@@ -136,13 +137,27 @@ int TrafficSystem::laneIndexOf(const TrafficLane* lane) const {
 
 void TrafficSystem::rebuildIndex() {
   std::erase_if(cars_, [](const Handle<TrafficCar>& h) { return h.isEmpty(); });
-  onLane_.assign(lanes_.size(), {});
+  // Most lanes are empty: only the ones that held cars are cleared and sorted,
+  // and the lists keep their storage from step to step.
+  if (onLane_.size() != lanes_.size()) {
+    onLane_.assign(lanes_.size(), {});
+    occupied_.clear();
+  }
+  for (const std::size_t i : occupied_) onLane_[i].clear();
+  occupied_.clear();
   for (const auto& h : cars_) {
     TrafficCar& c = *h;
-    if (const int i = laneIndexOf(c.lane.get()); i >= 0) onLane_[static_cast<std::size_t>(i)].push_back(&c);
+    const int i = laneIndexOf(c.lane.get());
+    if (i < 0) continue;
+    auto& list = onLane_[static_cast<std::size_t>(i)];
+    if (list.empty()) occupied_.push_back(static_cast<std::size_t>(i));
+    list.push_back(&c);
   }
-  for (auto& v : onLane_)
-    std::sort(v.begin(), v.end(), [](const TrafficCar* a, const TrafficCar* b) { return a->distance < b->distance; });
+  for (const std::size_t i : occupied_) {
+    auto& v = onLane_[i];
+    if (v.size() > 1)
+      std::sort(v.begin(), v.end(), [](const TrafficCar* a, const TrafficCar* b) { return a->distance < b->distance; });
+  }
 }
 
 TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const {
@@ -192,13 +207,13 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
     }
   }
   // Two lanes joining: the car nearer the join goes first.
-  if (const TrafficLane* nl = car.nextLane_.get()) {
-    const float remain = lane->length() - car.distance;
+  const float remain = lane->length() - car.distance;
+  if (const TrafficLane* nl = car.nextLane_.get(); nl && remain <= kJoinLookout) {
     for (const auto& h : cars_) {
       const TrafficCar* o = h.get();
       if (!o || o == &car || o->lane.get() == lane || o->nextLane_.get() != nl || !o->lane.get()) continue;
       const float oRemain = o->lane->length() - o->distance;
-      if (oRemain >= remain || remain > 30.0f) continue;
+      if (oRemain >= remain) continue;
       consider(remain - oRemain - (o->length + car.length) * 0.5f, o->speed);
     }
   }
@@ -317,6 +332,7 @@ void TrafficSystem::endFrame() {
     stops_.clear();
     cars_.clear();
     onLane_.clear();
+    occupied_.clear();
   }
 }
 

@@ -54,6 +54,7 @@ class TrafficSystem final : public EngineModule {
   std::vector<Handle<TrafficStop>> stops_;
   // Per lane (by index in lanes_): the cars on it, ordered by distance.
   std::vector<std::vector<TrafficCar*>> onLane_;
+  std::vector<std::size_t> occupied_;  // the lanes onLane_ holds cars for
 };
 
 // Scene settings for the traffic system; also lets content start it by name.

@@ -294,7 +294,7 @@ def generate():
                                               "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
             active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
-        obj("Traffic", [{"TrafficSettings": {"carCount": 14}}]),
+        obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
     ] + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
