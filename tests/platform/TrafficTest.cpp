@@ -138,6 +138,30 @@ TEST_F(TrafficTest, ACarMovedByCodeLeavesTheTraffic) {
   EXPECT_EQ(crashed->transform().position(), Vec3(0, 2, 0)) << "left where it was put";
 }
 
+TEST_F(TrafficTest, ALaneRunsThroughItsWaypointsElseItsPointsElseItsChildren) {
+  GameObject& go = f.object("Lane");
+  go.transform().setPosition(Vec3(100, 0, 0));
+  go.transform().setEulerAngles(Vec3(0, 90, 0));  // the lane's +z runs along the world's +x
+  f.object("Child", &go).transform().setPosition(Vec3(0, 0, 500));
+  f.object("Child", &go).transform().setPosition(Vec3(0, 0, 600));
+  auto& lane = go.addComponent<TrafficLane>();
+  ASSERT_TRUE(lane.build());
+  EXPECT_FLOAT_EQ(lane.length(), 100.0f) << "the children, without points or waypoints";
+
+  lane.points = {Vec3(0, 0, 0), Vec3(0, 0, 10), Vec3(0, 0, 30)};
+  ASSERT_TRUE(lane.build());
+  ASSERT_EQ(lane.path().size(), 3u);
+  EXPECT_LT(glm::distance(lane.path()[2], Vec3(130, 0, 0)), 1e-3f) << "points are in the lane's own space";
+  EXPECT_FLOAT_EQ(lane.length(), 30.0f);
+
+  GameObject& a = f.object("A");
+  GameObject& b = f.object("B");
+  b.transform().setPosition(Vec3(0, 0, 7));
+  lane.waypoints = {a.transform(), b.transform()};
+  ASSERT_TRUE(lane.build());
+  EXPECT_FLOAT_EQ(lane.length(), 7.0f) << "waypoints win over points";
+}
+
 TEST_F(TrafficTest, BadRoadContentIsReportedNotFatal) {
   GameObject& deadEnd = f.object("DeadEnd");
   f.object("A", &deadEnd).transform().setPosition(Vec3(0, 0, 0));

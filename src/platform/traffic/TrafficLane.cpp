@@ -10,7 +10,9 @@ namespace lh {
 bool TrafficLane::build() {
   points_.clear();
   cumulative_.clear();
-  if (waypoints.empty()) {
+  if (waypoints.empty() && !points.empty()) {
+    for (const Vec3& p : points) points_.push_back(transform().transformPoint(p));
+  } else if (waypoints.empty()) {
     for (const auto& c : gameObject().children()) points_.push_back(c->transform().position());
   } else {
     for (std::size_t i = 0; i < waypoints.size(); ++i) {

@@ -13,13 +13,18 @@ class TrafficLane final : public Behaviour {
   LH_COMPONENT(TrafficLane)
 
  public:
-  // Settings. Without waypoints the lane runs through its children in order.
+  // Settings. The lane runs through its waypoints when it has some, else
+  // through `points` (in the lane's own space), else through its children in order.
   std::vector<Handle<Transform>> waypoints;
+  std::vector<Vec3> points;
   std::vector<Handle<TrafficLane>> next;
   float speedLimit = 50.0f;  // km/h
 
   static void reflect(TypeBuilder<TrafficLane>& t) {
-    t.field("waypoints", &TrafficLane::waypoints).field("next", &TrafficLane::next).field("speedLimit", &TrafficLane::speedLimit);
+    t.field("waypoints", &TrafficLane::waypoints)
+        .field("points", &TrafficLane::points)
+        .field("next", &TrafficLane::next)
+        .field("speedLimit", &TrafficLane::speedLimit);
   }
 
   // Reads the waypoints' world positions; false (with an error logged) when
@@ -30,7 +35,8 @@ class TrafficLane final : public Behaviour {
   Vec3 directionAt(float distance) const;
   // Distance along the lane of the point nearest to p.
   float project(const Vec3& p) const;
-  const std::vector<Vec3>& points() const { return points_; }
+  // The built polyline, in world space.
+  const std::vector<Vec3>& path() const { return points_; }
 
  private:
   std::vector<Vec3> points_;

@@ -308,20 +308,19 @@ def _traffic():
         p1 = _add(_sub(b, _mul(d, TURN)), _mul(r, LANE))
         outs = [m for m in neighbours(b) if m != a]
         nxt = ["/Traffic/Connectors/Via_%d_%d_%d_%d_%d_%d" % (a + b + m) for m in outs]
-        lanes.append(obj(_lane_name(a, b), [{"TrafficLane": {"next": nxt, "speedLimit": 45}}],
-                         [obj("P0", pos=pos3(p0)), obj("P1", pos=pos3(p1))]))
+        lanes.append(obj(_lane_name(a, b), [{"TrafficLane": {"points": [pos3(p0), pos3(p1)], "next": nxt, "speedLimit": 45}}]))
         for m in outs:
             d2 = _unit(_sub(m, b))
             r2 = right_of(d2)
             q0 = p1
             q1 = _add(_add(b, _mul(d2, TURN)), _mul(r2, LANE))
-            kids = [obj("P0", pos=pos3(q0))]
+            pts = [pos3(q0)]
             if abs(d[0] * d2[0] + d[1] * d2[1]) < 0.5:
                 corner = _add(_add(b, _mul(r, LANE)), _mul(r2, LANE))
-                kids.append(obj("P1", pos=pos3(_mul(_add(_add(q0, q1), _mul(corner, 2.0)), 0.25))))
-            kids.append(obj("P%d" % len(kids), pos=pos3(q1)))
+                pts.append(pos3(_mul(_add(_add(q0, q1), _mul(corner, 2.0)), 0.25)))
+            pts.append(pos3(q1))
             conns.append(obj("Via_%d_%d_%d_%d_%d_%d" % (a + b + m),
-                             [{"TrafficLane": {"next": ["/Traffic/Lanes/" + _lane_name(b, m)], "speedLimit": 25}}], kids))
+                             [{"TrafficLane": {"points": pts, "next": ["/Traffic/Lanes/" + _lane_name(b, m)], "speedLimit": 25}}]))
     return obj("Traffic", None, [obj("Lanes", None, lanes), obj("Connectors", None, conns)])
 
 
