@@ -41,8 +41,11 @@ controller = panel("Controller", [
     obj("Pedals", [rt((700, -380), (500, 260))], []),
     touch("Accelerator", (820, -360), (200, 280), "GAS"),
     touch("Brake", (580, -380), (200, 200), "BRAKE"),
-    # Shown when a machine hands the truck back, pointing at the brake.
-    obj("BrakeArrows", [rt((580, -220), (200, 80)), img("#ffd040", ray=False)], [label("v  v", 40)], active=False),
+    # Shown when a machine hands the truck back, pointing at the brake for a few seconds.
+    obj("BrakeArrows", [rt((580, -220), (200, 80)), img("#ffd040", ray=False),
+                        {"Timeline": {"playOnAwake": True, "signalTimes": [4], "signalTargets": [H + "Controller/BrakeArrows"],
+                                      "signalOperations": ["SetActive"], "signalArguments": ["false"]}}],
+        [label("v  v", 40)], active=False),
     touch("Left", (-820, -380), (200, 200), "<"),
     touch("Right", (-580, -380), (200, 200), ">"),
     obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
