@@ -1,5 +1,5 @@
 """The player's vehicles: four trucks, each alone and with a trailer that
-carries every level's cargo, and the special vehicles some levels hand the
+carries every level's cargo, and the other vehicles some levels hand the
 player (container lifter, fire truck, ambulance, food van, two sedans).
 
 A truck's origin sits at its chassis, about a metre above the road, so a
