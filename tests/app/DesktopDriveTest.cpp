@@ -43,6 +43,21 @@ class DesktopDriveTest : public ::testing::Test {
   DriveFeeder feeder;
 };
 
+TEST_F(DesktopDriveTest, OnFootTheSameKeysWalkAndLetGoOfTheStick) {
+  auto& walk = f.object("OnFootControls").addComponent<WalkControls>();
+  feeder.feed(f.engine(), keys({Key::Up, Key::Right}, SteeringMode::Buttons), SteeringMode::Buttons);
+  EXPECT_FLOAT_EQ(walk.joystick.y, 1.0f);
+  EXPECT_FLOAT_EQ(walk.joystick.x, 1.0f);
+  feeder.feed(f.engine(), keys({Key::Down}, SteeringMode::Buttons), SteeringMode::Buttons);
+  EXPECT_FLOAT_EQ(walk.joystick.y, -1.0f);
+  EXPECT_FLOAT_EQ(walk.joystick.x, 0.0f);
+  feeder.feed(f.engine(), keys({}, SteeringMode::Buttons), SteeringMode::Buttons);
+  EXPECT_EQ(walk.joystick, Vec2(0.0f)) << "keys up: the stick comes back";
+  walk.MoveForward(0.5f);  // a finger on the on-screen stick
+  feeder.feed(f.engine(), keys({}, SteeringMode::Buttons), SteeringMode::Buttons);
+  EXPECT_FLOAT_EQ(walk.joystick.y, 0.5f) << "no keys held: the stick is left to the touch";
+}
+
 TEST_F(DesktopDriveTest, TheInputTypeChoosesTheSteeringMode) {
   EXPECT_EQ(registry->mobileInput(), input);
   EXPECT_EQ(steeringModeFor(InputType::TouchButtons), SteeringMode::Buttons);

@@ -9,6 +9,7 @@
 
 #include "app/desktop/DesktopInput.h"
 #include "platform/Engine.h"
+#include "platform/character/WalkingCharacter.h"
 #include "platform/vehicle/MobileInput.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
@@ -60,10 +61,27 @@ class DriveFeeder {
       }
       vehicle->steerInput = std::clamp(steer, -1.0f, 1.0f);
     }
+    walk(engine, c);
     last_ = c;
   }
 
  private:
+  // On foot the same keys walk: up and down forward and back, left and right
+  // sideways, through the on-screen walking stick while it is live.
+  void walk(Engine& engine, const DriveCommand& c) {
+    WalkControls* controls = engine.findObjectOfType<WalkControls>();
+    if (!controls) return;
+    const float forward = (c.accelerator > 0.0f ? 1.0f : 0.0f) - (c.brake > 0.0f ? 1.0f : 0.0f);
+    const float right = (c.rightButton ? 1.0f : 0.0f) - (c.leftButton ? 1.0f : 0.0f) + c.wheel;
+    const bool keysNow = forward != 0.0f || right != 0.0f;
+    // Only while the keys walk, so a finger on the on-screen stick keeps it otherwise.
+    if (keysNow || walking_) {
+      controls->MoveForward(forward);
+      controls->MoveRight(right);
+    }
+    walking_ = keysNow;
+  }
+
   // Presses on the frame the key goes down and releases on the frame it
   // lifts, so a mouse holding the same on-screen button is left alone.
   static void edge(TouchButton* b, bool now, bool before) {
@@ -72,6 +90,7 @@ class DriveFeeder {
     else b->Release();
   }
   DriveCommand last_;
+  bool walking_ = false;
 };
 
 }  // namespace lh::desktop
