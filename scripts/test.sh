@@ -13,6 +13,9 @@ for preset in dev asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+echo "== generated content matches its generators"
+scripts/check-generated.sh
+
 echo "== content and scenarios"
 scripts/check-content.sh build/dev/src/app/longhaul
 echo "All tests passed."
