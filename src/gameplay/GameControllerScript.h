@@ -194,6 +194,9 @@ class GameControllerScript : public Behaviour {
   void onApplicationPause(bool paused) override;
 
   // --- set-up, per-frame and instantiation
+  // What moves with the player's vehicle: its controller's object, since a
+  // truck with a trailer is a plain root holding both; null with no vehicle.
+  Transform* playerBody() const;
   void DistanceCheck(bool check);
   void MapUI(float val, bool interact);
   Routine LevelsInstantiation(float delay);

@@ -93,7 +93,14 @@ void GameControllerScript::setMiniMapTarget() {
     Log::error(gameObject().path() + " (GameControllerScript): _miniMap is not set");
     return;
   }
-  map->setTarget(playerRef ? &playerRef->transform() : nullptr);
+  map->setTarget(playerBody());
+}
+
+Transform* GameControllerScript::playerBody() const {
+  GameObject* vehicle = playerRef.get();
+  if (!vehicle) return nullptr;
+  if (VehicleController* controller = vehicle->getComponentInChildren<VehicleController>(true)) return &controller->transform();
+  return &vehicle->transform();
 }
 
 void GameControllerScript::setBlend(BlendStyle style) {

@@ -14,8 +14,8 @@ Routine MissionSprite::GetReference(float delay, int maximumAttempts) {
   while (attempts < maximumAttempts) {
     co_await seconds(delay);
     GameControllerScript* gc = GameControllerScript::instance.get();
-    if (gc && gc->playerRef) {
-      player = &gc->playerRef->transform();
+    if (Transform* body = gc ? gc->playerBody() : nullptr) {
+      player = body;
       co_return;
     }
     ++attempts;

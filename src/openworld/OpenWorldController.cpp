@@ -297,7 +297,7 @@ void OpenWorldController::pointMiniMapAtPlayer() {
     Log::error(who() + ": the gameplay controller's _miniMap is not set");
     return;
   }
-  map->setTarget(gc->playerRef ? &gc->playerRef->transform() : nullptr);
+  map->setTarget(gc->playerBody());
 }
 
 void OpenWorldController::showOpenWorldContent(bool on) {

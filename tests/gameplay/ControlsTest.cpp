@@ -232,7 +232,8 @@ TEST(EngineButtonTest, StartingTheEngineEntersPlayAndShowsTheControls) {
   EXPECT_TRUE(gc.mobileInputSystem->enabled());
   gc.toggleEngineOff();
   EXPECT_FALSE(truck->engineRunning);
-  EXPECT_EQ(gc._miniMap->target.get(), &gc.playerRef->transform());
+  EXPECT_NE(&truck->transform(), &gc.playerRef->transform()) << "the vehicle's body is a child of its template's root";
+  EXPECT_EQ(gc._miniMap->target.get(), &truck->transform()) << "the map follows what moves, not the root";
 }
 
 TEST(TrafficTest, TrafficStartsOneAndAHalfSecondsAfterTheEngineOnlyAbove2048MB) {
