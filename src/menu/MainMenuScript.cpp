@@ -124,7 +124,13 @@ Routine MainMenuScript::panelsTransition() {
   }
   if (currentState == MainMenuState::GamePlayScreen) {
     co_await seconds(kGameplayLoadDelay);
-    loadModeScene();
+    // A mode this build cannot play takes the player back to the modes
+    // instead of leaving the menu behind an empty loading screen.
+    if (!loadModeScene()) {
+      endTransition(MainMenuState::GamePlayScreen);  // puts the level screens away
+      drivingSchoolLevelsScreen->setActive(false);
+      currentState = MainMenuState::ModeSelectionScreen;
+    }
   }
   co_await seconds(kTransitionSeconds);
 
@@ -135,7 +141,7 @@ Routine MainMenuScript::panelsTransition() {
   if (arrived != MainMenuState::GamePlayScreen) loadingScrenCanvas->setActive(false);
 }
 
-void MainMenuScript::loadModeScene() {
+bool MainMenuScript::loadModeScene() {
   const std::string mode = store().get(keys::Mode);
   const std::string* scene = nullptr;
   if (mode == keys::kCareer) scene = &careerMode;
@@ -145,9 +151,14 @@ void MainMenuScript::loadModeScene() {
   else if (mode == keys::kFree) scene = &freeMode;
   if (!scene) {
     Log::warning(gameObject().path() + ": saved mode '" + mode + "' names no scene; nothing is loaded");
-    return;
+    return false;
+  }
+  if (engine().scenes().buildIndexOf(*scene) < 0) {
+    Log::error(gameObject().path() + ": the " + mode + " mode's scene '" + *scene + "' is not in this build");
+    return false;
   }
   engine().scenes().loadSceneAsync(*scene);
+  return true;
 }
 
 void MainMenuScript::endTransition(MainMenuState state) {

@@ -249,7 +249,9 @@ class MainMenuScript : public Behaviour {
   // Sets the state and starts the transition to it.
   void transitionTo(MainMenuState state);
   void endTransition(MainMenuState state);
-  void loadModeScene();
+  // Starts loading the saved mode's scene; false (with an error naming the
+  // mode and scene) when the mode names none or this build has no such scene.
+  bool loadModeScene();
 
   ModeCard card(int mode);
   void cardSpecs(const ModeCard& c, int counter, int totalLevels, const char* what);

@@ -156,18 +156,32 @@ TEST_F(MenuTransition, TheGameplayTransitionLoadsTheSavedModesSceneAfterOneSecon
   }
 }
 
-TEST_F(MenuTransition, AnUnknownModeLoadsNothingAndTheCanvasStaysUp) {
-  m.save().set(keys::Mode, "Racing");
-  menu().trailerSelectionPanel->setActive(true);
-  menu().oilTankerLevelsScreen->setActive(true);
-  transition(MainMenuState::GamePlayScreen);
-  m.f.advance(7.0);
-  EXPECT_TRUE(canvasUp());
-  EXPECT_EQ(m.loadingText->text, "GAMEPLAY SELECTION");
-  EXPECT_FALSE(menu().trailerSelectionPanel->activeSelf());
-  EXPECT_FALSE(menu().oilTankerLevelsScreen->activeSelf());
-  EXPECT_FALSE(menu().vehiclesCamera->activeSelf());
-  EXPECT_EQ(m.f.engine().scenes().activeScene()->findRoot("Menu"), m.root);
+TEST_F(MenuTransition, AModeThisBuildCannotPlayTakesThePlayerBackToTheModes) {
+  const struct {
+    const char* what;
+    const char* mode;
+    const char* error;
+  } cases[] = {{"a saved mode no scene is named for", "Racing", "names no scene"},
+               {"a mode whose scene is not in the build", "OilTanker", "scene 'NoSuchScene' is not in this build"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuScene local;
+    local.open();
+    local.menu->oilTankerMode = "NoSuchScene";
+    local.save().set(keys::Mode, c.mode);
+    local.menu->trailerSelectionPanel->setActive(true);
+    local.menu->oilTankerLevelsScreen->setActive(true);
+    local.menu->currentState = MainMenuState::GamePlayScreen;
+    local.menu->startRoutine(local.menu->panelsTransition());
+    local.f.advance(7.0);
+    EXPECT_TRUE(local.f.log.contains(c.error));
+    EXPECT_EQ(local.f.engine().scenes().activeScene()->findRoot("Menu"), local.root) << "still in the menu";
+    EXPECT_EQ(local.menu->currentState, MainMenuState::ModeSelectionScreen);
+    EXPECT_TRUE(local.menu->modeSelectionScreen->activeSelf()) << "the modes, to choose another";
+    EXPECT_FALSE(local.menu->loadingScrenCanvas->activeSelf()) << "not left behind the loading screen";
+    EXPECT_FALSE(local.menu->oilTankerLevelsScreen->activeSelf());
+    EXPECT_FALSE(local.menu->trailerSelectionPanel->activeSelf());
+  }
 }
 
 TEST_F(MenuTransition, DisablingTheMenuStopsItsSequencesAndDelayedCalls) {
