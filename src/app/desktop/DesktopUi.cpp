@@ -155,7 +155,8 @@ void drawUiModel(const UiSystem& ui, ImDrawList& dl, ImFont* font, Vec2 toDispla
       float handle = 0.35f * std::min(b.width(), b.height());
       drawTrack(dl, b, e.slider->normalizedValue(), e.slider->direction, e.alpha, handle);
     }
-    if (e.scrollbar) {
+    // A scroll bar whose handle fills it has nothing to scroll: not drawn.
+    if (e.scrollbar && e.scrollbar->size() < 0.999f) {
       float handle = 0.3f * std::min(b.width(), b.height());
       drawTrack(dl, b, e.scrollbar->value(), e.scrollbar->direction, e.alpha, handle);
     }

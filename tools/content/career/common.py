@@ -4,6 +4,10 @@ from lib import *
 from career import world
 
 
+# Where a level's drop-off shows on the minimap.
+MARKER = {"MinimapMarker": {"icon": "destination", "color": "#ffd040"}}
+
+
 def destination(reset, pos, heading, trigger=(8, 4, 12), bay=(8, 12), bay_z=0, color="#ffd040", arrow_y=5, flags=None,
                 name="Destination", active=True):
     """A drop-off: the volume the truck drives into, with the winning sound,
@@ -16,6 +20,7 @@ def destination(reset, pos, heading, trigger=(8, 4, 12), bay=(8, 12), bay_z=0, c
         box([w, h, l], center=[0, h // 2 if h % 2 == 0 else h / 2, 0], trigger=True),
         {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
         {"Destination": settings},
+        MARKER,
     ], [
         obj("Bay", [mr(4, [bay[0], 1, bay[1]], color, emissive=True)], pos=[0, 0.05, bay_z]),
         obj("Arrow", [mr(5, [1.2, 1.5, 1.2], color, emissive=True)], pos=[0, arrow_y, 0], rot=[180, 0, 0]),

@@ -4,7 +4,7 @@ east road to the fire, then the hose is run out with the slider and the
 water held on the fires until they are out."""
 from lib import *
 from career import world
-from career.common import FlyOver, checkpoints_along
+from career.common import MARKER, FlyOver, checkpoints_along
 from career.operations import firetruck
 
 NUMBER = 6
@@ -48,6 +48,7 @@ def template():
             box([8, 4, 12], center=[0, 2, 0], trigger=True),
             {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
             {"Destination": {"_positionReset": "/%s/ParkSpot" % NAME}},
+            MARKER,
         ], [
             obj("Bay", [mr(4, [8, 1, 12], "#ffd040", emissive=True)], pos=[0, 0.05, 0]),
             obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 5, 0], rot=[180, 0, 0]),

@@ -6,7 +6,7 @@ the plane's tail, up the ramp into the rear of the hold; with both cars
 aboard the view moves inside the plane and the level is cleared."""
 from lib import *
 from career import world
-from career.common import FlyOver, checkpoints_along
+from career.common import MARKER, FlyOver, checkpoints_along
 
 NUMBER = 15
 TIME = 300
@@ -95,6 +95,7 @@ def template():
             box([4, 3, 8], center=[0, 1.5, 0], trigger=True),
             {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
             {"Destination": {"_positionReset": level + "/ParkSpot01"}},
+            MARKER,
         ], _marker("#ffd040"), pos=world.pos3(P(across=FIRST_DROP)), rot=[0, heading, 0]),
         obj("ParkSpot01", pos=world.pos3(P(across=FIRST_DROP + 1), 1.0), rot=[0, heading, 0]),
         # The first car as it stays in the hold once the player has left it.
@@ -107,6 +108,7 @@ def template():
             box([4, 3, 6], center=[0, 1.5, 0], trigger=True),
             {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
             {"Destination": {"lastDestination": True, "_positionReset": level + "/ParkSpot02"}},
+            MARKER,
         ], _marker("#40d0ff"), active=False, pos=world.pos3(P(across=SECOND_DROP)), rot=[0, heading, 0]),
         obj("ParkSpot02", pos=world.pos3(P(across=SECOND_DROP - 1), 1.0), rot=[0, heading, 0]),
         obj("InnerPlaneCam", [{"VirtualCamera": {"priority": 30, "lookAt": level + "/ParkSpot02", "fieldOfView": 65}}],

@@ -6,7 +6,7 @@ import math
 
 from lib import *
 from career import world
-from career.common import checkpoints_along
+from career.common import MARKER, checkpoints_along
 
 NUMBER = 16
 TIME = 420
@@ -90,7 +90,7 @@ def _lift_objects():
         obj("LiftCam", [{"Camera": {"fieldOfView": 55}}], pos=[22, 9, 34], rot=[15, -65, 0], active=False),
         obj("Destination", [box([12, 5, 10], center=[0, 2.5, 0], trigger=True),
                             {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
-                            {"Destination": {"_positionReset": LIFT + "/ShipSpot"}}], [
+                            {"Destination": {"_positionReset": LIFT + "/ShipSpot"}}, MARKER], [
             obj("Bay", [mr(4, [6, 1, 20], "#ffd040", emissive=True)], pos=[0, 0.1, -5]),
             obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#ffd040", emissive=True)], pos=[0, 6, 0], rot=[180, 0, 0]),
         ], pos=[0, 0, PARK_Z]),
