@@ -4,6 +4,13 @@ from lib import *
 from career import world
 
 
+def level_parts(root):
+    """The level settings that name the template's standard parts, for a template
+    whose absolute paths start with `root` ("/CareerLevelNN")."""
+    return {"_spawnPoint": root + "/SpawnPoint", "_levelElements": root + "/Elements",
+            "_checkPointsManager": root + "/CheckPoints", "_destination": root + "/Destination"}
+
+
 # Where a level's drop-off shows on the minimap.
 MARKER = {"MinimapMarker": {"icon": "destination", "color": "#ffd040"}}
 

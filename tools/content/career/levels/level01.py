@@ -3,7 +3,7 @@ checkpoints to the warehouse, where the truck is backed into its bay with
 the parking slider. The building pit east of the road ends the run."""
 from lib import *
 from career import world
-from career.common import checkpoints_along, destination
+from career.common import checkpoints_along, destination, level_parts
 
 NUMBER = 1
 TIME = 300
@@ -21,8 +21,7 @@ def template():
     return obj(NAME, [{"LevelController": {
         "isEndingCutScene": True, "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": False,
         "startingMessage": "Take the load north to the warehouse.",
-        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
-        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        **level_parts("/" + NAME)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0)),
         obj("Elements", None, [obj("Cone%d" % i, [mr(5, [0.6, 0.9, 0.6], "#ff6a00")],
                                    pos=world.pos3(world.site_point("Warehouse", along=-5 + 10 * (i % 2), across=-8 + 6 * (i // 2))))

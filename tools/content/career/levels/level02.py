@@ -7,7 +7,7 @@ open trench and ends the run. Pulling into the yard's loading bay clears the
 level by itself."""
 from lib import *
 from career import world
-from career.common import checkpoints_along, destination
+from career.common import checkpoints_along, destination, level_parts
 
 NUMBER = 2
 TIME = 240
@@ -52,8 +52,7 @@ def template():
         "isEndingCutScene": False, "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True,
         "avoidCollision": True,
         "startingMessage": "Freight for the railway yard. Road works on the 400 road.",
-        "_spawnPoint": level + "/SpawnPoint", "_levelElements": level + "/Elements",
-        "_checkPointsManager": level + "/CheckPoints", "_destination": level + "/Destination",
+        **level_parts(level),
         "conesAnim": level + "/Obstacle/Cones", "conesCam": level + "/Obstacle/ConesCam"}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0)),
         obj("Elements", None, _yard_props()),

@@ -4,7 +4,7 @@ the hook onto it and raises it; then round the apron and west to the port,
 where the container is lowered onto the marked drop area."""
 from lib import *
 from career import world
-from career.common import checkpoint, destination
+from career.common import checkpoint, destination, level_parts
 from career.operations.lifter import HOOK_REACH
 
 NUMBER = 3
@@ -62,8 +62,7 @@ def template():
         "containerLifter": True, "isEndingCutScene": False, "isPlayerOn": True, "isLevelElementsOn": True,
         "isTrafficOn": True,
         "startingMessage": "Pick up the container at the airfield and take it to the port.",
-        "_spawnPoint": ROOT + "/SpawnPoint", "_levelElements": ROOT + "/Elements",
-        "_checkPointsManager": ROOT + "/CheckPoints", "_destination": ROOT + "/Destination",
+        **level_parts(ROOT),
         "_containerCheckPoint": ROOT + "/PickUp/Marker",
         "_pickPosContainer": ROOT + "/PickPose", "_dropPosContainer": ROOT + "/DropPose",
         "_dropContainerTrigger": ROOT + "/DropArea"}}], [

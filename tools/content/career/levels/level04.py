@@ -4,7 +4,7 @@ the container lifter and the player swipes the lifter through taking the
 container off the trailer and setting it down on the quay."""
 from lib import *
 from career import world
-from career.common import checkpoints_along, destination
+from career.common import checkpoints_along, destination, level_parts
 from career.operations.cargo import PARK, PARK_HEADING
 
 NUMBER = 4
@@ -42,8 +42,7 @@ def template():
         "cargoLifter": True, "isEndingCutScene": False, "isPlayerOn": True, "isLevelElementsOn": True,
         "isTrafficOn": True,
         "startingMessage": "Deliver the container to the port.",
-        "_spawnPoint": ROOT + "/SpawnPoint", "_levelElements": ROOT + "/Elements",
-        "_checkPointsManager": ROOT + "/CheckPoints", "_destination": ROOT + "/Destination"}}], [
+        **level_parts(ROOT)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, 180, 0]),
         obj("Elements", None, stacks + bollards + [crane]),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),

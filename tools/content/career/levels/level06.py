@@ -4,7 +4,7 @@ east road to the fire, then the hose is run out with the slider and the
 water held on the fires until they are out."""
 from lib import *
 from career import world
-from career.common import MARKER, FlyOver, checkpoints_along
+from career.common import MARKER, FlyOver, checkpoints_along, level_parts
 from career.operations import firetruck
 
 NUMBER = 6
@@ -39,8 +39,7 @@ def template():
     return obj(NAME, [{"LevelController": {
         "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True, "firTruck": True,
         "startingMessage": "A hall is on fire. Get the truck to the Fire site.",
-        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
-        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        **level_parts("/" + NAME)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0)),
         _elements(),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),

@@ -4,7 +4,7 @@ down to the construction site, where the excavator unloads the logs in four
 swipes."""
 from lib import *
 from career import world
-from career.common import FlyOver, checkpoints_along, destination
+from career.common import FlyOver, checkpoints_along, destination, level_parts
 from career.operations import excavator
 
 NUMBER = 9
@@ -52,8 +52,7 @@ def template():
     return obj(NAME, [{"LevelController": {
         "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True, "excavator": True,
         "startingMessage": "Take the logs to the construction site.",
-        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
-        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        **level_parts("/" + NAME)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, 90, 0]),
         obj("Elements", None, _elements()),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),

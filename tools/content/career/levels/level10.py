@@ -7,7 +7,7 @@ checkpoints and the site's machines show once the driver is out of the shop.
 Rolling into the site's unloading bay clears the level by itself."""
 from lib import *
 from career import world
-from career.common import checkpoints_along, destination
+from career.common import checkpoints_along, destination, level_parts
 
 NUMBER = 10
 TIME = 300
@@ -38,8 +38,7 @@ def template():
         "isEndingCutScene": False, "isPlayerOn": True, "isPlayerInOnFootMode": True, "isOnFootOn": True,
         "isLevelElementsOn": False, "isTrafficOn": True, "isRainStart": True, "overSpeeding": True,
         "startingMessage": "The site needs the truck now. Rain is on its way, mind the wet roads.",
-        "_spawnPoint": level + "/SpawnPoint", "_levelElements": level + "/Elements",
-        "_checkPointsManager": level + "/CheckPoints", "_destination": level + "/Destination"}}], [
+        **level_parts(level)}}], [
         obj("SpawnPoint", pos=world.pos3(TRUCK, 1.0)),
         # Where the driver gets in: beside the cab's door.
         obj("TruckDoor", [box([2.0, 2.5, 3.0], center=[0, 1.25, 0], trigger=True)], [

@@ -5,7 +5,7 @@ are unloaded with the two sliders: drop the ramp, roll the first car off,
 bring the upper deck down, roll the second car off."""
 from lib import *
 from career import world
-from career.common import FlyOver, checkpoints_along, destination
+from career.common import FlyOver, checkpoints_along, destination, level_parts
 from career.operations.cartransporter import park_pose
 
 NUMBER = 11
@@ -53,8 +53,7 @@ def template():
         "isEndingCutScene": False, "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True,
         "carTransportation": True,
         "startingMessage": "Take the new cars to the car dealer.",
-        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
-        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        **level_parts("/" + NAME)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, world.heading_deg((1, 0)), 0]),
         _elements(heading),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),

@@ -5,7 +5,7 @@ bay is the whole task: the camera circles the ambulance and the level is
 cleared."""
 from lib import *
 from career import world
-from career.common import FlyOver, checkpoints_along, destination
+from career.common import FlyOver, checkpoints_along, destination, level_parts
 
 NUMBER = 12
 TIME = 150
@@ -52,8 +52,7 @@ def template():
         # The arrival itself ends this level.
         "overSpeeding": True,
         "startingMessage": "A patient needs help: rush to the hospital!",
-        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
-        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        **level_parts("/" + NAME)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, world.heading_deg((0, 1)), 0]),
         _elements(heading),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),

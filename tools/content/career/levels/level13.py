@@ -4,7 +4,7 @@ it opens its hatch: a customer walks over and the cook hands out a parcel,
 one swipe each."""
 from lib import *
 from career import world
-from career.common import FlyOver, checkpoints_along, destination
+from career.common import FlyOver, checkpoints_along, destination, level_parts
 from career.operations import foodvan
 
 NUMBER = 13
@@ -49,8 +49,7 @@ def template():
     return obj(NAME, [{"LevelController": {
         "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True, "foodVan": True,
         "startingMessage": "Lunch time! Drive the van to the food court.",
-        "_spawnPoint": "/%s/SpawnPoint" % NAME, "_levelElements": "/%s/Elements" % NAME,
-        "_checkPointsManager": "/%s/CheckPoints" % NAME, "_destination": "/%s/Destination" % NAME}}], [
+        **level_parts("/" + NAME)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, -90, 0]),
         obj("Elements", None, _elements()),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),

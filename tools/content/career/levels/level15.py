@@ -6,7 +6,7 @@ the plane's tail, up the ramp into the rear of the hold; with both cars
 aboard the view moves inside the plane and the level is cleared."""
 from lib import *
 from career import world
-from career.common import MARKER, FlyOver, checkpoints_along
+from career.common import MARKER, FlyOver, checkpoints_along, level_parts
 
 NUMBER = 15
 TIME = 300
@@ -83,8 +83,7 @@ def template():
         "isEndingCutScene": False, "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True,
         "carTransportationInPlane": True,
         "startingMessage": "Drive the car into the cargo plane on the airfield.",
-        "_spawnPoint": level + "/SpawnPoint", "_levelElements": level + "/Elements",
-        "_checkPointsManager": level + "/CheckPoints", "_destination": level + "/Destination",
+        **level_parts(level),
         "secondCarSpawnPoint": level + "/SecondCarSpawnPoint", "secondDummyCar": level + "/SecondDummyCar",
         "stopHere02": level + "/StopHere02", "innerPlaneCam": level + "/InnerPlaneCam"}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, world.heading_deg((0, -1)), 0]),

@@ -276,7 +276,7 @@ def level_template(number, stage, start, toward, message, elements, traffic=True
     `toward`, checkpoints along the way, and the destination in the bay of the
     stage's site, which opens the forklift panel. `elements` are the level's
     props (world positions)."""
-    from career.common import checkpoints_along, destination
+    from career.common import checkpoints_along, destination, level_parts
     name = "CareerLevel%02d" % number
     site = job(stage)["site"]
     spot, heading = park(site)
@@ -288,8 +288,7 @@ def level_template(number, stage, start, toward, message, elements, traffic=True
     return obj(name, [{"LevelController": {
         "isEndingCutScene": True, "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": traffic,
         "forkLifter": True, "startingMessage": message,
-        "_spawnPoint": me + "/SpawnPoint", "_levelElements": me + "/Elements",
-        "_checkPointsManager": me + "/CheckPoints", "_destination": me + "/Destination"}}], [
+        **level_parts(me)}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, round(spawn_heading, 1), 0]),
         obj("Elements", None, elements),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
