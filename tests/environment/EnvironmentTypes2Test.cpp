@@ -5,6 +5,7 @@
 
 #include "environment/EnvironmentTypes2.h"
 #include "platform/TypeRegistry.h"
+#include "support/TypeSurface.h"
 
 namespace lh::test {
 namespace {
@@ -13,11 +14,7 @@ namespace {
 TEST(EnvironmentTypes2, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
   registerEnvironmentTypes2(registry);
-  const struct {
-    const char* type;
-    std::vector<std::string> fields;
-    std::vector<std::string> ops;
-  } cases[] = {
+  const std::vector<TypeSurface> cases = {
       {"SkyBoxData", {"mySkybox", "ambientColorToSet", "myEvent"}, {}},
       {"SkyboxChanger",
        {"DaySkybox", "EveningSkybox", "NightSkybox", "rainAnimator", "rainDropsAnimator", "directionalLight",
@@ -27,16 +24,7 @@ TEST(EnvironmentTypes2, EveryFieldAndOperationIsRegisteredByItsName) {
         "startRainDropsOnScreen", "stopRainDropsOnScreen"}},
       {"RealWorldTimeExample", {"dayStartHour", "eveningStartHour", "nightStartHour", "currentGameMode"}, {}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    const TypeInfo* info = registry.find(c.type);
-    ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->create) << "content can add it";
-    EXPECT_EQ(info->fields.size(), c.fields.size());
-    for (const auto& f : c.fields) EXPECT_NE(info->field(f), nullptr) << f;
-    EXPECT_EQ(info->ops.size(), c.ops.size());
-    for (const auto& o : c.ops) EXPECT_NE(info->op(o), nullptr) << o;
-  }
+  expectSurfaces(registry, cases);
 }
 
 }  // namespace

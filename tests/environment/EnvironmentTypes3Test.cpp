@@ -5,6 +5,7 @@
 
 #include "environment/EnvironmentTypes3.h"
 #include "platform/TypeRegistry.h"
+#include "support/TypeSurface.h"
 
 namespace lh::test {
 namespace {
@@ -13,11 +14,7 @@ namespace {
 TEST(EnvironmentTypes3, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
   registerEnvironmentTypes3(registry);
-  const struct {
-    const char* type;
-    std::vector<std::string> fields;
-    std::vector<std::string> ops;
-  } cases[] = {
+  const std::vector<TypeSurface> cases = {
       {"Optimization", {"objs", "minRAM", "_deviceMemory"}, {}},
       {"EnvHandler", {"objs", "_deviceMemory"}, {}},
       {"OnEnableEvent", {"eventDelay", "eventToCall"}, {"eventTrigger"}},
@@ -34,16 +31,7 @@ TEST(EnvironmentTypes3, EveryFieldAndOperationIsRegisteredByItsName) {
       {"toggle_color", {"color1", "color2"}, {"color_change", "modify_color", "reset_color", "reset_anim"}},
       {"NewBehaviourScript", {}, {}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    const TypeInfo* info = registry.find(c.type);
-    ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->create);
-    EXPECT_EQ(info->fields.size(), c.fields.size());
-    for (const auto& f : c.fields) EXPECT_NE(info->field(f), nullptr) << f;
-    EXPECT_EQ(info->ops.size(), c.ops.size());
-    for (const auto& o : c.ops) EXPECT_NE(info->op(o), nullptr) << o;
-  }
+  expectSurfaces(registry, cases);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Ui.h"
 #include "support/Fixture.h"
+#include "support/TypeSurface.h"
 
 namespace lh::test {
 namespace {
@@ -17,11 +18,7 @@ namespace {
 TEST(OpenWorldTypes, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
   registerOpenWorldTypes(registry);
-  const struct {
-    const char* type;
-    std::vector<std::string> fields;
-    std::vector<std::string> ops;
-  } cases[] = {
+  const std::vector<TypeSurface> cases = {
       {"Passenger",
        {"targetWaypoints", "currentWaypointIndex", "movementSpeed", "rotationSpeed", "ragdolParts", "_animator", "idle"},
        {"TurnOnRagdoll", "StopMoving", "MoveTowardsWaypoint", "IsPlayerInSight", "SetRagdollParts"}},
@@ -31,16 +28,7 @@ TEST(OpenWorldTypes, EveryFieldAndOperationIsRegisteredByItsName) {
         "notificationIcon", "psngrFeedBacksMsgsDt", "psngrFeedBacksMsgsText", "selectedDriverSprite"},
        {"showDriverMsg", "ShowMsgForTimeline", "createNewDriverMsg", "hidePassengerMsg", "hidechat"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    const TypeInfo* info = registry.find(c.type);
-    ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->create) << "content can add it";
-    EXPECT_EQ(info->fields.size(), c.fields.size());
-    for (const auto& f : c.fields) EXPECT_NE(info->field(f), nullptr) << f;
-    EXPECT_EQ(info->ops.size(), c.ops.size());
-    for (const auto& o : c.ops) EXPECT_NE(info->op(o), nullptr) << o;
-  }
+  expectSurfaces(registry, cases);
   const TypeInfo* info = registry.find("PassengerMsgsController");
   ASSERT_NE(info, nullptr);
   const OpInfo* op = info->op("showDriverMsg");

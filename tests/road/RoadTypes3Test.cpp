@@ -5,6 +5,7 @@
 
 #include "platform/TypeRegistry.h"
 #include "road/RoadTypes3.h"
+#include "support/TypeSurface.h"
 
 namespace lh::test {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 TEST(RoadTypes3, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
   registerRoadTypes3(registry);
-  const struct {
-    const char* type;
-    std::vector<std::string> fields;
-    std::vector<std::string> ops;
-  } cases[] = {
+  const std::vector<TypeSurface> cases = {
       {"Worker",
        {"_idle", "_standardIdle", "_crouchingIdle", "_arguing", "_listening", "_driving", "_walking", "_simpleWalking",
         "_walkingWithBunches", "TalkingOnCellPhone", "ListeningOnCellPhone", "_traffic", "speed", "trafficSpeed"},
@@ -24,16 +21,7 @@ TEST(RoadTypes3, EveryFieldAndOperationIsRegisteredByItsName) {
       {"RagdollOnCollision", {"animator", "ragdollBodies", "ragdollColliders", "ragdollActive"}, {"SetRagdollEnabled"}},
       {"ChangeOffset", {"_arrow", "_speed"}, {}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    const TypeInfo* info = registry.find(c.type);
-    ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->create);
-    EXPECT_EQ(info->fields.size(), c.fields.size());
-    for (const auto& f : c.fields) EXPECT_NE(info->field(f), nullptr) << f;
-    EXPECT_EQ(info->ops.size(), c.ops.size());
-    for (const auto& o : c.ops) EXPECT_NE(info->op(o), nullptr) << o;
-  }
+  expectSurfaces(registry, cases);
 }
 
 }  // namespace
