@@ -1,9 +1,6 @@
 #include "platform/anim/AnimationSystem.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -25,27 +22,6 @@ bool AnimationSystem::defineFromJson(std::string_view jsonText, std::string_view
   }
   define(std::move(*c));
   return true;
-}
-
-int AnimationSystem::loadFolder(const std::string& folder) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    Log::error("Animation controllers: '" + folder + "' is not a folder");
-    return 0;
-  }
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());  // a stable order, so a later duplicate always wins the same way
-  int read = 0;
-  for (const auto& f : files) {
-    std::ifstream in(f);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (defineFromJson(text.str(), f.string())) ++read;
-  }
-  return read;
 }
 
 std::shared_ptr<const AnimatorController> AnimationSystem::find(std::string_view name) const {

@@ -25,8 +25,6 @@ class AnimationSystem final : public EngineModule {
   void define(AnimatorController controller);
   // Reads one controller from content text; logs the mistake and returns false.
   bool defineFromJson(std::string_view jsonText, std::string_view source);
-  // Every *.json controller file in a folder; returns how many were read.
-  int loadFolder(const std::string& folder);
   std::shared_ptr<const AnimatorController> find(std::string_view name) const;
 
   void afterUpdate() override;

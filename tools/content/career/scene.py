@@ -19,7 +19,6 @@ import glob
 import importlib.util
 import os
 import sys
-import traceback
 
 from lib import *
 from career import vehicles, world
@@ -194,26 +193,14 @@ def _load(folder):
         name = "career_%s_%s" % (folder, os.path.basename(path)[:-3])
         spec = importlib.util.spec_from_file_location(name, path)
         mod = importlib.util.module_from_spec(spec)
-        try:
-            spec.loader.exec_module(mod)
-        except Exception:
-            print("skipped %s:" % path, file=sys.stderr)
-            traceback.print_exc()
-            continue
-        mod.__path_name__ = path
+        spec.loader.exec_module(mod)
         mods.append(mod)
     return mods
 
 
 def _call(mod, fn, default):
     f = getattr(mod, fn, None)
-    if f is None: return default
-    try:
-        return f()
-    except Exception:
-        print("%s.%s() failed:" % (mod.__path_name__, fn), file=sys.stderr)
-        traceback.print_exc()
-        return default
+    return default if f is None else f()
 
 
 def generate():
@@ -232,20 +219,18 @@ def generate():
         templates.update(_call(m, "templates", {}))
         anims += _call(m, "animations", [])
     anims += WEATHER_ANIMATIONS
-    # Level n sits at position n - 1 of every list, whatever is missing.
-    count = max([m.NUMBER for m in levels] + [0])
-    level_refs, times = [None] * count, [0] * count
-    cuts = [obj("Level%02d" % (n + 1), [{"MultiArray": {"staring": None, "ending": None}}]) for n in range(count)]
+    # Level n sits at position n - 1 of every list, so none may be missing.
+    numbers = [m.NUMBER for m in levels]
+    if numbers != list(range(1, len(levels) + 1)):
+        sys.exit("career levels must be numbered 1 to %d without gaps or repeats, found %s" % (len(levels), numbers))
+    level_refs, times, cuts = [], [], []
     for m in levels:
-        t = _call(m, "template", None)
-        if t is None:
-            print("level %d has no template; its place in the lists stays empty" % m.NUMBER, file=sys.stderr)
-            continue
+        t = m.template()
         name = t["name"]
         templates[name] = t
         headers[name] = (m.__doc__ or "Career level %d." % m.NUMBER).strip()
-        level_refs[m.NUMBER - 1] = "@" + name
-        times[m.NUMBER - 1] = m.TIME
+        level_refs.append("@" + name)
+        times.append(m.TIME)
         fly = _call(m, "opening", None)
         if fly is not None:
             anims.append(fly.animation())
@@ -253,11 +238,9 @@ def generate():
         start, end = _call(m, "cutscenes", (fly.cutscene() if fly else None, None))
         entry = "Level%02d" % m.NUMBER
         kids = [c for c in (start, end) if c]
-        cuts[m.NUMBER - 1] = obj(entry, [{"MultiArray": {
+        cuts.append(obj(entry, [{"MultiArray": {
             "staring": "/CutScenes/%s/%s" % (entry, start["name"]) if start else None,
-            "ending": "/CutScenes/%s/%s" % (entry, end["name"]) if end else None}}], kids)
-    for n, ref in enumerate(level_refs):
-        if ref is None: print("career level %d is missing" % (n + 1), file=sys.stderr)
+            "ending": "/CutScenes/%s/%s" % (entry, end["name"]) if end else None}}], kids))
     fields["careerLevelsTemplates"] = level_refs
     fields["careerLevelTimer"] = times
     scene = {"objects": [
