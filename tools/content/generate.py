@@ -37,6 +37,12 @@ def main():
     world.generate()
     vehicles.generate()
     scene.generate()
+    import people  # noqa: E402
+    from openworld import scene as open_world  # noqa: E402
+    from free import scene as free  # noqa: E402
+    people.generate()
+    open_world.generate()
+    free.generate()
     print("content written to", os.path.normpath(lib.OUT))
 
 

@@ -37,7 +37,8 @@ def lamps(front_z, width=1.2, height=1.2):
 
 def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     """What every vehicle the player drives carries: the body, the controller,
-    the collision and fail-volume handler, the checkpoint pickup, the lights."""
+    the collision and fail-volume handler, the checkpoint pickup, the lights
+    and the pedestrian knock-over."""
     controller = {"maxSpeed": max_speed}
     if engine_running: controller["engineRunning"] = True
     return [
@@ -47,6 +48,8 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
         {"checkPointTrigger": {"coinsSplash": ["@CoinSplash"], "splashSound": "."}},
         {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
         {"LightController": dict(LIGHTS)},
+        # Knocks over a pedestrian it runs into.
+        {"PassengerCollisionHandler": {}},
     ]
 
 
