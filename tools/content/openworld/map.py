@@ -1,8 +1,8 @@
 """The open world's map, loaded with the open-world and free scenes: the town
 (blocks of buildings round a five-by-five grid of roads: the market, the car
-dealer, the construction zone and the depot), the port and the sawmill on
+dealer, the construction zone and the depot), the port and the factory on
 the western and eastern spurs, the logging area and the warehouse on the
-northern and southern ones, the highway ring and the open country inside and
+northern and southern ones, the highway ring with the sawmill and the farm and the open country inside and
 outside it (fields, woods, the farm), with the traffic's lanes on every road.
 """
 import math
@@ -92,6 +92,11 @@ def _site_props(name):
                     pos=at(-30 + 8 * i, back - 10), rot=[0, face, 0]) for i in range(8)]
         return cars + [obj("Showroom", [box([36, 8, 14], center=[0, 4, 0]), mr(0, [36, 8, 14], "#b8d0e0", center=[0, 4, 0])],
                            pos=at(0, back), rot=[0, face, 0])]
+    if name == "Factory":
+        return [obj("Works", [box([44, 14, 22], center=[0, 7, 0]), mr(0, [44, 14, 22], "#8a8a80", center=[0, 7, 0])],
+                    pos=at(0, back - 4), rot=[0, face, 0]),
+                obj("Crates", None, [obj("Crate%d" % i, [mr(0, [1.6, 1.2, 1.6], "#a07840", center=[0, 0.6 + 1.2 * (i // 4), 0])],
+                                         pos=[-3 + 2 * (i % 4), 0, 0]) for i in range(8)], pos=at(30, back - 14), rot=[0, face, 0])]
     if name == "Warehouse":
         return [obj("Hall", [box([50, 12, 20], center=[0, 6, 0]), mr(0, [50, 12, 20], "#7a7a84", center=[0, 6, 0])],
                     pos=at(0, back - 4), rot=[0, face, 0])]

@@ -109,7 +109,8 @@ def route(start, toward, end):
 SITES = {
     "Port":          dict(seg=((-RING, 0), (-600, 0)), at=250, side=-1, width=120, depth=90, color="#50606c"),
     "LoggingArea":   dict(seg=((0, 600), (0, RING)), at=260, side=+1, width=110, depth=80, color="#6a5a3a"),
-    "Sawmill":       dict(seg=((600, 0), (RING, 0)), at=250, side=+1, width=100, depth=70, color="#7a6040"),
+    "Sawmill":       dict(seg=((0, RING), (-RING, RING)), at=300, side=-1, width=100, depth=70, color="#7a6040"),
+    "Factory":       dict(seg=((600, 0), (RING, 0)), at=250, side=+1, width=100, depth=70, color="#6a6a60"),
     "Construction":  dict(seg=((300, -300), (600, -300)), at=150, side=+1, width=110, depth=70, color="#8a7a50"),
     "CarDealer":     dict(seg=((-300, 0), (-300, 300)), at=150, side=-1, width=100, depth=60, color="#6a6a78"),
     "Warehouse":     dict(seg=((0, -600), (0, -RING)), at=250, side=+1, width=100, depth=70, color="#5a5a62"),
