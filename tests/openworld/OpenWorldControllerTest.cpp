@@ -262,5 +262,44 @@ TEST(OpenWorldController, ExitingReturnsWithoutRewardOrCameraChanges) {
   EXPECT_EQ(s.camera->cameraMode, CameraMode::Cockpit);
 }
 
+TEST_F(HuntTest, PickupsPastTheTargetAndALateExitDoNotPayAgain) {
+  s.f.engine().save().setInt("coins", 1000);
+  for (int i = 0; i < 5; ++i) pickUp();
+  s.f.step();
+  pickUp();  // a sixth treasure taken in the same moment
+  EXPECT_EQ(s.ow->treasureCountText->text, "6 / 5");
+  s.f.advance(4.0);
+  s.ow->ExitMission();  // the exit button still shows during the celebration
+  s.f.advance(10.0);
+  EXPECT_EQ(s.saved("coins"), 1250) << "one reward";
+  EXPECT_TRUE(s.f.log.contains(LogLevel::Warning, "already complete and pays once"));
+  ASSERT_TRUE(s.gc->playerRef);
+  EXPECT_EQ(s.gc->playerRef->transform().position(), s.resetPoint->transform().position());
+}
+
+TEST(OpenWorldController, AMissionThatCannotStartLeavesTheFreeRoamAsItWas) {
+  struct Case {
+    const char* type;
+    int listed;  // log missions in the list
+  } cases[] = {{"Ferry", 1}, {"", 1}, {"Log", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("type '") + c.type + "'");
+    MissionScene s;
+    for (int i = 0; i < c.listed; ++i) s.ow->logMission.push_back(&s.missionTemplate("Log0", &MissionController::truck));
+    Handle<GameObject> truck = s.gc->playerRef;
+    const Vec3 at = truck->transform().position();
+    s.ow->missionType = c.type;
+    s.ow->Yes();
+    s.f.advance(3.0);
+    EXPECT_FALSE(s.ow->currentActiveMission);
+    EXPECT_TRUE(s.openWorldContent->activeSelf());
+    EXPECT_FALSE(s.ow->exitMission->activeSelf());
+    EXPECT_FALSE(s.ow->oWLoadingPanel->activeSelf());
+    EXPECT_EQ(s.gc->playerRef.get(), truck.get());
+    EXPECT_EQ(s.gc->playerRef->transform().position(), at);
+    EXPECT_TRUE(s.f.log.contains(LogLevel::Error, "mission was started"));
+  }
+}
+
 }  // namespace
 }  // namespace lh::test
