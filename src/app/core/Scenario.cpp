@@ -215,7 +215,13 @@ void ScenarioRunner::Impl::printObject(GameObject& go) {
   if (Slider* s = go.getComponent<Slider>()) out << ", slider " << fmt(s->value());
   if (Button* b = go.getComponent<Button>()) out << (b->interactable ? ", button" : ", button (not interactable)");
   if (Image* im = go.getComponent<Image>(); im && im->type == ImageType::Filled) out << ", fill " << fmt(im->fillAmount());
-  out << ", at " << vecText(go.transform().position()) << "\n";
+  out << ", at " << vecText(go.transform().position());
+  // Where a finger (or a mouse, for a recording made by hand) would touch it.
+  if (UiSystem* ui = engine().module<UiSystem>())
+    if (auto r = ui->screenRect(go))
+      out << ", on screen " << fmt(std::round(r->x)) << " " << fmt(std::round(r->y)) << " " << fmt(std::round(r->width))
+          << "x" << fmt(std::round(r->height)) << " of " << fmt(ui->screenSize().x) << "x" << fmt(ui->screenSize().y);
+  out << "\n";
 }
 
 void ScenarioRunner::Impl::printState() {

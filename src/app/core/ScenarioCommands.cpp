@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/Options.h"
+#include "app/core/Recording.h"
 #include "app/core/ScenarioFields.h"
 #include "app/core/ScenarioImpl.h"
 #include "platform/Engine.h"
@@ -361,6 +362,68 @@ Result say(Impl& r, const Words& w, bool dry) {
   return std::nullopt;
 }
 
+// --- replaying a recording ---------------------------------------------------------
+
+Result seed(Impl& r, const Words& w, bool dry) {
+  double n = 0;
+  if (w.size() != 2 || !number(w, 1, n) || n < 0 || n != std::floor(n) || n > 9007199254740992.0) return usage(w);
+  if (!dry) r.engine().random().seed(static_cast<std::uint64_t>(n));
+  return std::nullopt;
+}
+
+Result memory(Impl& r, const Words& w, bool dry) {
+  double mb = 0;
+  if (w.size() != 2 || !number(w, 1, mb) || mb < 0 || mb > (1 << 24) || mb != std::floor(mb)) return usage(w);
+  if (!dry) r.engine().device().overrideSystemMemoryMB(static_cast<int>(mb));
+  return std::nullopt;
+}
+
+// start SCENE: asks for the scene as the desktop does at launch; the next
+// frame loads it.
+Result start(Impl& r, const Words& w, bool dry) {
+  if (w.size() != 2) return usage(w);
+  if (dry) return std::nullopt;
+  const std::string name = unquote(w[1]);
+  if (r.engine().scenes().buildIndexOf(name) < 0) return Failure{1, "no scene named '" + name + "' in the build list"};
+  r.engine().scenes().loadScene(name);
+  return std::nullopt;
+}
+
+Result screen(Impl& r, const Words& w, bool dry) {
+  double x = 0, y = 0;
+  if (w.size() != 3 || !number(w, 1, x) || !number(w, 2, y) || x < 1 || y < 1) return usage(w);
+  if (!dry) r.replayFrame.screen = Vec2(static_cast<float>(x), static_cast<float>(y));
+  return std::nullopt;
+}
+
+Result pointer(Impl& r, const Words& w, bool dry) {
+  double x = 0, y = 0;
+  if (w.size() != 4 || (w[1] != "down" && w[1] != "move" && w[1] != "up") || !number(w, 2, x) || !number(w, 3, y))
+    return usage(w);
+  if (dry) return std::nullopt;
+  const auto kind = w[1] == "down" ? PointerEvent::Kind::Down : w[1] == "move" ? PointerEvent::Kind::Move : PointerEvent::Kind::Up;
+  r.replayFrame.pointers.push_back({kind, Vec2(static_cast<float>(x), static_cast<float>(y))});
+  return std::nullopt;
+}
+
+// f SECONDS [inputs]: one recorded frame, handed over exactly as the desktop
+// did, then played with its recorded length.
+Result recordedFrame(Impl& r, const Words& w, bool dry) {
+  FrameInput in = r.replayFrame;
+  std::string err;
+  if (!parseFrameWords(w, 1, in.sample, in.dt, err)) return Failure{2, err};
+  if (dry) return std::nullopt;
+  UiSystem* ui = r.engine().module<UiSystem>();
+  if (!ui) return Failure{1, "f: this run has no UI to hand the input to"};
+  r.replayInput.apply(r.engine(), *ui, in);
+  const float usual = r.host.frameTime();
+  r.host.setFrameTime(in.dt);
+  r.host.step();
+  r.host.setFrameTime(usual);
+  r.replayFrame.pointers.clear();
+  return std::nullopt;
+}
+
 const Verb kVerbs[] = {
     {"load", "SCENE [additive]", load},
     {"press", "PATH", touch},
@@ -389,6 +452,12 @@ const Verb kVerbs[] = {
     {"long-frame", "SECONDS", frameTime},
     {"internet", "on|off", internet},
     {"close-ad", "[watched|skipped]", closeAd},
+    {"seed", "N", seed},
+    {"memory", "MEGABYTES", memory},
+    {"start", "SCENE", start},
+    {"screen", "WIDTH HEIGHT", screen},
+    {"pointer", "down|move|up X Y", pointer},
+    {"f", "SECONDS [k=KEYS] [p=BUTTONS] [rt=V] [lt=V] [sx=V] [tilt=V]", recordedFrame},
     {"print", "PATH|state", print},
     {"say", "\"TEXT\"", say},
 };
