@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"one mission: always the first", 1, std::nullopt, 0},
                       TurnCase{"one mission after it was played", 1, 0, 0},
                       TurnCase{"empty list leaves the turn as it was", 0, 4, 4},
-                      TurnCase{"empty list with an absent key", 0, std::nullopt, 0}));
+                      TurnCase{"empty list with an absent key", 0, std::nullopt, 0},
+                      TurnCase{"a saved turn beyond the list wraps into it", 3, 7, 2},
+                      TurnCase{"a negative saved turn lands inside the list", 3, -5, 2}));
 
 TEST(OpenWorldController, ThreeMissionsOfATypeArePlayedInTheOrderOneTwoZero) {
   MissionScene s;

@@ -75,7 +75,7 @@ def open_world():
         ("Walker03", block_loop(150, -150, 138), 1),
         ("Walker04", block_loop(-150, -150, 138), 3),
         # Over the main street and back, a little ahead of the truck.
-        ("Walker05", [(-12, 120), (-12, 150), (12, 150), (12, 120)], 0),
+        ("Walker05", [(-12, 115), (-12, 140), (12, 140), (12, 115)], 3),
         ("Walker06", block_loop(-150, 450, 138), 1),
         ("Walker07", block_loop(150, 450, 138), 3),
     ]

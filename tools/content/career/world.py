@@ -7,6 +7,7 @@ Coordinates: x east, z north, y up; trucks drive on the right.
 import heapq
 import math
 
+import people
 from lib import obj, mr, box, write
 
 XS = [-400, -200, 0, 200, 400]   # north-south roads
@@ -332,7 +333,7 @@ def scene():
         obj("Sites", None, _site_objects()),
         obj("Buildings", None, _buildings()),
         _traffic(),
-    ]}
+    ] + people.career_city()}
 
 
 WORLD_MIN = [-560, -160]
