@@ -140,7 +140,7 @@ def ow_hud():
     counter = obj("TreasureCount", [rt((0, -60), (420, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)), img("#202830c0", ray=False)], [
         obj("Icon", [rt((-160, 0), (60, 60)), img("#ffd040", ray=False)]),
         obj("Count", [rt((40, 0), (300, 80)), txt("0 / 0", 48)])], active=False)
-    exit_button = button("ExitMission", (-740, 460), (300, 100), "Leave mission", [ow("ExitMission")], "#8a2a2a", active=False)
+    exit_button = button("ExitMission", (-700, 320), (280, 100), "Leave mission", [ow("ExitMission")], "#8a2a2a", active=False)
     coins = panel("CoinsAttraction", [
         text("Title", "MISSION COMPLETE", (0, 300), (1400, 120), 90),
         obj("Coins", [rt((0, 120), (600, 110)), img("#202830", ray=False)], [obj("Amount", [FULL, txt("0", 72)])]),
@@ -152,9 +152,10 @@ def ow_hud():
                     {"Minimap": {"worldMin": roads.WORLD_MIN, "worldMax": roads.WORLD_MAX, "rotateWithTarget": False}}]),
         button("Close", (700, 420), (220, 100), "Close", [["/HUD/MapPanel", "SetActive", False]], "#5a5a66"),
     ], active=False, color="#0c1420e0")
-    map_button = button("MapButton", (-560, 460), (160, 100), "Map", [["/HUD/MapPanel", "SetActive", True]], "#303848")
+    # Under the pause button, clear of the driver's banner at the top.
+    map_button = button("MapButton", (-880, 320), (120, 100), "Map", [["/HUD/MapPanel", "SetActive", True]], "#303848")
     caption = panel("OpenWorldIntro", [
-        text("Caption", "Longhaul country: the town, the port, the woods and the highway ring.", (0, 380), (1600, 90), 56),
+        text("Caption", "Longhaul country: the town, the port, the woods and the highway ring.", (-60, 300), (1300, 140), 56),
         button("Skip", (820, -440), (220, 100), "Skip", [[INTRO, "SetActive", False], [OPENING + ":SkipEmmitter", "SkipSignal"]], "#303848"),
     ], active=False)
     # Last, so it covers everything while a mission starts or ends.
