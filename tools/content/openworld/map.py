@@ -2,8 +2,9 @@
 (blocks of buildings round a five-by-five grid of roads: the market, the car
 dealer, the construction zone and the depot), the port and the factory on
 the western and eastern spurs, the logging area and the warehouse on the
-northern and southern ones, the highway ring with the sawmill and the farm and the open country inside and
-outside it (fields, woods, the farm), with the traffic's lanes on every road.
+northern and southern ones, the highway ring with the sawmill and the farm
+on it, and the open country inside and outside the ring (fields and woods),
+with the traffic's lanes on every road.
 """
 import math
 

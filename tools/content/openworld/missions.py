@@ -27,6 +27,16 @@ def _route(points, step=25.0):
     return obj("Route", None, world.waypoints(world.dense(points, step)))
 
 
+def _briefing(root, brief):
+    """The driver's brief, posted as the loading screen lifts off the job."""
+    return [{"MessageController": {}},
+            {"OnEnableEvent": {"eventDelay": BRIEF_DELAY, "eventToCall": [[root + ":MessageController", "ShowMessage", brief]]}}]
+
+
+# Just after the job's loading screen (two waits of 1.25 s) has gone.
+BRIEF_DELAY = 2.6
+
+
 def _drop_off(root, site, into=0.0):
     """The drop-off in a site's lot, and the pose the truck is brought to there."""
     _, lot, inward = roads.site(site)
@@ -38,38 +48,38 @@ def _drop_off(root, site, into=0.0):
 
 # ---------------------------------------------------------------- haulage
 
-# (kind, trailer flag, [(name, title, start road (a, b, at), site)])
+# (kind, trailer flag, [(name, the driver's brief, start road (a, b, at), site)])
 HAULAGE = [
     ("Log", "trailer_Logs", [
-        ("OWLog0", "Logs for the construction zone", ((0, R), (0, 600), 200), "Construction"),
-        ("OWLog1", "Logs for the sawmill", ((0, 600), (0, R), 300), "Sawmill"),
-        ("OWLog2", "Logs for the port", ((0, R), (0, 600), 200), "Port"),
+        ("OWLog0", "Take the logs to the construction zone.", ((0, R), (0, 600), 200), "Construction"),
+        ("OWLog1", "Take the logs to the sawmill on the ring road.", ((0, 600), (0, R), 300), "Sawmill"),
+        ("OWLog2", "Take the logs to the port.", ((0, R), (0, 600), 200), "Port"),
     ]),
     ("Container", "trailer_container", [
-        ("OWContainer0", "A container for the warehouse", ((-R, 0), (-600, 0), 320), "Warehouse"),
-        ("OWContainer1", "A container for the depot", ((-R, 0), (-600, 0), 320), "Depot"),
-        ("OWContainer2", "A container for the market", ((-R, 0), (-600, 0), 320), "Market"),
+        ("OWContainer0", "Take the container to the warehouse.", ((-R, 0), (-600, 0), 320), "Warehouse"),
+        ("OWContainer1", "Take the container to the depot.", ((-R, 0), (-600, 0), 320), "Depot"),
+        ("OWContainer2", "Take the container to the market.", ((-R, 0), (-600, 0), 320), "Market"),
     ]),
     ("WoodenBox", "trailer_WoodenBoxes", [
-        ("OWWoodenBox0", "Crates for the construction zone", ((R, 0), (600, 0), 180), "Construction"),
-        ("OWWoodenBox1", "Crates for the market", ((R, 0), (600, 0), 300), "Market"),
-        ("OWWoodenBox2", "Crates for the farm", ((600, 0), (R, 0), 300), "Farm"),
+        ("OWWoodenBox0", "Take the crates to the construction zone.", ((R, 0), (600, 0), 180), "Construction"),
+        ("OWWoodenBox1", "Take the crates to the market.", ((R, 0), (600, 0), 300), "Market"),
+        ("OWWoodenBox2", "Take the crates to the farm.", ((600, 0), (R, 0), 300), "Farm"),
     ]),
     ("CarTransportation", "trailer_CarsTransportation", [
-        ("OWCarTransportation0", "New cars for the farm", ((-300, 0), (-300, 300), 220), "Farm"),
-        ("OWCarTransportation1", "New cars for the dealer", ((-R, 0), (-600, 0), 320), "CarDealer"),
-        ("OWCarTransportation2", "Used cars for the port", ((-300, 300), (-300, 0), 60), "Port"),
+        ("OWCarTransportation0", "Take the cars to the farm.", ((-300, 0), (-300, 300), 220), "Farm"),
+        ("OWCarTransportation1", "Take the new cars to the car dealer.", ((-R, 0), (-600, 0), 320), "CarDealer"),
+        ("OWCarTransportation2", "Take the cars to the port.", ((-300, 300), (-300, 0), 60), "Port"),
     ]),
 ]
 
 
-def haulage(name, flag, start, site):
+def haulage(name, flag, brief, start, site):
     root = "/" + name
     a, b, at = start
     p, h = roads.lane_point(a, b, at)
     path = roads.drive_path(roads.centre_point(a, b, at), b, site, into=-4)
     path[0] = p
-    return obj(name, [{"MissionController": {"_spawnPoint": root + "/SpawnPoint", flag: True}}], [
+    return obj(name, [{"MissionController": {"_spawnPoint": root + "/SpawnPoint", flag: True}}] + _briefing(root, brief), [
         _pose("SpawnPoint", p, h),
         *_drop_off(root, site, into=-4),
         _route(path),
@@ -127,7 +137,12 @@ def hunt(name, start, way, target, shares):
     # onto: the hunt is over there and the truck stops.
     end = total * max(shares) - 3
     way = [q for q in world.dense(path, 5.0) if _distance_along(path, q) < end] + [world.along(path, [end])[0][0]]
-    return obj(name, [{"MissionController": {"_spawnPoint": root + "/SpawnPoint", "truck": True}}], [
+    words = {3: "three", 4: "four", 5: "five", 6: "six", 7: "seven", 8: "eight"}
+    if target == len(shares):
+        brief = "Follow the road and collect all %s coins." % words[target]
+    else:
+        brief = "Follow the road: %s of the %s coins will do." % (words[target], words[len(shares)])
+    return obj(name, [{"MissionController": {"_spawnPoint": root + "/SpawnPoint", "truck": True}}] + _briefing(root, brief), [
         _pose("SpawnPoint", p, h),
         obj("Treasures", None, treasures),
         _route(way),
@@ -158,7 +173,8 @@ def lift(name, site, start, pick, drop):
     container_at = roads.site_point(site, along=pick + HOOK_REACH, across=across)
     drop_area = roads.site_point(site, along=drop + HOOK_REACH, across=across)
     return obj(name, [{"MissionController": {"_spawnPoint": root + "/SpawnPoint", "trailer_ContainerLifter": True,
-                                             "_dropPosContainer": root + "/DropPose"}}], [
+                                             "_dropPosContainer": root + "/DropPose"}}] +
+               _briefing(root, "Drive up to the blue container and lower the hook onto it."), [
         _pose("SpawnPoint", p_start, h),
         _pose("PickPose", p_pick, h),
         _pose("DropPose", p_drop, h),
@@ -187,6 +203,6 @@ def templates():
     """{kind: [template, ...]} in turn order; treasure hunts as (template, target)."""
     out = {"Treasure": [hunt(*h) for h in HUNTS]}
     for kind, flag, entries in HAULAGE:
-        out[kind] = [haulage(n, flag, start, site) for n, _t, start, site in entries]
+        out[kind] = [haulage(n, flag, brief, start, site) for n, brief, start, site in entries]
     out["ContainerLifter"] = [lift(*l) for l in LIFTS]
     return out

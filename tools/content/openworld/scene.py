@@ -4,6 +4,8 @@ of the six kinds, its dialog, loading, counter, celebration and exit panels,
 the opening shot over the map, the walk to the truck, and the global
 template that holds the mission triggers. The map itself is OpenWorldMap,
 loaded with it (map.py)."""
+import math
+
 from lib import *
 from career import vehicles, world
 from career import scene as career
@@ -44,7 +46,8 @@ PAD_OFFSET = roads.ROAD_WIDTH / 2 + 6
 
 def _pad(a, b, at):
     c = roads.centre_point(a, b, at)
-    d = ((b[0] - a[0]) / world._len((b[0] - a[0], b[1] - a[1])), (b[1] - a[1]) / world._len((b[0] - a[0], b[1] - a[1])))
+    n = math.hypot(b[0] - a[0], b[1] - a[1])
+    d = ((b[0] - a[0]) / n, (b[1] - a[1]) / n)
     r = world.right_of(d)
     return (c[0] + r[0] * PAD_OFFSET, c[1] + r[1] * PAD_OFFSET), d
 
