@@ -140,7 +140,7 @@ def ow_hud():
         button("Yes", (220, -200), (320, 120), "Start", [ow("Yes")], "#2a8f3a"),
         button("No", (-220, -200), (320, 120), "Not now", [ow("No")], "#5a5a66"),
     ], active=False, pos=(0, 0), size=(1400, 700), full=False, color="#0c1420e0")
-    counter = obj("TreasureCount", [rt((0, -60), (420, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)), img("#202830c0", ray=False)], [
+    counter = obj("TreasureCount", [rt((0, -170), (420, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)), img("#202830c0", ray=False)], [
         obj("Icon", [rt((-160, 0), (60, 60)), img("#ffd040", ray=False)]),
         obj("Count", [rt((40, 0), (300, 80)), txt("0 / 0", 48)])], active=False)
     exit_button = button("ExitMission", (-700, 320), (280, 100), "Leave mission", [ow("ExitMission")], "#8a2a2a", active=False)
