@@ -119,12 +119,17 @@ class Level:
         spawn, _ = self.spawn()
         d = (self.toward[0] - self.start[0], self.toward[1] - self.start[1])
         n = (d[0] ** 2 + d[1] ** 2) ** 0.5
-        over_site = city.pos3(city.site_point(self.site, along=-30, across=30), 38)
+        # First a look round the place the fuel goes to, then down behind the truck.
+        high = city.pos3(city.site_point(self.site, along=-34, across=-30), 30)
+        low = city.pos3(city.site_point(self.site, along=26, across=-24), 12)
         behind = city.pos3((spawn[0] - d[0] / n * 24, spawn[1] - d[1] / n * 24), 9)
+        site = city.pos3(city.site_point(self.site, across=6), 3)
+        half = OPENING_TIME / 2
         return {"name": "OilTankerLevel%02dOpening" % self.number, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-            {"path": "View", "property": "localPosition", "keys": [{"t": 0, "value": over_site}, {"t": OPENING_TIME, "value": behind}]},
+            {"path": "View", "property": "localPosition",
+             "keys": [{"t": 0, "value": high}, {"t": half, "value": low}, {"t": OPENING_TIME, "value": behind}]},
             {"path": "Focus", "property": "localPosition",
-             "keys": [{"t": 0, "value": city.pos3(city.site_point(self.site), 2)}, {"t": OPENING_TIME, "value": city.pos3(spawn, 2)}]}]}]}
+             "keys": [{"t": 0, "value": site}, {"t": half, "value": site}, {"t": OPENING_TIME, "value": city.pos3(spawn, 2)}]}]}]}
 
     def opening(self):
         """The starting cut-scene: the view sweeps from over the place the fuel

@@ -25,9 +25,9 @@ def rack(lv):
 def bay(lv):
     # The filling bay: a roof over the rack and a pump house beside it.
     return rack(lv) + [
-        _beside(lv, "Roof", 3.5, -7, [mr(0, [10, 0.4, 16], "#c0c4c8", center=[0, 7, 0])],
+        _beside(lv, "Roof", 7.5, -7, [mr(0, [11, 0.4, 16], "#c0c4c8", center=[0, 7, 0])],
                 [obj("Post%d" % i, block([0.4, 7, 0.4], "#909498"), pos=[x, 0, z]) for i, (x, z) in enumerate([(-4.5, -7.5), (4.5, -7.5), (-4.5, 7.5), (4.5, 7.5)])]),
-        _beside(lv, "PumpHouse", 12, -8, block([4, 3, 6], "#a05030"))]
+        _beside(lv, "PumpHouse", 16, -8, block([4, 3, 6], "#a05030"))]
 
 
 def station(lv):

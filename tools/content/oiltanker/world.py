@@ -53,13 +53,14 @@ def _landmarks():
         prop("Refinery", "Store%d" % i, 12 + 12 * (i % 2), 8 + 12 * (i // 2), tank(5, 9, "#d8d8d0")) for i in range(4)] + [
         prop("Refinery", "Pipes", -12, 14, [mr(3, [0.6, 30, 0.6], "#a08050", center=[0, 3, 0])], turn=90)]
     station = [
-        prop("GasStation", "Canopy", 0, -4, [mr(0, [22, 0.6, 10], "#e8e8e8", center=[0, 5.5, 0]),
+        # The forecourt is on the left; the tanker's fill point on the right of the lot.
+        prop("GasStation", "Canopy", -14, -4, [mr(0, [22, 0.6, 10], "#e8e8e8", center=[0, 5.5, 0]),
                                             mr(0, [22.2, 0.5, 10.2], "#d02a2a", center=[0, 5.0, 0], emissive=True)],
              [obj("Post%d" % i, block([0.5, 5, 0.5], "#c0c0c0"), pos=[-9 + 6 * i, 0, 0]) for i in range(4)]),
-        prop("GasStation", "Shop", 0, 12, block([20, 4.5, 8], "#e0d8c8")),
+        prop("GasStation", "Shop", -8, 14, block([20, 4.5, 8], "#e0d8c8")),
         prop("GasStation", "Sign", 22, -14, [mr(0, [0.4, 8, 0.4], "#606060", center=[0, 4, 0]),
                                              mr(0, [3, 2.2, 0.3], "#d02a2a", center=[0, 8.5, 0], emissive=True)]),
-    ] + [prop("GasStation", "Pump%d" % i, -6 + 6 * i, -4, block([0.9, 1.8, 0.6], "#d02a2a")) for i in range(3)]
+    ] + [prop("GasStation", "Pump%d" % i, -20 + 6 * i, -4, block([0.9, 1.8, 0.6], "#d02a2a")) for i in range(3)]
     depot = [prop("Depot", "Shed%d" % i, -18 + 18 * i, 18, block([14, 7, 12], "#7a8088")) for i in range(3)] + [
         prop("Depot", "Office", 22, -10, block([8, 3.5, 6], "#c8c0a8")),
         prop("Depot", "Gantry", -20, 0, [mr(0, [0.4, 6, 0.4], "#e0b020", center=[-3, 3, 0]), mr(0, [0.4, 6, 0.4], "#e0b020", center=[3, 3, 0]),
