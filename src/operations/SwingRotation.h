@@ -17,10 +17,14 @@ class SwingRotation : public Behaviour {
 
   void update() override;
   void Resume() { setEnabled(true); }
+  bool turning() const { return enabled(); }
+  void setTurning(bool on) { setEnabled(on); }
 
   static void reflect(TypeBuilder<SwingRotation>& t) {
     t.field("axis", &SwingRotation::axis)
         .field("degreesPerSecond", &SwingRotation::degreesPerSecond)
+        // Whether the ride turns, for scenes and checks to read.
+        .property("enabled", &SwingRotation::turning, &SwingRotation::setTurning)
         .op("Resume", &SwingRotation::Resume);
   }
 };

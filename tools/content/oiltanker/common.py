@@ -88,10 +88,13 @@ class Level:
         kids = list(self.elements(self) if callable(self.elements) else self.elements)
         if self.generator:
             kids.append(self.at_receiver("Generator", [{"GeneratorEngaged": {"_generator": "Unit"}}], [generator_unit()], turn=-90))
+        extra = []
         if self.fail:
             name, x, z, size = self.fail
             kids.append(obj(name, [box(size, center=[0, size[1] / 2, 0], trigger=True)], pos=self.stage3(x, z),
                             rot=[0, self.heading, 0], tag="LevelFailed"))
+            # The way a careless driver goes: the route up to the gate, then across the lot into it.
+            extra.append(obj("FailRoute", None, city.waypoints(city.dense(path[:-1] + [self.stage(x, z)]), "F")))
         return obj(self.name, [{"LevelController": {
             "isEndingCutScene": True, "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True,
             "startingMessage": self.message, **level_parts(self.root)}}], [
@@ -102,7 +105,7 @@ class Level:
                         trigger=(6, 4, 8), bay=(5, 20), bay_z=-6),
             obj("ParkSpot", pos=city.pos3(self.park, 1.0), rot=[0, self.heading, 0]),
             obj("Route", None, city.waypoints(city.dense(path))),
-        ])
+        ] + extra)
 
     def cruise_path(self):
         """The auto-steer's path for this level: the route's waypoints, each a small trigger."""

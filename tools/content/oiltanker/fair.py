@@ -39,8 +39,9 @@ def scene():
     legs = [obj("Leg%d" % i, [mr(0, [0.6, HUB + 1, 0.6], "#b0b0b8", center=[0, (HUB + 1) / 2, 0])],
                 pos=[s * 5, 0, z], rot=[0, 0, -s * 18]) for i, (s, z) in enumerate([(-1, -1.2), (1, -1.2), (-1, 1.2), (1, 1.2)])]
     launch = [obj("Launch%d" % i, pos=[-24 + 12 * i, 2, 10]) for i in range(5)]
+    # The stalls line the lot's sides, clear of the bay in the middle.
     stalls = [obj("Stall%d" % i, [mr(0, [4, 3, 3], COLOURS[i], center=[0, 1.5, 0]), mr(5, [5, 1.5, 4], "#f0f0f0", center=[0, 3.8, 0])],
-                  pos=[-20 + 10 * i, 0, -14]) for i in range(5)]
+                  pos=[x, 0, -14]) for i, x in enumerate([-30, -21, -12, 21, 30])]
     return [obj("Fairground", None, legs + stalls + [
         _wheel(),
         obj("Fireworks", [{"FireWorks": {"fireWorks": ["@Firework%d" % i for i in range(3)], "pos": [FIREWORKS + "/Launch%d" % i for i in range(5)]}}],
