@@ -15,6 +15,7 @@ from career.common import checkpoints_along, destination, level_parts
 
 LEVELS = 17
 OPENING_TIME = 7.0
+SKIP_AT = 1.0
 # Seconds per letter of the briefing, and before the first one.
 TYPE_DELAY, TYPE_START = 0.03, 0.6
 PANEL_AT = 2.5        # seconds into the ending when the fuel panel opens
@@ -88,6 +89,15 @@ class Level:
         kids = list(self.elements(self) if callable(self.elements) else self.elements)
         if self.generator:
             kids.append(self.at_receiver("Generator", [{"GeneratorEngaged": {"_generator": "Unit"}}], [generator_unit()], turn=-90))
+        # Cruise control slows down through this before the turn into the lot.
+        gate = city.site(self.site)[0]
+        last = path[-3]
+        d = (gate[0] - last[0], gate[1] - last[1])
+        n = (d[0] ** 2 + d[1] ** 2) ** 0.5 or 1.0
+        d = (d[0] / n, d[1] / n)
+        zone = _add(last, _mul(d, -18))
+        kids.append(obj("BrakeZone", [box([7, 4, 40], center=[0, 2, 0], trigger=True)], pos=city.pos3(zone),
+                        rot=[0, round(city.heading_deg(d), 1), 0], tag="BrakePoint"))
         extra = []
         if self.fail:
             name, x, z, size = self.fail
@@ -102,7 +112,7 @@ class Level:
             obj("Elements", None, kids),
             obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], checkpoints_along(path, [0.25, 0.5, 0.75])),
             destination(self.root + "/ParkSpot", city.pos3(city.site_point(self.site, across=2)), self.heading,
-                        trigger=(6, 4, 8), bay=(5, 20), bay_z=-6),
+                        trigger=(10, 4, 8), bay=(5, 20), bay_z=-6),
             obj("ParkSpot", pos=city.pos3(self.park, 1.0), rot=[0, self.heading, 0]),
             obj("Route", None, city.waypoints(city.dense(path))),
         ] + extra)
@@ -138,7 +148,9 @@ class Level:
         """The starting cut-scene: the view sweeps from over the place the fuel
         goes to down behind the truck while the briefing is typed; at its end,
         or on Skip, the level starts as a skip starts it."""
-        signals = [(0, self.intro, "SetActive", "true")] + self.opening_signals + [
+        # Skip comes up a moment after the opening, once the level is in place:
+        # a skip before that would find no truck to hand over to.
+        signals = [(0, self.intro, "SetActive", "true"), (SKIP_AT, self.intro + "/Skip", "SetActive", "true")] + self.opening_signals + [
             (OPENING_TIME, self.intro, "SetActive", "false"), (OPENING_TIME, self.cut + "/Opening", "SkipEmmitter.SkipSignal", "")]
         return obj("Opening", [
             {"Animator": {"controller": "OilTankerLevel%02dOpening" % self.number}},
@@ -156,7 +168,7 @@ class Level:
             text("Title", "TANKER RUN %d" % self.number, (0, 430), (1200, 90), 60),
             obj("Briefing", [rt((0, -300), (1500, 200)), img("#000000a0", ray=False), txt("", 42, 3), {"TextTyper": typer}]),
             button("Skip", (820, -440), (220, 100), "Skip",
-                   [[self.intro, "SetActive", False], [self.cut + "/Opening:SkipEmmitter", "SkipSignal"]], "#303848"),
+                   [[self.intro, "SetActive", False], [self.cut + "/Opening:SkipEmmitter", "SkipSignal"]], "#303848", active=False),
         ], active=False)
 
     # ------------------------------------------------------------ the ending

@@ -1,7 +1,8 @@
 """The tanker rigs: each of the career's four trucks hitched to a fuel tanker
-trailer (a long tank on a low frame, with ladders, a walkway and the hose
-valve on the right). Level 1 hands out the truck alone, every other level the
-rig of the chosen truck."""
+trailer (a long tank on a low frame, with a walkway and the hose valve on the
+right). Level 1 hands out the truck alone (the tractor unit), every other
+level the rig of the chosen truck. Both carry the auto-steer that cruise
+control hands the steering to."""
 from lib import obj, mr, box, write
 from career import vehicles as fleet
 
@@ -23,18 +24,31 @@ def tank_trailer(rig):
     ] + wheels, pos=[0, 0, -6.9])
 
 
+# Cruise control steers the front wheels along the level's path.
+AUTO_STEER = {"CarEngine": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "maxSteerAngle": 35, "lerpSpeed": 3}}
+
+
 def rig_name(truck):
     return "Tanker%s" % truck[len("Career"):]
+
+
+def tractor_name(truck):
+    return "TankerTractor%s" % truck[len("CareerTruck"):]
 
 
 def generate():
     for name, color, mass, speed in fleet.TRUCKS:
         rig = rig_name(name)
-        write("templates/%s.json" % rig, obj(rig, None, [fleet.truck_object("Truck", color, mass, speed), tank_trailer(rig)]),
+        write("templates/%s.json" % rig,
+              obj(rig, None, [fleet.truck_object("Truck", color, mass, speed, extra=[AUTO_STEER]), tank_trailer(rig)]),
               """A tanker rig: the truck of the same colour with a fuel tanker trailer
-hitched to its fifth wheel.""")
+hitched to its fifth wheel, and the auto-steer of cruise control.""")
+        solo = tractor_name(name)
+        write("templates/%s.json" % solo, fleet.truck_object(solo, color, mass, speed, extra=[AUTO_STEER]),
+              """A tanker rig's truck on its own, as the first tanker level hands it out,
+with the auto-steer of cruise control.""")
 
 
 def truck_fields():
-    return {"truckArray": ["@" + t[0] for t in fleet.TRUCKS],
+    return {"truckArray": ["@" + tractor_name(t[0]) for t in fleet.TRUCKS],
             "truckTrailerArray": ["@" + rig_name(t[0]) for t in fleet.TRUCKS]}
