@@ -135,14 +135,16 @@ class Level:
         # First a look round the place the fuel goes to, then down behind the truck.
         high = city.pos3(city.site_point(self.site, along=-34, across=-30), 30)
         low = city.pos3(city.site_point(self.site, along=26, across=-24), 12)
-        behind = city.pos3((spawn[0] - d[0] / n * 24, spawn[1] - d[1] / n * 24), 9)
+        behind = city.pos3((spawn[0] - d[0] / n * 36, spawn[1] - d[1] / n * 36), 11)
         site = city.pos3(city.site_point(self.site, across=6), 3)
-        half = OPENING_TIME / 2
+        # Between the two the view climbs over the blocks rather than through them.
+        over = [(low[0] + behind[0]) / 2, 48, (low[2] + behind[2]) / 2]
+        t1, t2 = OPENING_TIME * 0.4, OPENING_TIME * 0.65
         return {"name": "OilTankerLevel%02dOpening" % self.number, "states": [{"name": "Sweep", "length": OPENING_TIME, "curves": [
-            {"path": "View", "property": "localPosition",
-             "keys": [{"t": 0, "value": high}, {"t": half, "value": low}, {"t": OPENING_TIME, "value": behind}]},
+            {"path": "View", "property": "localPosition", "keys": [
+                {"t": 0, "value": high}, {"t": t1, "value": low}, {"t": t2, "value": over}, {"t": OPENING_TIME, "value": behind}]},
             {"path": "Focus", "property": "localPosition",
-             "keys": [{"t": 0, "value": site}, {"t": half, "value": site}, {"t": OPENING_TIME, "value": city.pos3(spawn, 2)}]}]}]}
+             "keys": [{"t": 0, "value": site}, {"t": t1, "value": site}, {"t": OPENING_TIME, "value": city.pos3(spawn, 2)}]}]}]}
 
     def opening(self):
         """The starting cut-scene: the view sweeps from over the place the fuel

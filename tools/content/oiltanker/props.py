@@ -100,13 +100,19 @@ def hospital(lv):
 
 
 def plane(lv):
-    # A twin-engined cargo plane across the apron, its wing over the receiver.
-    return [_beside(lv, "Plane", RECEIVER[0] + 9, RECEIVER[1], [mr(3, [3.4, 26, 3.4], "#e8ecf0")], [
-        obj("Wing", [mr(0, [30, 0.4, 4], "#d0d4d8")], pos=[0, 0, 0], rot=[-90, 0, 0]),
-        obj("Tail", [mr(0, [0.3, 5, 3], "#d02a2a", center=[0, 3, 0])], pos=[0, -12, 0], rot=[-90, 0, 0]),
-        obj("Engine0", [mr(3, [1.4, 3, 1.4], "#606468")], pos=[-7, 1, -1.5]),
-        obj("Engine1", [mr(3, [1.4, 3, 1.4], "#606468")], pos=[7, 1, -1.5]),
-    ], turn=0), lv.at_receiver("FuelHydrant", [mr(0, [0.8, 0.5, 0.8], "#f0c020", center=[0, 0.25, 0])])]
+    # A twin-engined cargo plane beside the rig, parallel to it, its wing over the hydrant.
+    lying = [90, 0, 0]
+    return [_beside(lv, "Plane", RECEIVER[0] + 9, RECEIVER[1], None, [
+        obj("Fuselage", [mr(3, [3.4, 26, 3.4], "#e8ecf0")], pos=[0, 3.2, 0], rot=lying),
+        obj("Nose", [mr(1, [3.4, 3.4, 4.0], "#e8ecf0")], pos=[0, 3.2, 13]),
+        obj("Wing", [mr(0, [24, 0.4, 4], "#d0d4d8", center=[0, 3.8, 0])]),
+        obj("Fin", [mr(0, [0.3, 5, 3], "#d02a2a", center=[0, 6.5, -11.5])]),
+        obj("Tailplane", [mr(0, [9, 0.3, 2.5], "#d0d4d8", center=[0, 4.6, -11.8])]),
+        obj("Engine0", [mr(3, [1.4, 3, 1.4], "#606468")], pos=[-6, 3.0, 1.0], rot=lying),
+        obj("Engine1", [mr(3, [1.4, 3, 1.4], "#606468")], pos=[6, 3.0, 1.0], rot=lying),
+        obj("Gear", [mr(0, [0.4, 1.6, 0.4], "#303030", center=[0, 0.8, 10])]),
+        obj("MainGear", [mr(0, [4, 1.6, 0.6], "#303030", center=[0, 0.8, -1])]),
+    ]), lv.at_receiver("FuelHydrant", [mr(0, [0.8, 0.5, 0.8], "#f0c020", center=[0, 0.25, 0])])]
 
 
 # --- the fairground level and the last one
