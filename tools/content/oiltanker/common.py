@@ -119,7 +119,8 @@ class Level:
 
     def cruise_path(self):
         """The auto-steer's path for this level: the route's waypoints, each a small trigger."""
-        pts = city.dense(self.route(), 15.0)
+        # Sparse on the straights (the auto-steer aims at the next one), every corner point kept.
+        pts = city.dense(self.route(), 50.0)
         kids = []
         for i, p in enumerate(pts):
             a, b = (pts[i], pts[i + 1]) if i + 1 < len(pts) else (pts[i - 1], pts[i])
