@@ -32,23 +32,24 @@ def tabs(names, opname):
     return obj("Tabs", [rt((0, 300), (900, 100))], [
         button("Tab%d" % i, (-220 + 440 * i, 0), (400, 90), n, [gc(opname, i)], "#384458",
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
-def touch(name, pos, size, s):
+def touch(group, name, pos, size, s):
+    me = H + "Controller/%s/%s:TouchButton" % (group, name)
     return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}},
-                      {"Button": {"onPointerDown": [[H + "Controller/%s:TouchButton" % name, "Press"]],
-                                  "onPointerUp": [[H + "Controller/%s:TouchButton" % name, "Release"]]}}], [label(s, 36)])
+                      {"Button": {"onPointerDown": [[me, "Press"]], "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
 controller = panel("Controller", [
-    obj("Pedals", [rt((700, -380), (500, 260))], []),
-    touch("Accelerator", (820, -360), (200, 280), "GAS"),
-    touch("Brake", (580, -380), (200, 200), "BRAKE"),
+    # The pedals and the steering are what pause and game over hide (`controls`).
+    obj("Pedals", [rt((700, -380), (500, 280))], [
+        touch("Pedals", "Accelerator", (120, 20), (200, 280), "GAS"),
+        touch("Pedals", "Brake", (-120, 0), (200, 200), "BRAKE")]),
     # Shown when a machine hands the truck back, pointing at the brake for a few seconds.
     obj("BrakeArrows", [rt((580, -220), (200, 80)), img("#ffd040", ray=False),
                         {"Timeline": {"playOnAwake": True, "signalTimes": [4], "signalTargets": [H + "Controller/BrakeArrows"],
                                       "signalOperations": ["SetActive"], "signalArguments": ["false"]}}],
         [label("v  v", 40)], active=False),
-    touch("Left", (-820, -380), (200, 200), "<"),
-    touch("Right", (-580, -380), (200, 200), ">"),
-    obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
-    obj("Steering", [rt((-700, -380), (500, 260))], []),
+    obj("Steering", [rt((-700, -380), (500, 320))], [
+        touch("Steering", "Left", (-120, 0), (200, 200), "<"),
+        touch("Steering", "Right", (120, 0), (200, 200), ">"),
+        obj("SteeringWheel", [rt((0, 50), (320, 320)), img("#20202080")], active=False)]),
     button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
     button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848"),
     button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848"),
@@ -59,7 +60,7 @@ controller = panel("Controller", [
     # Shown once it rains: the wipers start with the first press.
     button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
                                                         [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False),
-    button("WipersOn", (320, 460), (110, 90), "Wiping", [[H + "Controller/WipersOff", "SetActive", True],
+    button("WipersOn", (320, 460), (110, 90), "Wiping", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
                                                           [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
 ], active=False)
 clearHi, clearCx = tab(H + "LevelClear", 1)
@@ -245,9 +246,9 @@ def generate():
     fields["careerLevelTimer"] = times
     scene = {"objects": [
         obj("GameController", [{"GameControllerScript": fields}], [
-            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Accelerator", "brake": H + "Controller/Brake",
-                                           "left": H + "Controller/Left", "right": H + "Controller/Right",
-                                           "steeringWheelObject": H + "Controller/SteeringWheel"}}])]),
+            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Pedals/Accelerator", "brake": H + "Controller/Pedals/Brake",
+                                           "left": H + "Controller/Steering/Left", "right": H + "Controller/Steering/Right",
+                                           "steeringWheelObject": H + "Controller/Steering/SteeringWheel"}}])]),
         obj("CutScenes", [{"CutscenesHandler": {"careerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
         obj("StopPlayer", [{"StopPlayer": {}}]),
         obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
