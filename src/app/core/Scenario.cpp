@@ -656,6 +656,19 @@ struct ScenarioRunner::Impl {
       else s.setString(unquote(w[1]), unquote(w[2]));
       return std::nullopt;
     }
+    if (verb == "clock") {
+      // The device's local time from now on, as --clock sets it before the start.
+      const std::string t = unquote(w.size() > 1 ? w[1] : "");
+      const auto colon = t.find(':');
+      double h = -1, m = -1;
+      if (n != 1 || colon == std::string::npos || !parseNumber(t.substr(0, colon), h) ||
+          !parseNumber(t.substr(colon + 1), m) || h != std::floor(h) || m != std::floor(m) || h < 0 || h > 23 ||
+          m < 0 || m > 59)
+        return usage("HH:MM");
+      if (dry) return std::nullopt;
+      engine().device().overrideLocalTime(LocalTime{static_cast<int>(h), static_cast<int>(m)});
+      return std::nullopt;
+    }
     if (verb == "press" || verb == "hold" || verb == "release") {
       if (n != 1) return usage("PATH");
       if (dry) return std::nullopt;

@@ -106,6 +106,8 @@ pause = panel("Pause", [
     button("Restart", (0, -400), (340, 120), "Restart", [gc("pauseElements", 1)], "#384458"),
     button("Menu", (-420, -400), (340, 120), "Menu", [gc("pauseElements", 0)], "#5a5a66"),
 ], active=False, color="#0c1420e0")
+BANNER_SHOWN = [0, -60]
+BANNER_HIDDEN = [0, 200]
 def hud(extra):
   return obj("HUD", [{"Canvas": {"referenceResolution": [1920, 1080]}}], [
     # Drops on the screen while it rains (the weather sets "Value").
@@ -114,10 +116,12 @@ def hud(extra):
     obj("MiniMap", [rt((-40, -40), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
                     {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
     controller,
-    obj("DriverMessage", [rt((0, -60), (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
-                          {"TweenAnimation": {"id": "psf11", "animationType": 0, "endValue": [1, 1, 1], "duration": 0.3, "autoPlay": False, "autoKill": False}},
-                          {"TweenAnimation": {"id": "psf22", "animationType": 0, "endValue": [0, 0, 0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
-        [obj("Banner", [FULL, txt("", 40)])]),
+    # The banner waits above the top edge; a message slides it down into view
+    # and six seconds later it slides back up.
+    obj("DriverMessage", [rt(BANNER_HIDDEN, (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
+                          {"TweenAnimation": {"id": "psf11", "animationType": 2, "endValue": BANNER_SHOWN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}},
+                          {"TweenAnimation": {"id": "psf22", "animationType": 2, "endValue": BANNER_HIDDEN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
+        [obj("Backing", [FULL, img("#000000a0", ray=False)]), obj("Banner", [FULL, txt("", 40)])]),
     obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
         obj("Entries", [FULL]), obj("Notification", [rt((360, 200), (40, 40)), img("#ff4040", ray=False)], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
     panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
@@ -264,7 +268,9 @@ def generate():
             "DaySkybox": "/Weather/Day", "EveningSkybox": "/Weather/Evening", "NightSkybox": "/Weather/Night",
             "rainAnimator": "/Weather/Rain", "rainDropsAnimator": H + "RainDrops", "directionalLight": "/Sun",
             "thunderFeedBack": "/Weather/Thunder", "FrontLightButton": H + "Controller/HeadLights",
-            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}}], [
+            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}},
+            # Day, evening and night follow the device's clock.
+            {"RealWorldTimeExample": {"dayStartHour": 6, "eveningStartHour": 18, "nightStartHour": 21}}], [
             obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
             obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
             obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
