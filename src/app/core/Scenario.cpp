@@ -235,6 +235,18 @@ struct ScenarioRunner::Impl {
       return {};
     }
     const std::string kind = arg(0);
+    if ((kind == "present" || kind == "absent") && n == 2) {
+      const std::string path = arg(1);
+      const bool wantPresent = kind == "present";
+      return [this, path, wantPresent]() -> CheckResult {
+        CheckResult r;
+        r.expected = unquote(path) + (wantPresent ? " present" : " absent");
+        const GameObject* go = object(path);
+        r.ok = (go != nullptr) == wantPresent;
+        r.found = go ? (go->activeInHierarchy() ? "it, active" : "it, inactive") : describeMissing(path);
+        return r;
+      };
+    }
     if ((kind == "active" || kind == "inactive") && n == 2) {
       const std::string path = arg(1);
       const bool wantActive = kind == "active";

@@ -178,18 +178,33 @@ BASE_FIELDS = {
 }
 
 
-def _switch(name, path, param=None):
+def _switch(name, *paths):
     return {"name": name, "loop": False, "length": 0.1,
-            "curves": [{"path": path, "property": "active", "keys": [{"t": 0, "value": name in ("StartTheRain", "Drops")}]}]}
+            "curves": [{"path": path, "property": "active", "keys": [{"t": 0, "value": name in ("StartTheRain", "Drops")}]}
+                       for path in paths]}
 
 
+# The shower and the places where it clears up come and go together.
 WEATHER_ANIMATIONS = [
-    {"name": "Rain", "defaultState": "StopTheRain", "states": [_switch("StopTheRain", "Shower"), _switch("StartTheRain", "Shower")]},
+    {"name": "Rain", "defaultState": "StopTheRain",
+     "states": [_switch("StopTheRain", "Shower", "Ends"), _switch("StartTheRain", "Shower", "Ends")]},
     {"name": "RainDrops", "parameters": [{"name": "Value", "type": "int", "default": 0}], "defaultState": "Dry",
      "states": [_switch("Dry", "Drops"), _switch("Drops", "Drops")],
      "transitions": [{"from": "Dry", "to": "Drops", "conditions": [{"parameter": "Value", "mode": "equals", "threshold": 1}]},
                      {"from": "Drops", "to": "Dry", "conditions": [{"parameter": "Value", "mode": "equals", "threshold": 0}]}]},
 ]
+
+
+RAIN_Y = 20
+
+
+def _rain_end(name, x, z):
+    """Where a level's rain clears up: a volume, live only while it rains
+    (the rain's own animation shows it), that stops the rain as the truck
+    drives in. A level lists its points in rain_ends() -> [(x, z)]."""
+    return obj(name, [box([24, 8, 24], center=[0, 4, 0], trigger=True),
+                      {"TriggerActions": {"once": False, "onEnter": [["/Weather:SkyboxChanger", "stopRain"]]}}],
+               pos=[x, -RAIN_Y, z])
 
 
 def _load(folder):
@@ -229,7 +244,10 @@ def generate():
     if numbers != list(range(1, len(levels) + 1)):
         sys.exit("career levels must be numbered 1 to %d without gaps or repeats, found %s" % (len(levels), numbers))
     level_refs, times, cuts = [], [], []
+    rain_ends = []
     for m in levels:
+        for i, (x, z) in enumerate(_call(m, "rain_ends", [])):
+            rain_ends.append(_rain_end("Level%02d_%d" % (m.NUMBER, i + 1), x, z))
         t = m.template()
         name = t["name"]
         templates[name] = t
@@ -277,7 +295,8 @@ def generate():
             obj("Rain", [{"Animator": {"controller": "Rain"}}], [
                 obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
                                                    "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
-                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False)], pos=[0, 20, 0]),
+                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False),
+                obj("Ends", None, rain_ends, active=False)], pos=[0, RAIN_Y, 0]),
             obj("Thunder", [{"FeedbackPlayer": {"shake": False, "flash": True, "flashColor": "#ffffffc0", "flashDuration": 0.25}}]),
         ]),
         # Screen shake for hits, drops and crashes.
