@@ -21,7 +21,7 @@ import os
 import sys
 
 from lib import *
-from career import vehicles, world
+from career import rig, vehicles, world
 
 G = "/GameController:GameControllerScript"
 def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
@@ -79,6 +79,7 @@ levelClear = panel("LevelClear", [
     button("Restart", (0, -380), (340, 120), "Restart", [gc("levelClearMenu", 1)], "#384458"),
     button("Menu", (-420, -380), (340, 120), "Menu", [gc("levelClearMenu", 0)], "#5a5a66"),
     button("DoubleReward", (0, -240), (420, 100), "Double reward", [gc("DoubleReward")], "#c08a20"),
+    rig.showroom(),
 ], active=False, color="#0c1420e0", extra=[
   {"Timeline": {"playOnAwake": True, "signalTimes": [0.5], "signalTargets": [H + "CoinCount"],
                 "signalOperations": ["CoinsCounter.IncrementHandler"], "signalArguments": ["0.5"]}}])
@@ -145,7 +146,7 @@ def hud(extra):
                               {"AudioSource": {"playOnAwake": False, "loop": True, "clip": "coins"}}]),
     panel("OnFootLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60)], active=False, color="#0c1018",
           extra=[{"LoadBar": {"isGamePlay": True, "_gameController": G}}]),
-    panel("StartLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60)], active=False, color="#0c1018",
+    panel("StartLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60), rig.loading_rig()], active=False, color="#0c1018",
           extra=[{"LoadBar": {"isGamePlay": True, "_gameController": G}}]),
   ] + extra)
 BASE_FIELDS = {
