@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "road/CharacterManager.h"
+#include "vehicle/CruiseController.h"
 #include "vehicle/LightController.h"
 #include "vehicle/RotateTyre.h"
 
@@ -211,6 +212,7 @@ Routine GameControllerScript::SwitchToGameplay() {
   setShown(canvasController, true, "canvasController");
   setShown(avoidCollisionPanel, false, "avoidCollisionPanel");
   releasePlayerVehicle();
+  CruiseController::HoldAcceleratorAgain();
 }
 
 void GameControllerScript::ReverseAnimationPlay() {
