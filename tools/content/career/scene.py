@@ -21,7 +21,7 @@ import os
 import sys
 
 from lib import *
-from career import rig, vehicles, world
+from career import cruise, rig, vehicles, world
 
 G = "/GameController:GameControllerScript"
 def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
@@ -34,7 +34,8 @@ def tabs(names, opname):
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
 def touch(group, name, pos, size, s):
     me = H + "Controller/%s/%s:TouchButton" % (group, name)
-    return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}},
+    # Each has its canvas group: cruise control dims and locks it.
+    return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}}, {"CanvasGroup": {}},
                       {"Button": {"onPointerDown": [[me, "Press"]], "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
 controller = panel("Controller", [
     # The pedals and the steering are what pause and game over hide (`controls`).
@@ -49,7 +50,7 @@ controller = panel("Controller", [
     obj("Steering", [rt((-700, -380), (500, 320))], [
         touch("Steering", "Left", (-120, 0), (200, 200), "<"),
         touch("Steering", "Right", (120, 0), (200, 200), ">"),
-        obj("SteeringWheel", [rt((0, 50), (320, 320)), img("#20202080")], active=False)]),
+        obj("SteeringWheel", [rt((0, 50), (320, 320)), img("#20202080"), {"CanvasGroup": {}}], active=False)]),
     button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
     button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848"),
     button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848"),
@@ -57,6 +58,7 @@ controller = panel("Controller", [
     button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
     button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
     button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
+] + cruise.controls() + [
     # Shown once it rains: the wipers start with the first press.
     button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
                                                         [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False),
@@ -245,12 +247,15 @@ def generate():
     if numbers != list(range(1, len(levels) + 1)):
         sys.exit("career levels must be numbered 1 to %d without gaps or repeats, found %s" % (len(levels), numbers))
     level_refs, times, cuts = [], [], []
-    rain_ends = []
+    rain_ends, cruise_paths = [], []
     for m in levels:
         for i, (x, z) in enumerate(_call(m, "rain_ends", [])):
             rain_ends.append(_rain_end("Level%02d_%d" % (m.NUMBER, i + 1), x, z))
         t = m.template()
         name = t["name"]
+        route = cruise.route_points(t)
+        cruise_paths.append(cruise.path(m.NUMBER, route))
+        t.setdefault("children", []).append(cruise.brake_points(route))
         templates[name] = t
         headers[name] = (m.__doc__ or "Career level %d." % m.NUMBER).strip()
         level_refs.append("@" + name)
@@ -308,7 +313,7 @@ def generate():
             active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
         obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
-    ] + extra_scene + [hud(extra_hud)]}
+    ] + cruise.scene(cruise_paths) + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
 and the camera. The city is CareerWorld, loaded with it; each level comes

@@ -47,6 +47,8 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
         {"checkPointTrigger": {"coinsSplash": ["@CoinSplash"], "splashSound": "."}},
         {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
         {"LightController": dict(LIGHTS)},
+        # Cruise control's auto-steer; it turns the wheels briskly enough for the city's corners.
+        {"CarEngine": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "maxSteerAngle": 35, "lerpSpeed": 6}},
     ]
 
 
