@@ -11,6 +11,7 @@ RECEIVER, right of the trailer.
 from lib import *
 from career import world as city
 from career import vehicles as fleet
+from oiltanker import vehicles as tankers
 from career.common import checkpoints_along, destination, level_parts
 
 LEVELS = 17
@@ -89,15 +90,6 @@ class Level:
         kids = list(self.elements(self) if callable(self.elements) else self.elements)
         if self.generator:
             kids.append(self.at_receiver("Generator", [{"GeneratorEngaged": {"_generator": "Unit"}}], [generator_unit()], turn=-90))
-        # Cruise control slows down through this before the turn into the lot.
-        gate = city.site(self.site)[0]
-        last = path[-3]
-        d = (gate[0] - last[0], gate[1] - last[1])
-        n = (d[0] ** 2 + d[1] ** 2) ** 0.5 or 1.0
-        d = (d[0] / n, d[1] / n)
-        zone = _add(last, _mul(d, -18))
-        kids.append(obj("BrakeZone", [box([7, 4, 40], center=[0, 2, 0], trigger=True)], pos=city.pos3(zone),
-                        rot=[0, round(city.heading_deg(d), 1), 0], tag="BrakePoint"))
         extra = []
         if self.fail:
             name, x, z, size = self.fail
@@ -116,17 +108,6 @@ class Level:
             obj("ParkSpot", pos=city.pos3(self.park, 1.0), rot=[0, self.heading, 0]),
             obj("Route", None, city.waypoints(city.dense(path))),
         ] + extra)
-
-    def cruise_path(self):
-        """The auto-steer's path for this level: the route's waypoints, each a small trigger."""
-        # Sparse on the straights (the auto-steer aims at the next one), every corner point kept.
-        pts = city.dense(self.route(), 50.0)
-        kids = []
-        for i, p in enumerate(pts):
-            a, b = (pts[i], pts[i + 1]) if i + 1 < len(pts) else (pts[i - 1], pts[i])
-            kids.append(obj("W%02d" % (i + 1), [box([4, 3, 4], center=[0, 1.5, 0], trigger=True)], pos=city.pos3(p, 1.0),
-                            rot=[0, round(city.heading_deg((b[0] - a[0], b[1] - a[1])), 1), 0], tag="WayPoint"))
-        return obj("Level%02d" % self.number, None, kids, active=False)
 
     # ------------------------------------------------------------ the opening
     def animation(self):
@@ -186,7 +167,9 @@ class Level:
             obj("DoneCam", [{"VirtualCamera": {"priority": 40, "lookAt": self.ending_path + "/Focus", "fieldOfView": 55}}] + (self.done or []),
                 pos=[-12, 9, 6], active=False),
         ]
-        seq = {"VehicleSequence": {"dummyTrucks": True, "truck": [self.ending_path + "/Rig/Cab%d" % i for i in range(len(fleet.TRUCKS))]}}
+        seq = {"VehicleSequence": {"dummyTrucks": True, "truck": [self.ending_path + "/Rig/Cab%d" % i for i in range(len(fleet.TRUCKS))],
+                                   "dummyTrailers": True,
+                                   "Trailer": [self.ending_path + "/Rig/Trailer/TankerBody/Body%d" % i for i in range(len(tankers.TANKERS))]}}
         if self.variant is None:
             comps = [seq, {"LevelToClear": {}}, _timeline([(2.0, self.ending_path + "/DoneCam", "SetActive", "true"),
                                                           (HITCH_CLEAR_AT, self.ending_path, "LevelToClear.LevelToClearFunc", "")])]
@@ -266,8 +249,11 @@ def stage_rig(closed):
     ] + cabs + [
         obj("Trailer", None, [
             obj("Frame", [mr(0, [2.3, 0.3, 10.0], "#3a3a3e", center=[0, 1.45, -6.9])]),
-            obj("TankerBody", [mr(3, [2.4, 9.4, 2.4], "#d8dade")], [
-                obj("Stripe", [mr(0, [2.45, 0.25, 9.0], "#d02a2a")], rot=[-90, 0, 0])], pos=[0, 2.9, -6.9], rot=[90, 0, 0], active=closed),
+            # One closed tank per garage trailer; the chosen one shows.
+            obj("TankerBody", None, [
+                obj("Body%d" % i, [mr(3, [d, 9.4, d], color)], [obj("Stripe", [mr(0, [d + 0.05, 0.25, 9.0], stripe)], rot=[-90, 0, 0])],
+                    pos=[0, 1.6 + d / 2, -6.9], rot=[90, 0, 0], active=False)
+                for i, (_n, _m, color, stripe, d) in enumerate(tankers.TANKERS)], active=closed),
             obj("MeshBody", None, ribs + [fuel], active=not closed),
             obj("Valve", [mr(3, [0.35, 0.4, 0.35], "#202020")], pos=VALVE),
         ]),

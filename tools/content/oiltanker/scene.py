@@ -7,13 +7,13 @@ A level module (levels/levelNN.py) defines NUMBER, LEVEL (a common.Level)
 and may define hud(), scene() and templates() for parts of its own, and
 BRIEFING, a briefing of its own for a level the typed briefings do not know.
 """
-import copy
 import os
 import sys
 
 from lib import *
 from career import scene as career_scene
-from oiltanker import common, cruise, vehicles, fair
+from career import cruise
+from oiltanker import common, vehicles, fair
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -48,6 +48,8 @@ def generate():
     for m in levels:
         lv = m.LEVEL
         t = lv.template()
+        route = cruise.route_points(t)
+        t["children"].append(cruise.brake_points(route))
         templates[t["name"]] = (t, (m.__doc__ or "Oil-tanker level %d." % m.NUMBER).strip())
         anims.append(lv.animation())
         extra_hud.append(lv.intro_hud(getattr(m, "BRIEFING", "")))
@@ -60,17 +62,13 @@ def generate():
         entry = "Level%02d" % m.NUMBER
         cuts.append(obj(entry, [{"MultiArray": {"staring": lv.cut + "/Opening", "ending": lv.ending_path}}],
                         [lv.opening(), lv.ending()]))
-        paths.append(lv.cruise_path())
+        paths.append(cruise.path(m.NUMBER, route))
     fields["oilTankerLevelTemplates"] = ["@" + m.LEVEL.name for m in levels]
     fields["oilTankerLevelTimer"] = [m.LEVEL.time for m in levels]
-    # The career's HUD is shared; this scene's copy gains the cruise controls.
-    hud = copy.deepcopy(career_scene.hud(extra_hud))
-    cruise.add_to_controls(hud)
     scene = {"objects": [
         career_scene.controller_object(fields),
         obj("CutScenes", [{"CutscenesHandler": {"oilTankerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
-        obj("CruisePaths", None, paths),
-    ] + cruise.scene(["/CruisePaths/" + p["name"] for p in paths]) + career_scene.shared_roots() + extra_scene + [hud]}
+    ] + cruise.scene(paths, "waypointPath_OilTanker") + career_scene.shared_roots() + extra_scene + [career_scene.hud(extra_hud)]}
     write("scenes/OilTanker.json", scene, """The oil-tanker scene: the gameplay controller with its dialogs and driving
 controls, every tanker level's opening (with its typed briefing) and ending
 stage, the fuel panels, the fairground ride, the auto-steer paths and the
