@@ -1,7 +1,8 @@
-"""The oil-tanker scene: the career's gameplay controller, dialogs and driving
-controls set up for the tanker run, with every level's opening and ending,
-its briefing panel and its fuel panel, the fairground ride, and the auto-steer
-paths of cruise control. The town is OilTankerWorld, loaded with it.
+"""The oil-tanker scene: the career's gameplay controller, dialogs, driving
+controls and cruise control set up for the tanker run, with every level's
+opening and ending, its briefing panel and its fuel panel, the fairground
+ride, and a cruise path along each level's route. The town is
+OilTankerWorld, loaded with it.
 
 A level module (levels/levelNN.py) defines NUMBER, LEVEL (a common.Level)
 and may define hud(), scene() and templates() for parts of its own, and
