@@ -9,6 +9,7 @@ import math
 from lib import *
 from career import vehicles, world
 from career import scene as career
+from career import cruise
 from career.operations import lifter, onfoot
 import people
 from openworld import map as owmap, missions, roads
@@ -183,16 +184,10 @@ def controller_object(hunts, kinds):
                             for i, (t, n) in enumerate(hunts)])])
 
 
-def driver_messages():
-    return obj("DriverMessages", [{"PassengerMsgsController": {
-        "chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries", "driverMsgTemplate": "@DriverMessage",
-        "driverProfileIcon": ["driver1", "driver2"], "sliderBar": H + "Chat/ChatBar", "notificationIcon": H + "Chat/Notification",
-        "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}])
-
-
 def gameplay_scene(fields, extra_hud, extra_scene):
-    """A gameplay scene on the open world's map: the career's controls, dialogs and
-    camera round a controller with the given settings."""
+    """A gameplay scene on the open world's map: the career's controls, dialogs,
+    camera and weather round a controller with the given settings. There is no
+    set route here, so cruise control holds the speed without steering."""
     hud = career.hud(lifter.hud() + onfoot.hud() + extra_hud)
     for o in hud["children"]:
         if o["name"] == "MiniMap":
@@ -204,28 +199,19 @@ def gameplay_scene(fields, extra_hud, extra_scene):
     f.update(onfoot.settings())
     f.update({"careerMode": False, "environment": "OpenWorldMap"})
     f.update(fields)
-    return [
-        obj("GameController", [{"GameControllerScript": f}], [
-            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Accelerator", "brake": H + "Controller/Brake",
-                                           "left": H + "Controller/Left", "right": H + "Controller/Right",
-                                           "steeringWheelObject": H + "Controller/SteeringWheel"}}])]),
-        obj("StopPlayer", [{"StopPlayer": {}}]),
-        driver_messages(),
-        obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60, "farClipPlane": 1500}}, {"ChaseCamera": {"distance": 16, "height": 6}}], [
+    roots = career.shared_roots()
+    for o in roots:
+        if o["name"] == "CameraRig":
+            camera = o["children"][0]
+            # The map is large: the far plane reaches across town.
+            camera["components"][0]["Camera"]["farClipPlane"] = 1500
             # The mission's confetti bursts in front of the camera.
-            obj("Confetti", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 120, "lifetime": 2.5, "startSpeed": 5,
-                                                  "startSize": 0.25, "startColor": "#ff60c0", "endColor": "#40c0ff00", "gravityModifier": 0.5}}],
-                active=False, pos=[0, 1, 8])])]),
-        obj("CameraBlender", [{"CameraBlender": {}}]),
-        obj("Sun", [{"Light": {"type": 0, "intensity": 0.2}}], rot=[60, 20, 0]),
-        obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}]),
-        obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
-        obj("Explosion", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 80, "lifetime": 1.2,
-                                              "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
-            active=False),
-        obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
-        obj("Traffic", [{"TrafficSettings": {"carCount": 12}}]),
-    ] + extra_scene + [hud]
+            camera["children"] = [obj("Confetti", [{"ParticleSystem": {
+                "playOnAwake": True, "looping": False, "burst": 120, "lifetime": 2.5, "startSpeed": 5, "startSize": 0.25,
+                "startColor": "#ff60c0", "endColor": "#40c0ff00", "gravityModifier": 0.5}}], active=False, pos=[0, 1, 8])]
+        if o["name"] == "Traffic":
+            o["components"][0]["TrafficSettings"]["carCount"] = 12
+    return [career.controller_object(f)] + roots + cruise.scene([]) + extra_scene + [hud]
 
 
 def generate():
