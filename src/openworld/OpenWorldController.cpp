@@ -33,7 +33,7 @@ void OpenWorldController::No() {
 
 void OpenWorldController::ExitMission() {
   if (completing_) {
-    Log::warning(who() + ": the mission is already complete; leaving it now would undo the reward's return trip");
+    Log::warning(who() + ": the mission is already complete and the truck is on its way back");
     return;
   }
   startRoutine(MissionExitFunction());
