@@ -37,6 +37,9 @@ def main():
     world.generate()
     vehicles.generate()
     scene.generate()
+    from art import citydress, model  # noqa: E402
+    citydress.generate()
+    model.write_all()
     print("content written to", os.path.normpath(lib.OUT))
 
 

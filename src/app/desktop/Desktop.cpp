@@ -222,6 +222,7 @@ int runDesktop(const LaunchOptions& options) {
   UiSystem& ui = installUi(engine);
   applyLaunchOptions(options, engine);
   if (!startContent(engine, options)) return 1;
+  renderer.setModelFolder(options.contentRoot + "/models");
 
   DesktopAudio audio;
   if (AudioSystem* a = engine.module<AudioSystem>()) audio.open(*a);
@@ -336,6 +337,7 @@ int runDesktop(const LaunchOptions& options) {
     int dw = static_cast<int>(metrics.drawableSize.x);
     int dh = static_cast<int>(metrics.drawableSize.y);
     renderer.resetDrawCalls();
+    renderer.setQuality(qualityForLevel(engine.device().qualityLevel()));
     FrameView fv = resolveFrameView(engine, viewState, dt);
     std::vector<DrawItem> items = collectDrawItems(engine);
     renderer.drawView({0, 0, dw, dh}, fv.view, fv.lighting, items, fv.sprites);
