@@ -127,7 +127,9 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
   } else if (scenario.empty()) {
     engine.scenes().loadScene(0);
   }
-  host->step();
+  // A scenario that starts itself plays its first frame itself: a replayed
+  // recording must see exactly the frames the player's game saw.
+  if (!options.scene.empty() || scenario.empty()) host->step();
   if (!options.scene.empty() && !engine.scenes().sceneByName(options.scene)) {
     out << "scene '" << options.scene << "' could not be built (see the errors above)\n";
     return 2;

@@ -36,8 +36,9 @@ class ScenarioRunner {
   // Echo every command as it runs.
   void setEcho(bool on) { echo_ = on; }
 
+  struct Impl;  // the runner's files share it; see ScenarioImpl.h
+
  private:
-  struct Impl;
   std::unique_ptr<Impl> impl_;
   bool echo_ = false;
 };
