@@ -25,6 +25,7 @@
 #include "app/core/PlayerInput.h"
 #include "app/core/Recording.h"
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/DesktopPrelude.h"
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopDrive.h"
@@ -228,6 +229,7 @@ int runDesktop(const LaunchOptions& options) {
   applyLaunchOptions(options, engine);
   if (!startContent(engine, options)) return 1;
   renderer.setModelFolder(options.contentRoot + "/models");
+  if (!playPrelude(host)) return 1;
 
   std::unique_ptr<InputRecorder> recorder;
   if (!options.recordPath.empty()) {

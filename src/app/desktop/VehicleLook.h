@@ -2,7 +2,8 @@
 // The moving parts only the picture needs: wheels that roll with the truck's
 // speed and turn with its steering, brake and reversing lamps that light with
 // the pedals and the gear. The physics never reads them, so the headless game
-// skips all of it.
+// skips all of it. Traffic cars made without a look get one of the art
+// library's cars here, in a paint of their own.
 #include <cstdint>
 #include <map>
 

@@ -145,7 +145,7 @@ def street_model(name, segments, nodes, road_width, kerb=4.0):
         for side in (-1, 1):
             off = side * (half + kerb / 2)
             cx, cz = mid[0] + uz * off, mid[1] - ux * off
-            m.box([kerb, 0.18, run], [cx, 0.09, cz], "#a8a8a4", rot=[0, yaw, 0])
+            m.box([kerb, 0.18, run], [cx, 0.09, cz], "#8f8e8a", rot=[0, yaw, 0])
             ko = side * (half + 0.12)
             m.box([0.25, 0.2, run], [mid[0] + uz * ko, 0.1, mid[1] - ux * ko], "#d0d0cc", rot=[0, yaw, 0])
         for end, sign in ((a, 1), (b, -1)):
@@ -174,7 +174,7 @@ def street_model(name, segments, nodes, road_width, kerb=4.0):
         # Pavement corners where the kerbs of two roads meet.
         for sx in (-1, 1):
             for sz in (-1, 1):
-                m.box([kerb, 0.18, kerb], [n[0] + sx * (half + kerb / 2), 0.09, n[1] + sz * (half + kerb / 2)], "#a8a8a4")
+                m.box([kerb, 0.18, kerb], [n[0] + sx * (half + kerb / 2), 0.09, n[1] + sz * (half + kerb / 2)], "#8f8e8a")
     return name
 
 

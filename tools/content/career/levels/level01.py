@@ -4,6 +4,7 @@ the parking slider. The building pit east of the road ends the run."""
 from lib import *
 from career import world
 from career.common import checkpoints_along, destination, level_parts
+from art import stage
 
 NUMBER = 1
 TIME = 300
@@ -39,4 +40,9 @@ def template():
 def cutscenes():
     # The parking finale: the gameplay controller's reverse-parking step drives
     # this rig's animation while the player slides the truck into the bay.
-    return None, obj("Ending", None, [obj("Rig", [{"Animator": {}}])], active=False)
+    _, lot, inward = world.site("Warehouse")
+    return None, stage.parking_ending("/CutScenes/Level01", world.site_point("Warehouse", across=2), inward)
+
+
+def animations():
+    return [stage.parking_animation()]
