@@ -23,10 +23,15 @@ def wheel(name, radius, width=0.42, rim="#b8bcc4"):
     return m
 
 
-def truck_cab():
+TRACTORS = ["truck_tractor", "truck_tractor_sleeper", "truck_tractor_heavy", "truck_tractor_longhaul"]
+
+
+def truck_cab(style=0):
     """Cab, chassis, tanks, bumpers, mirrors and lamp housings of a six-wheel
-    tractor. Paint takes the truck's colour."""
-    m = Model("truck_tractor")
+    tractor. Paint takes the truck's colour. Styles: 0 day cab, 1 high-roof
+    sleeper, 2 heavy with a bull bar and roof lamps, 3 long-haul with a
+    sleeper pod and side skirts."""
+    m = Model(TRACTORS[style])
     # Chassis rails and the fifth wheel.
     m.box([1.1, 0.35, 7.3], [0, 0.0, -0.1], DARK)
     m.box([1.6, 0.12, 1.4], [0, 0.25, -2.1], "#3a3c40")
@@ -64,6 +69,21 @@ def truck_cab():
     m.box([2.3, 0.2, 0.1], [0, 0.15, -3.7], DARK)
     for x in (-1.0, 1.0):
         m.box([0.3, 0.15, 0.06], [x, 0.15, -3.77], "#701414")
+    if style == 1:
+        m.box([2.4, 0.9, 1.4], [0, 3.25, 1.9], WHITE, PAINT)
+        m.box([2.0, 0.3, 0.05], [0, 3.4, 2.62], GLASS, WINDOW)
+    elif style == 2:
+        m.box([2.7, 0.12, 0.12], [0, 0.9, 4.05], CHROME)
+        for x in (-1.2, -0.4, 0.4, 1.2):
+            m.box([0.1, 0.7, 0.1], [x, 0.6, 4.05], CHROME)
+        for x in (-0.75, -0.25, 0.25, 0.75):
+            m.box([0.3, 0.22, 0.1], [x, 3.05, 3.3], "#e8e8dc")
+        m.cyl(0.09, 2.0, [-1.05, 2.5, 1.3], CHROME, segments=8)
+    elif style == 3:
+        m.box([2.46, 1.3, 1.2], [0, 2.0, 0.85], WHITE, PAINT)
+        m.wedge([2.3, 0.7, 2.6], [0, 3.15, 1.6], WHITE, PAINT)
+        for x in (-1.22, 1.22):
+            m.box([0.06, 0.5, 3.0], [x, 0.05, -0.3], WHITE, PAINT)
     return m
 
 
@@ -236,6 +256,55 @@ def machines():
     van.box([0.04, 0.4, 0.9], [1.03, 0.5, -0.9], "#202020")
 
 
+def site_machines():
+    """The forklift and the excavator, split where their animations move them."""
+    body = Model("forklift_body")
+    body.box([1.3, 1.0, 2.0], [0, 0.8, -0.35], "#f0b020")
+    body.wedge([1.28, 0.35, 0.7], [0, 1.45, 0.35], "#f0b020")
+    body.box([1.34, 1.0, 0.55], [0, 0.85, -1.55], "#3a3c40")
+    body.box([0.6, 0.12, 0.55], [0, 1.4, -0.6], "#202020")
+    body.box([0.6, 0.6, 0.12], [0, 1.7, -0.9], "#202020")
+    body.box([1.2, 0.08, 1.5], [0, 2.35, -0.4], "#303030")
+    for x in (-0.55, 0.55):
+        for z in (0.25, -1.05):
+            body.box([0.08, 0.95, 0.08], [x, 1.85, z], "#303030")
+    body.cyl(0.12, 0.35, [0.3, 1.6, 0.1], "#202020", segments=8)  # steering column
+    body.cyl(0.22, 0.04, [0.3, 1.8, 0.05], "#202020", segments=10)
+    body.box([0.2, 0.2, 0.2], [0, 2.45, -0.9], "#ffa000", GLOW)
+    mast = Model("forklift_mast")
+    for x in (-0.45, 0.45):
+        mast.box([0.12, 3.4, 0.14], [x, 1.7, 0], "#505458")
+    mast.box([1.0, 0.12, 0.14], [0, 3.35, 0], "#505458")
+    mast.cyl(0.06, 2.6, [0, 1.4, -0.08], CHROME, segments=6)
+    fork = Model("forklift_carriage")
+    fork.box([1.1, 0.5, 0.08], [0, 0.25, 0.1], "#606468")
+    for y in (0.12, 0.38):
+        fork.box([1.12, 0.06, 0.1], [0, y, 0.12], "#404448")
+    for x in (-0.35, 0.35):
+        fork.box([0.12, 0.06, 1.8], [x, 0, 1.0], "#707478")
+    tracks = Model("excavator_tracks")
+    for x in (-1.2, 1.2):
+        tracks.box([0.8, 0.8, 4.4], [x, 0.4, 0], "#2a2a2c")
+        for z in (-1.8, -0.6, 0.6, 1.8):
+            tracks.cyl(0.3, 0.82, [x, 0.35, z], "#505054", axis="x", segments=8)
+        for i in range(11):
+            tracks.box([0.84, 0.06, 0.12], [x, 0.82, -2.0 + i * 0.4], "#1a1a1c")
+    tracks.box([1.6, 0.5, 2.4], [0, 0.75, 0], "#3a3a3c")
+    upper = Model("excavator_upper")
+    upper.box([2.8, 1.2, 3.0], [0.4, 1.6, 0], "#e0b020")
+    upper.box([2.8, 0.9, 1.0], [1.5, 1.65, 0], "#3a3c40")  # counterweight at the back
+    upper.box([1.3, 1.5, 1.3], [-0.6, 2.9, 0.75], "#e0b020")
+    upper.box([1.32, 1.0, 1.1], [-0.65, 3.05, 0.75], GLASS, WINDOW)
+    upper.box([0.8, 0.12, 0.8], [0.8, 2.25, -0.8], "#303030")
+    upper.cyl(0.1, 1.0, [1.0, 2.6, -0.8], "#303030", segments=6)
+    boom = Model("excavator_boom")
+    boom.box([4.2, 0.5, 0.6], [-2.1, 0, 0], "#e0b020")
+    boom.cyl(0.12, 3.0, [-1.6, 0.4, 0], CHROME, axis="x", segments=6)
+    boom.box([0.8, 0.9, 1.6], [-4.3, -0.4, 0], "#505458")
+    for z in (-0.6, 0.6):
+        boom.box([0.15, 0.7, 0.15], [-4.3, -1.1, z], "#404448")
+
+
 def figure(name, shirt, trousers="#2c3448", skin="#e0b090", hat=None):
     """A person standing, origin at the feet, 1.8 m tall. The limbs are
     separate models so the walk can swing them."""
@@ -314,7 +383,8 @@ def generate():
     wheel("wheel_truck", 0.55)
     wheel("wheel_trailer", 0.5)
     wheel("wheel_car", 0.35, width=0.28)
-    truck_cab()
+    for style in range(len(TRACTORS)):
+        truck_cab(style)
     trailer_deck()
     tanker()
     container()
@@ -329,6 +399,7 @@ def generate():
                                 ("traffic_wagon", "wagon", 4.7), ("traffic_pickup", "pickup", 5.0)):
         traffic_car(name, length, 1.45, style)
     machines()
+    site_machines()
     figure("worker", "#f07010", hat="#f0d020")
     figure("walker_blue", "#3a70c0")
     figure("walker_red", "#c03a3a", "#3a3030")

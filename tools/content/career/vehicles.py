@@ -8,7 +8,7 @@ plain root holding the truck and the trailer side by side; the trailer's
 hitch joins its king pin to the truck's fifth wheel.
 """
 from lib import obj, mr, box, write
-from art import dress
+from art import dress, vehicles as art_vehicles
 
 TRUCKS = [  # name, cab colour, mass, top speed
     ("CareerTruck01", "#c83c2c", 9000, 90),
@@ -47,13 +47,13 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     ]
 
 
-def truck_object(name, color, mass, max_speed, tag="Player", extra=None, children=None, manager=None):
+def truck_object(name, color, mass, max_speed, tag="Player", extra=None, children=None, manager=None, style=0):
     wheels = [wheel(n, x, z, a) for n, x, z, a in [
         ("WheelFL", -1.1, 2.6, 0), ("WheelFR", 1.1, 2.6, 0), ("WheelRL1", -1.1, -1.6, 1), ("WheelRR1", 1.1, -1.6, 1),
         ("WheelRL2", -1.1, -2.9, 2), ("WheelRR2", 1.1, -2.9, 2)]]
     return obj(name, player_behaviours(mass, max_speed, manager) + (extra or []), [
         obj("Chassis", [box([2.5, 1.8, 7.5], center=[0, 0.6, 0])]),
-        obj("Cab", [dress.model("truck_tractor", color)]),
+        obj("Cab", [dress.model(art_vehicles.TRACTORS[style], color)]),
         lamps(3.98, 0.95, 0.62, -3.8, 0.15),
     ] + wheels + (children or []), tag=tag)
 
@@ -134,11 +134,11 @@ def special_vehicles():
 
 
 def generate():
-    for name, color, mass, speed in TRUCKS:
-        write("templates/%s.json" % name, truck_object(name, color, mass, speed), """A truck for the levels without a trailer: chassis, cab, six wheels on
+    for style, (name, color, mass, speed) in enumerate(TRUCKS):
+        write("templates/%s.json" % name, truck_object(name, color, mass, speed, style=style), """A truck for the levels without a trailer: chassis, cab, six wheels on
 ray-cast suspension, its lamps, and the behaviours every player vehicle
 carries (checkpoint pickups, fail volumes, lights).""")
-        t = obj("%sTrailer" % name, None, [truck_object("Truck", color, mass, speed), trailer_object(name)])
+        t = obj("%sTrailer" % name, None, [truck_object("Truck", color, mass, speed, style=style), trailer_object(name)])
         write("templates/%sTrailer.json" % name, t, """The same truck with a trailer hitched to its fifth wheel. The trailer
 carries every level's cargo, hidden; its luggage handler shows the one the
 level needs.""")
