@@ -302,8 +302,9 @@ TEST(Recording, AReplayDoesWhatThePlayerDid) {
     player.engine().save().setInt("coins", 250);
     player.engine().scenes().loadScene("World");
     std::string error;
-    auto recorder = InputRecorder::open(file, player.engine(), 42, "World", error);
+    auto recorder = InputRecorder::open(file, error);
     ASSERT_TRUE(recorder) << error;
+    recorder->begin(player.engine(), 42, "World");
     PlayerInput hands;
     UiSystem& ui = *player.engine().module<UiSystem>();
     for (int frame = 0; frame < 40; ++frame) {
@@ -343,6 +344,49 @@ TEST(Recording, AReplayDoesWhatThePlayerDid) {
   ScenarioFixture wrong;
   ScenarioRunner wrongRunner(wrong.host(), wrong.out);
   EXPECT_EQ(wrongRunner.run("missed.scn", missed).exitCode, 1) << wrong.out.str();
+  std::filesystem::remove(file);
+}
+
+// A script played through the desktop's controls is recorded as the mouse
+// and keys a player would have used; its replay ends in the same state.
+TEST(Recording, AScriptPlayedThroughTheControlsReplays) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("lh-hands-" + std::to_string(::getpid()) + ".scn")).string();
+  std::vector<std::string> calls;
+  {
+    ScenarioFixture f;
+    ScenarioRunner runner(f.host(), f.out);
+    std::string error;
+    ASSERT_TRUE(runner.record(file, 7, error)) << error;
+    const ScenarioOutcome o = runner.run("hands.scn", R"(set-int coins 40
+load World
+hold /UI/Menu/Horn
+wait 0.5
+release /UI/Menu/Horn
+slider /UI/Menu/Volume 1
+press /UI/Menu/Play
+wait 1
+)");
+    ASSERT_TRUE(o.passed()) << o.line << ": " << o.message << f.out.str();
+    calls = f.target().calls;
+    ASSERT_GE(calls.size(), 3u);
+  }
+  ScenarioFixture replay;
+  ScenarioRunner runner(replay.host(), replay.out);
+  const ScenarioOutcome o = runner.runFile(file);
+  ASSERT_TRUE(o.passed()) << o.message << replay.out.str();
+  EXPECT_EQ(replay.target().calls, calls);
+  EXPECT_TRUE(replay.engine().find("UI/Done")->activeSelf());
+  std::filesystem::remove(file);
+
+  // What no player's hands can do is refused while recording.
+  ScenarioFixture f;
+  ScenarioRunner refusing(f.host(), f.out);
+  std::string error;
+  ASSERT_TRUE(refusing.record(file, 7, error));
+  const ScenarioOutcome refused = refusing.run("hands.scn", "load World\nset-int coins 5\n");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.message.find("once the game has started"), std::string::npos) << refused.message;
   std::filesystem::remove(file);
 }
 

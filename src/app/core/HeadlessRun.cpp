@@ -143,6 +143,13 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
     return 0;
   }
   runner.setEcho(options.demo);
+  if (!options.recordPath.empty()) {
+    std::string error;
+    if (!runner.record(options.recordPath, options.seed ? *options.seed : EngineConfig{}.randomSeed, error)) {
+      out << error << "\n";
+      return 2;
+    }
+  }
   const ScenarioOutcome outcome = runner.runFile(scenario);
   return outcome.exitCode;
 }

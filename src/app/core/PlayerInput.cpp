@@ -6,9 +6,9 @@
 
 namespace lh {
 
-desktop::DriveCommand PlayerInput::apply(Engine& engine, UiSystem& ui, const FrameInput& in) {
+desktop::DriveCommand PlayerInput::apply(Engine& engine, UiSystem& ui, const FrameInput& in, bool pointersDone) {
   ui.setScreenSize(in.screen);
-  for (const PointerEvent& p : in.pointers) {
+  for (const PointerEvent& p : pointersDone ? std::vector<PointerEvent>{} : in.pointers) {
     switch (p.kind) {
       case PointerEvent::Kind::Down: ui.pointerDown(p.at, 0); break;
       case PointerEvent::Kind::Move: ui.pointerMove(p.at, 0); break;

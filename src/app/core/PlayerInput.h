@@ -33,7 +33,9 @@ class PlayerInput {
  public:
   // Hands the frame's input to the game; the caller then plays the frame
   // with in.dt. Returns what the truck was given, for hosts that show it.
-  desktop::DriveCommand apply(Engine& engine, UiSystem& ui, const FrameInput& in);
+  // Pointer events already handed to the UI (as the scenario runner's own
+  // touches are) are not handed over again.
+  desktop::DriveCommand apply(Engine& engine, UiSystem& ui, const FrameInput& in, bool pointersDone = false);
 
  private:
   desktop::HeldControls held_;

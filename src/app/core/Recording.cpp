@@ -105,15 +105,28 @@ std::string frameLine(const InputSample& s, float dt) {
   return line;
 }
 
-bool parseFrameWords(const std::vector<std::string>& words, std::size_t from, InputSample& s, float& dt,
+std::optional<Key> desktopKeyNamed(std::string_view name) {
+  Key k{};
+  if (byName(name, keyName, k)) return k;
+  return std::nullopt;
+}
+
+bool parseFrameWords(const std::vector<std::string>& words, std::size_t from, InputSample& s, float& dt, int& count,
                      std::string& error) {
   s = {};
+  count = 1;
   if (from >= words.size() || !parseFloatExact(words[from], dt) || dt <= 0.0f || dt > 10.0f) {
     error = "f: usage: f SECONDS [k=KEYS] [p=BUTTONS] [rt=V] [lt=V] [sx=V] [tilt=V]";
     return false;
   }
   for (std::size_t i = from + 1; i < words.size(); ++i) {
     const std::string& w = words[i];
+    if (i + 1 == words.size() && w.size() > 1 && w[0] == 'x') {
+      auto [p, ec] = std::from_chars(w.data() + 1, w.data() + w.size(), count);
+      if (ec != std::errc() || p != w.data() + w.size() || count < 1 || count > 1000000)
+        return error = "f: '" + w + "' is not a repeat count x1..x1000000", false;
+      continue;
+    }
     const auto eq = w.find('=');
     const std::string name = w.substr(0, eq == std::string::npos ? 0 : eq);
     const std::string value = eq == std::string::npos ? "" : w.substr(eq + 1);
@@ -143,8 +156,7 @@ bool parseFrameWords(const std::vector<std::string>& words, std::size_t from, In
   return true;
 }
 
-std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, Engine& engine, std::uint64_t seed,
-                                                   const std::string& startScene, std::string& error) {
+std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, std::string& error) {
   auto r = std::unique_ptr<InputRecorder>(new InputRecorder());
   r->path_ = path;
   r->out_.open(path, std::ios::binary | std::ios::trunc);
@@ -152,13 +164,18 @@ std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, Engi
     error = "cannot write the recording " + path;
     return nullptr;
   }
-  std::ostream& o = r->out_;
+  return r;
+}
+
+void InputRecorder::begin(Engine& engine, std::uint64_t seed, const std::string& startScene) {
+  begun_ = true;
+  std::ostream& o = out_;
   const Device& d = engine.device();
   const LocalTime t = d.localTime();
   char clock[8];
-  std::snprintf(clock, sizeof clock, "%02d:%02d", t.hour, t.minute);
-  o << "# A game played on the desktop, recorded frame by frame. Replay it with\n"
-    << "#   longhaul --headless --scenario " << path << "\n"
+  std::snprintf(clock, sizeof clock, "%02d:%02d", t.hour % 24, t.minute % 60);
+  o << "# A game played through the desktop's controls, recorded frame by frame.\n"
+    << "# Replay it with: longhaul --headless --scenario " << path_ << "\n"
     << "seed " << seed << "\n"
     << "memory " << d.systemMemoryMB() << "\n"
     << "clock " << clock << "\n"
@@ -178,26 +195,44 @@ std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, Engi
     save(keys::trailerKey(i), keys::KeyType::String);
   }
   o << "start " << startScene << "\n";
-  return r;
+}
+
+void InputRecorder::flushRun() {
+  if (runCount_ == 0) return;
+  out_ << runLine_ << (runCount_ > 1 ? " x" + std::to_string(runCount_) : "") << "\n";
+  runCount_ = 0;
 }
 
 void InputRecorder::frame(const FrameInput& in) {
   if (in.screen != screen_) {
+    flushRun();
     out_ << "screen " << exact(in.screen.x) << " " << exact(in.screen.y) << "\n";
     screen_ = in.screen;
   }
+  if (!in.pointers.empty()) flushRun();
   for (const PointerEvent& p : in.pointers) {
     const char* kind = p.kind == PointerEvent::Kind::Down ? "down" : p.kind == PointerEvent::Kind::Move ? "move" : "up";
     out_ << "pointer " << kind << " " << exact(p.at.x) << " " << exact(p.at.y) << "\n";
   }
-  out_ << frameLine(in.sample, in.dt) << "\n";
-  // Flushed every second or so, so a crash keeps what was played.
+  std::string line = frameLine(in.sample, in.dt);
+  if (runCount_ > 0 && line == runLine_) {
+    ++runCount_;
+  } else {
+    flushRun();
+    runLine_ = std::move(line);
+    runCount_ = 1;
+  }
+  // Written out every second or so, so a crash keeps what was played.
   if (++frames_ % 60 == 0) out_.flush();
 }
 
-void InputRecorder::focus(bool focused) { out_ << (focused ? "app-resume" : "app-pause") << "\n"; }
+void InputRecorder::focus(bool focused) {
+  flushRun();
+  out_ << (focused ? "app-resume" : "app-pause") << "\n";
+}
 
 void InputRecorder::finish(Engine& engine) {
+  flushRun();
   std::ostream& o = out_;
   o << "# Where the player left the game.\n";
   if (Scene* scene = engine.scenes().activeScene()) o << "expect-scene " << scene->name() << "\n";

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,15 @@ class Engine;
 
 class InputRecorder {
  public:
-  // Opens the file and writes the start. Null with error set when the file
-  // cannot be written.
-  static std::unique_ptr<InputRecorder> open(const std::string& path, Engine& engine, std::uint64_t seed,
-                                             const std::string& startScene, std::string& error);
+  // Null with error set when the file cannot be written.
+  static std::unique_ptr<InputRecorder> open(const std::string& path, std::string& error);
 
-  // Before the frame is played.
+  // The start: the seed, device figures and saved values as they are now,
+  // and the scene the game asks for first.
+  void begin(Engine& engine, std::uint64_t seed, const std::string& startScene);
+  bool begun() const { return begun_; }
+  // Before the frame is played. Runs of identical frames are written once
+  // with their count.
   void frame(const FrameInput& in);
   // The window went to the background or came back.
   void focus(bool focused);
@@ -32,16 +37,24 @@ class InputRecorder {
   const std::string& path() const { return path_; }
 
  private:
+  void flushRun();
+
   std::ofstream out_;
   std::string path_;
+  bool begun_ = false;
   Vec2 screen_{-1.0f};
+  std::string runLine_;  // the frame line repeated runCount_ times, not yet written
+  int runCount_ = 0;
   int frames_ = 0;
 };
 
-// One recorded frame line, "f DT [k=KEYS] [p=BUTTONS] [rt=V] [lt=V] [sx=V] [tilt=V]",
-// and back. The words after "f"; false with error set when malformed.
+// One recorded frame line, "f DT [k=KEYS] [p=BUTTONS] [rt=V] [lt=V] [sx=V] [tilt=V] [xCOUNT]",
+// and back: the words after "f"; false with error set when malformed.
 std::string frameLine(const desktop::InputSample& sample, float dt);
 bool parseFrameWords(const std::vector<std::string>& words, std::size_t from, desktop::InputSample& sample, float& dt,
-                     std::string& error);
+                     int& count, std::string& error);
+
+// A desktop key by the name the game's own key events use ("escape", "l").
+std::optional<desktop::Key> desktopKeyNamed(std::string_view name);
 
 }  // namespace lh

@@ -26,10 +26,15 @@ using Impl = ScenarioRunner::Impl;
 using Result = std::optional<Failure>;
 using Run = Result (*)(Impl&, const Words& w, bool dry);
 
+// What a recorded run may do: only what a player's hands can. Setting up
+// the saved data and the device is allowed before the first scene starts.
+enum class Recordable { Yes, BeforeStart, No };
+
 struct Verb {
   const char* name;
   const char* usage;
   Run run;
+  Recordable recordable = Recordable::Yes;
 };
 
 Result usage(const Words& w);  // defined after the table
@@ -112,6 +117,11 @@ Result load(Impl& r, const Words& w, bool dry) {
   const std::string name = unquote(w[1]);
   Engine& e = r.engine();
   if (e.scenes().buildIndexOf(name) < 0) return Failure{1, "no scene named '" + name + "' in the build list"};
+  if (r.recorder) {
+    if (r.recorder->begun()) return Failure{1, "load: a player cannot load a scene; a recording loads only its first"};
+    if (w.size() == 3) return Failure{1, "load: a recording starts with a whole scene, not an additive one"};
+    r.recorder->begin(e, r.recordSeed, name);
+  }
   e.scenes().loadScene(name, w.size() == 3 ? LoadMode::Additive : LoadMode::Single);
   r.frame();
   if (!e.scenes().sceneByName(name)) return Failure{1, "scene '" + name + "' did not load (see the errors above)"};
@@ -241,10 +251,18 @@ Result slider(Impl& r, const Words& w, bool dry) {
 
 Result key(Impl& r, const Words& w, bool dry) {
   if (w.size() != 2) return usage(w);
-  if (!dry) {
-    r.engine().device().pressKeyThisFrame(unquote(w[1]));
+  if (dry) return std::nullopt;
+  if (r.recorder) {
+    // Recorded, the key is the desktop's: held for one frame.
+    const auto k = desktopKeyNamed(unquote(w[1]));
+    if (!k) return Failure{1, "key: the desktop has no key '" + unquote(w[1]) + "' to record"};
+    r.replayFrame.sample.setKey(*k, true);
     r.frame();
+    r.replayFrame.sample.setKey(*k, false);
+    return std::nullopt;
   }
+  r.engine().device().pressKeyThisFrame(unquote(w[1]));
+  r.frame();
   return std::nullopt;
 }
 
@@ -302,7 +320,7 @@ Result appPause(Impl& r, const Words& w, bool dry) {
   if (w.size() != 1) return usage(w);
   if (dry) return std::nullopt;
   r.engine().setApplicationPaused(w[0] == "app-pause");
-  r.frame();
+  if (r.recorder) r.recorder->focus(w[0] == "app-resume");
   return std::nullopt;
 }
 
@@ -410,15 +428,19 @@ Result pointer(Impl& r, const Words& w, bool dry) {
 // did, then played with its recorded length.
 Result recordedFrame(Impl& r, const Words& w, bool dry) {
   FrameInput in = r.replayFrame;
+  int count = 1;
   std::string err;
-  if (!parseFrameWords(w, 1, in.sample, in.dt, err)) return Failure{2, err};
+  if (!parseFrameWords(w, 1, in.sample, in.dt, count, err)) return Failure{2, err};
   if (dry) return std::nullopt;
   UiSystem* ui = r.engine().module<UiSystem>();
   if (!ui) return Failure{1, "f: this run has no UI to hand the input to"};
-  r.replayInput.apply(r.engine(), *ui, in);
   const float usual = r.host.frameTime();
   r.host.setFrameTime(in.dt);
-  r.host.step();
+  for (int i = 0; i < count; ++i) {
+    r.replayInput.apply(r.engine(), *ui, in);
+    r.host.step();
+    in.pointers.clear();
+  }
   r.host.setFrameTime(usual);
   r.replayFrame.pointers.clear();
   return std::nullopt;
@@ -438,26 +460,26 @@ const Verb kVerbs[] = {
     {"wait-real", "SECONDS", wait},
     {"frames", "COUNT", frames},
     {"wait-until", "CHECK... TIMEOUT_SECONDS", waitUntil},
-    {"set-int", "KEY WHOLE_NUMBER", setSaved},
-    {"set-float", "KEY NUMBER", setSaved},
-    {"set-string", "KEY VALUE", setSaved},
-    {"set-field", "PATH TYPE.FIELD VALUE", setField},
-    {"call", "PATH TYPE.OPERATION [ARGUMENT]", call},
-    {"place", "PATH X Y Z [YAW_DEGREES]", place},
+    {"set-int", "KEY WHOLE_NUMBER", setSaved, Recordable::BeforeStart},
+    {"set-float", "KEY NUMBER", setSaved, Recordable::BeforeStart},
+    {"set-string", "KEY VALUE", setSaved, Recordable::BeforeStart},
+    {"set-field", "PATH TYPE.FIELD VALUE", setField, Recordable::No},
+    {"call", "PATH TYPE.OPERATION [ARGUMENT]", call, Recordable::No},
+    {"place", "PATH X Y Z [YAW_DEGREES]", place, Recordable::No},
     {"mark", "NAME", mark},
     {"app-pause", "", appPause},
     {"app-resume", "", appPause},
-    {"clock", "HH:MM", clock},
+    {"clock", "HH:MM", clock, Recordable::BeforeStart},
     {"frame-time", "SECONDS (0..1]", frameTime},
     {"long-frame", "SECONDS", frameTime},
-    {"internet", "on|off", internet},
-    {"close-ad", "[watched|skipped]", closeAd},
-    {"seed", "N", seed},
-    {"memory", "MEGABYTES", memory},
-    {"start", "SCENE", start},
-    {"screen", "WIDTH HEIGHT", screen},
-    {"pointer", "down|move|up X Y", pointer},
-    {"f", "SECONDS [k=KEYS] [p=BUTTONS] [rt=V] [lt=V] [sx=V] [tilt=V]", recordedFrame},
+    {"internet", "on|off", internet, Recordable::BeforeStart},
+    {"close-ad", "[watched|skipped]", closeAd, Recordable::No},
+    {"seed", "N", seed, Recordable::No},
+    {"memory", "MEGABYTES", memory, Recordable::BeforeStart},
+    {"start", "SCENE", start, Recordable::No},
+    {"screen", "WIDTH HEIGHT", screen, Recordable::No},
+    {"pointer", "down|move|up X Y", pointer, Recordable::No},
+    {"f", "SECONDS [k=KEYS] [p=BUTTONS] [rt=V] [lt=V] [sx=V] [tilt=V] [xCOUNT]", recordedFrame, Recordable::No},
     {"print", "PATH|state", print},
     {"say", "\"TEXT\"", say},
 };
@@ -473,8 +495,14 @@ Result usage(const Words& w) {
 std::optional<Failure> ScenarioRunner::Impl::command(const Words& w, bool dry) {
   const std::string& verb = w[0];
   if (verb.rfind("expect-", 0) == 0) return expect(*this, w, dry);
-  for (const Verb& v : kVerbs)
-    if (verb == v.name) return v.run(*this, w, dry);
+  for (const Verb& v : kVerbs) {
+    if (verb != v.name) continue;
+    if (recorder && !dry &&
+        (v.recordable == Recordable::No || (v.recordable == Recordable::BeforeStart && recorder->begun())))
+      return Failure{1, verb + ": not something a player's hands can do, so a recorded run cannot do it" +
+                            std::string(v.recordable == Recordable::BeforeStart ? " once the game has started" : "")};
+    return v.run(*this, w, dry);
+  }
   return Failure{2, "unknown command '" + verb + "'"};
 }
 

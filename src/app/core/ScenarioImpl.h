@@ -12,6 +12,7 @@
 
 #include "app/core/HeadlessHost.h"
 #include "app/core/PlayerInput.h"
+#include "app/core/Recording.h"
 #include "app/core/Scenario.h"
 #include "app/core/ScenarioVehicle.h"
 #include "platform/Log.h"
@@ -76,6 +77,10 @@ struct ScenarioRunner::Impl {
   // and the screen and pointer events waiting for the next frame.
   PlayerInput replayInput;
   FrameInput replayFrame;
+  // Recording: the run's touches, keys and pedals go through the desktop's
+  // controls and are written down frame by frame.
+  std::unique_ptr<InputRecorder> recorder;
+  std::uint64_t recordSeed = 0;
   std::string file;
   bool echo = false;
 

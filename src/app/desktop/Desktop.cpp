@@ -238,11 +238,12 @@ int runDesktop(const LaunchOptions& options) {
     const auto& list = engine.scenes().buildList();
     const std::string start = !options.scene.empty() ? options.scene : list.empty() ? "" : list.front().name;
     std::string error;
-    recorder = InputRecorder::open(options.recordPath, engine, config.randomSeed, start, error);
+    recorder = InputRecorder::open(options.recordPath, error);
     if (!recorder) {
       Log::error("Desktop: " + error);
       return 1;
     }
+    recorder->begin(engine, config.randomSeed, start);
     Log::info("Desktop: recording to " + options.recordPath);
   }
 

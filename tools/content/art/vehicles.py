@@ -90,7 +90,7 @@ def truck_cab(style=0):
 def trailer_deck():
     """A flatbed trailer 10 m long, origin at its middle, a metre above the road."""
     m = Model("trailer_flatbed")
-    m.box([2.5, 0.25, 10.0], [0, 0.72, 0], "#5a5e66")
+    m.box([2.5, 0.25, 10.0], [0, 0.72, 0], WHITE, PAINT)  # the deck takes the trailer's colour
     m.box([1.0, 0.35, 9.6], [0, 0.42, 0], DARK)
     for x in (-1.22, 1.22):
         m.box([0.08, 0.3, 10.0], [x, 0.82, 0], "#c07a20")  # side rails
