@@ -41,6 +41,9 @@ def main():
     tanker_world.generate()
     tanker_vehicles.generate()
     tanker_scene.generate()
+    from art import citydress, model  # noqa: E402
+    citydress.generate()
+    model.write_all()
     print("content written to", os.path.normpath(lib.OUT))
 
 

@@ -247,7 +247,7 @@ def shared_roots(rain_ends=()):
             "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
         obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),
         obj("CameraBlender", [{"CameraBlender": {}}]),
-        obj("Sun", [{"Light": {"type": 0, "intensity": 0.2}}], rot=[60, 20, 0]),
+        obj("Sun", [{"Light": {"type": 0, "intensity": 1.0}}], rot=[60, 20, 0]),
         obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
         # The weather: rain with thunder and a darker sun, and the ambient light of day, evening and night.
         obj("Weather", [{"SkyboxChanger": {
