@@ -206,6 +206,9 @@ class GameplayController : public Behaviour {
   virtual void undoLevelProgress() = 0;
   // The engine has just started at the player's press.
   virtual void onEngineStarted() {}
+  // The level-clear and game-over dialogs have just been filled.
+  virtual void onLevelCleared() {}
+  virtual void onGameOver() {}
   virtual void showControlDialogue(bool shown) { (void)shown; }
   // The starting cut-scene selectControls hands over to, or nullptr.
   virtual GameObject* startingCutScene() { return nullptr; }

@@ -134,6 +134,7 @@ void GameplayController::LevelClear() {
   if (steeringChosen()) showSteeringWheel(false);
   ClearTabsHandler(0);
   if (AdsCallerManager* manager = ads()) manager->RequestInterstitial();
+  onLevelCleared();
 }
 
 void GameplayController::ClearTabsHandler(int number) {
@@ -186,6 +187,7 @@ void GameplayController::gameOver() {
   if (steeringChosen()) showSteeringWheel(false);
   FailedTabsHandler(0);
   if (AdsCallerManager* manager = ads()) manager->RequestInterstitial();
+  onGameOver();
 }
 
 void GameplayController::FailedTabsHandler(int number) {

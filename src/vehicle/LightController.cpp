@@ -9,16 +9,16 @@
 namespace lh {
 
 void LightController::start() {
-  instance = this;
+  publishOnStart();
   indicatorState = IndState::None;
-  isLeft = false;
-  isRight = false;
+  leftSwitch() = false;
+  rightSwitch() = false;
   invokeRepeating("IndicatorFunction", kFirstBlink, kBlinkInterval);
   radioChatterCounter = 0;
   // The headlight switch carries over from the previous truck; this truck's
   // lamps and the icon follow it so the first press turns them off.
-  setLamp(frontLights, isLightOn);
-  paint(Icon::Headlight, isLightOn ? pressedColour() : kWhite);
+  setLamp(frontLights, lightSwitch());
+  paint(Icon::Headlight, lightSwitch() ? pressedColour() : kWhite);
 }
 
 void LightController::onEnable() {
@@ -30,8 +30,8 @@ void LightController::onEnable() {
 // --- indicators and lights
 
 void LightController::leftIndOn() {
-  isLeft = !isLeft;
-  if (isLeft) {
+  leftSwitch() = !leftSwitch();
+  if (leftSwitch()) {
     // One indicator at a time: the new one replaces the other or the hazard.
     clearTurn(false);
     paint(Icon::Double, kWhite);
@@ -47,8 +47,8 @@ void LightController::leftIndOn() {
 }
 
 void LightController::rightIndOn() {
-  isRight = !isRight;
-  if (isRight) {
+  rightSwitch() = !rightSwitch();
+  if (rightSwitch()) {
     clearTurn(true);
     paint(Icon::Double, kWhite);
     indicatorState = IndState::RightInd;
@@ -114,9 +114,9 @@ void LightController::IndicatorFunction() {
 
 void LightController::frontLightsToggle() {
   lightsOnSound();
-  isLightOn = !isLightOn;
-  paint(Icon::Headlight, isLightOn ? pressedColour() : kWhite);
-  setLamp(frontLights, isLightOn);
+  lightSwitch() = !lightSwitch();
+  paint(Icon::Headlight, lightSwitch() ? pressedColour() : kWhite);
+  setLamp(frontLights, lightSwitch());
 }
 
 void LightController::changeLeftInd(GameObject& leftIndicator) { leftInd = leftIndicator; }
@@ -149,7 +149,7 @@ void LightController::playWiperSound() {
 void LightController::playRadioChatter() {
   if (radioChatter) return;
   if (radioChatterClips.empty()) {
-    Log::error("LightController on '" + gameObject().path() + "': radioChatterClips is empty, no radio message to play");
+    Log::error(typeName() + " on '" + gameObject().path() + "': radioChatterClips is empty, no radio message to play");
     return;
   }
   const auto count = static_cast<int>(radioChatterClips.size());
@@ -202,11 +202,11 @@ void LightController::dropSource(Handle<AudioSource>& source) {
 
 void LightController::clearTurn(bool left) {
   if (left) {
-    isLeft = false;
+    leftSwitch() = false;
     setLamp(leftInd, false);
     paint(Icon::Left, kWhite);
   } else {
-    isRight = false;
+    rightSwitch() = false;
     setLamp(rightInd, false);
     paint(Icon::Right, kWhite);
   }
@@ -216,7 +216,7 @@ void LightController::setLamp(const Handle<GameObject>& lamp, bool lit) {
   if (GameObject* go = lamp.get()) {
     go->setActive(lit);
   } else {
-    Log::error("LightController on '" + gameObject().path() + "': a lamp (leftInd, rightInd or frontLights) is not set");
+    Log::error(typeName() + " on '" + gameObject().path() + "': a lamp (leftInd, rightInd or frontLights) is not set");
   }
 }
 
@@ -225,26 +225,28 @@ bool LightController::lampLit(const Handle<GameObject>& lamp) const {
   return go && go->activeSelf();
 }
 
+GameplayController* LightController::controller() const { return GameControllerScript::instance.get(); }
+
 Color LightController::pressedColour() {
-  const GameControllerScript* gc = GameControllerScript::instance.get();
+  const GameplayController* gc = controller();
   return gc ? gc->btnPressedColor : kWhite;
 }
 
 void LightController::paint(Icon icon, const Color& colour) {
-  const GameControllerScript* gc = GameControllerScript::instance.get();
+  const GameplayController* gc = controller();
   if (!gc) {
     // The blink runs twice a second; one line is enough.
     if (!warnedNoController_) {
       warnedNoController_ = true;
-      Log::error("LightController on '" + gameObject().path() + "': no gameplay controller, so no icon is coloured");
+      Log::error(typeName() + " on '" + gameObject().path() + "': no gameplay controller, so no icon is coloured");
     }
     return;
   }
-  Handle<Image> GameControllerScript::*field = &GameControllerScript::headlightIcon;
+  Handle<Image> GameplayController::*field = &GameplayController::headlightIcon;
   switch (icon) {
-    case Icon::Left: field = &GameControllerScript::leftIndicator; break;
-    case Icon::Right: field = &GameControllerScript::rightIndicator; break;
-    case Icon::Double: field = &GameControllerScript::doubleIndicatorIcon; break;
+    case Icon::Left: field = &GameplayController::leftIndicator; break;
+    case Icon::Right: field = &GameplayController::rightIndicator; break;
+    case Icon::Double: field = &GameplayController::doubleIndicatorIcon; break;
     case Icon::Headlight: break;
   }
   if (Image* image = (gc->*field).get()) image->color = colour;
