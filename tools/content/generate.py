@@ -37,6 +37,9 @@ def main():
     world.generate()
     vehicles.generate()
     scene.generate()
+    from drivingschool import scene as school, scenarios as school_scenarios  # noqa: E402
+    school.generate()
+    school_scenarios.generate()
     print("content written to", os.path.normpath(lib.OUT))
 
 
