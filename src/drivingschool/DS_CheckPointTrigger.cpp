@@ -1,5 +1,7 @@
 #include "drivingschool/DS_CheckPointTrigger.h"
 
+#include <algorithm>
+
 #include "drivingschool/DS_AlertTrigger.h"
 #include "drivingschool/DS_CheckPointsManager.h"
 #include "drivingschool/DS_GameController.h"
@@ -41,8 +43,22 @@ void DS_CheckPointTrigger::show(Handle<GameObject> DS_GameController::*field, co
 
 // --- entering, staying, leaving
 
+int DS_CheckPointTrigger::countContact(GameObject& volume, int change) {
+  // Volumes destroyed while touched send no exit; their entries go.
+  std::erase_if(contacts_, [](const auto& c) { return c.first.isEmpty(); });
+  for (auto& [handle, count] : contacts_) {
+    if (handle.get() != &volume) continue;
+    count = std::max(0, count + change);
+    return count;
+  }
+  if (change > 0) contacts_.emplace_back(Handle<GameObject>(&volume), change);
+  return std::max(0, change);
+}
+
 void DS_CheckPointTrigger::onTriggerEnter(Collider& other) {
   GameObject& go = other.gameObject();
+  const bool judged = go.compareTag("Alert") || go.compareTag("DSOperations") || go.compareTag("Civilian");
+  if (judged && countContact(go, +1) != 1) return;
   if (go.compareTag("CheckPoint")) HandleCheckPointCollision(other);
   if (go.compareTag("Alert")) HandleAlertTrigger(other);
   if (go.compareTag("DSOperations") && !dsOperationHandled) {
@@ -68,6 +84,8 @@ void DS_CheckPointTrigger::onTriggerStay(Collider& other) {
 
 void DS_CheckPointTrigger::onTriggerExit(Collider& other) {
   GameObject& go = other.gameObject();
+  const bool judged = go.compareTag("Alert") || go.compareTag("DSOperations") || go.compareTag("Civilian");
+  if (judged && countContact(go, -1) != 0) return;
   if (go.compareTag("DSOperations")) {
     if (const DS_TriggerCollider* volume = go.getComponent<DS_TriggerCollider>()) {
       const ds::RuleFlags flags = volume->flags();

@@ -5,6 +5,7 @@
 // violation. Each verdict pays or takes 30 to 54 coins at once, shows a reward
 // popup and an emoji on the driving canvas, and goes into the lesson report.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drivingschool/RuleJudge.h"
@@ -87,6 +88,11 @@ class DS_CheckPointTrigger : public Behaviour {
   // A scene object of the controller, shown or hidden; a missing one is logged.
   void show(Handle<GameObject> DS_GameController::*field, const char* name, bool on);
   DS_GameController* controller(const char* what) const;
+  // A truck touches a volume with several colliders (body, wheels): only the
+  // first to enter and the last to leave make the truck enter and leave it.
+  // Returns the volume's count after the change.
+  int countContact(GameObject& volume, int change);
+  std::vector<std::pair<Handle<GameObject>, int>> contacts_;
   Handle<GameObject> lastPickup_;
   bool lightMissingReported_ = false;
 };

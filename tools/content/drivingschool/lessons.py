@@ -215,7 +215,8 @@ class Lesson:
                 s0, s1 = ZONE_MARGIN, length - ZONE_MARGIN
                 centre = add(a, mul(d, (s0 + s1) / 2))
                 flag = "isSpeedLimit" if kind == "speed" else "isSchoolZone"
-                rules.append(town.rule_volume(tag + "Zone", lane(centre, d), d, (9, s1 - s0), **{flag: True}))
+                # The zone covers the whole street, both lanes.
+                rules.append(town.rule_volume(tag + "Zone", centre, d, (world.ROAD_WIDTH + 1, s1 - s0), **{flag: True}))
                 alerts.append(town.alert_volume(tag + "Alert", lane(add(a, mul(d, s0 - 8)), d), d, **{flag: True}))
                 props.append(town.sign(tag + "Sign", lane(add(a, mul(d, s0)), d, town.LANE + 5), d,
                                        "#ffffff" if kind == "speed" else "#f0d020", shape=3, label_color="#d02020"))

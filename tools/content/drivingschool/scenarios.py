@@ -82,31 +82,60 @@ def speed_for(lesson, action):
     return CRUISE
 
 
-def lesson_scenario(lesson):
+def lesson_scenario(lesson, broken=None):
+    """The lesson driven to its clear; with `broken`, one rule is broken on the
+    way (see VIOLATIONS) and the scenario checks the popup, the coins taken and
+    that the lesson goes on."""
     legs = lesson.legs()
-    out = ["# Lesson %d, %s, driven by the rules: %s." % (lesson.NUMBER, lesson.TITLE, ", ".join(lesson.RULES)),
-           "# Generated from the lesson's legs by tools/content/drivingschool/scenarios.py."]
+    b = broken or {}
+    if b:
+        out = ["# Lesson %d, %s: %s" % (lesson.NUMBER, lesson.TITLE, b["what"])]
+    else:
+        out = ["# Lesson %d, %s, driven by the rules: %s." % (lesson.NUMBER, lesson.TITLE, ", ".join(lesson.RULES))]
+    out.append("# Generated from the lesson's legs by tools/content/drivingschool/scenarios.py.")
     out += lesson_start(lesson)
     root = "/%s(Clone)/Route" % lesson.name()
     for k, (name, _, action) in enumerate(legs):
         if k > 0:
             # The next rule volume's entry is judged once the last popup has gone.
             out.append("wait-until field %s DS_CheckPointTrigger.dsOperationHandled == false 8" % TRUCK)
-        out.append('follow "%s/%s" %d 120' % (root, name, speed_for(lesson, action)))
-        out += leg_end(lesson, action, name)
+        if k == b.get("leg"):
+            out += b.get("before", [])
+            if b.get("stop_here") and "before" in b:
+                return "\n".join(out + violated(b) + goes_on()) + "\n"
+        if k == b.get("leg") and b.get("approach"):
+            # Up to the broken rule, the verdict, then back onto the leg ahead.
+            out += b["approach"] + violated(b) + b.get("recover", [])
+        follow = 'follow "%s/%s" %d 120' % (root, name, b.get("speed", {}).get(k, speed_for(lesson, action)))
+        if not (k == b.get("leg") and b.get("recover")):
+            out.append(follow)
+        end = leg_end(lesson, action, name)
+        if k == b.get("leg") and "after" in b:
+            # What the learner leaves out at the leg's end, then on past the rule; the next leg carries on.
+            out += [line for line in end if line not in b.get("drop", [])]
+            out += b["after"] + violated(b)
+            if b.get("stop_here"):
+                return "\n".join(out + goes_on()) + "\n"
+        else:
+            out += end
     verdicts = expected_verdicts(lesson)
+    broken_count = 1 if b else 0
+    if b.get("adds"): verdicts += 1
     out += [
         "# The destination parks the truck; the celebration leads to the dialog.",
         "wait-until active /HUD/LevelClear 15",
         'expect-text /HUD/LevelClear/Pages/Page0/Reward == "500"',
-        'expect-text /HUD/LevelClear/Pages/Page0/Report contains "Rules followed: %d   broken: 0"' % verdicts,
+        'expect-text /HUD/LevelClear/Pages/Page0/Report contains "Rules followed: %d   broken: %d"' % (verdicts - broken_count, broken_count),
     ]
-    for rule in sorted(set(lesson.RULES) - {"pedestrians", "road closed", "road works", "no left turn", "no parking"}):
+    if b:
+        out.append('expect-text /HUD/LevelClear/Pages/Page0/Report contains "Broken    %s at"' % b["rule"])
+    for rule in sorted(set(lesson.RULES) - {"pedestrians", "road closed", "road works", "no left turn", "no parking", b.get("rule")}):
         out.append('expect-text /HUD/LevelClear/Pages/Page0/Report contains "Followed  %s at"' % rule)
-    low, high = START_COINS + 500 + 30 * verdicts, START_COINS + 500 + 54 * verdicts
+    won = verdicts - broken_count
+    low, high = START_COINS + 500 + 30 * won - 54 * broken_count, START_COINS + 500 + 54 * won - 30 * broken_count
     nxt = min(lesson.NUMBER + 1, 21)
     out += [
-        "# Every verdict paid 30 to 54 coins at once, and the lesson 500.",
+        "# Every verdict paid or took 30 to 54 coins at once, and the lesson paid 500.",
         "expect-save int coins >= %d" % low,
         "expect-save int coins <= %d" % high,
         "expect-save int DrivingSchoolLevel == %d" % nxt,
@@ -115,9 +144,98 @@ def lesson_scenario(lesson):
     return "\n".join(out) + "\n"
 
 
+def goes_on():
+    return ["# The lesson goes on: still driving, controls on screen.",
+            "expect-field /GameController DS_GameController.currentState == 3",
+            "expect-active /HUD/Controller"]
+
+
+def _waypoints_through(lesson, leg, rule, metres):
+    import math
+    template = lesson.template()
+    rules = next(c for c in template["children"] if c["name"] == "Rules")
+    target = next(c for c in rules["children"] if c["name"] == rule)["transform"]["position"]
+    _, points, _ = lesson.legs()[leg]
+    dist = [math.hypot(p[0] - target[0], p[1] - target[2]) for p in points]
+    nearest = dist.index(min(dist))
+    last = next((i for i in range(nearest, len(points)) if dist[i] >= metres), len(points) - 1)
+    return ['"%s/Route/Leg%d/W%02d"' % (L(lesson.NUMBER), leg + 1, i + 1) for i in range(max(0, nearest - 2), last + 1)]
+
+
+def past(lesson, leg, rule, metres=12.0):
+    """The first waypoint of a leg at least `metres` beyond a rule volume."""
+    return _waypoints_through(lesson, leg, rule, metres)[-1]
+
+
+def through(lesson, leg, rule, kmh=25, metres=12.0):
+    """Along the leg's lane into a rule volume and out beyond it, waypoint by waypoint."""
+    return ["drive-to %s %d 60" % (w, kmh) for w in _waypoints_through(lesson, leg, rule, metres)]
+
+
+def violated(b):
+    """The verdict of the broken rule: the red popup, the crying face and the coins taken at once."""
+    return [
+        "wait-until text %s == \"  Rule Violated:  \" 6" % POPUP,
+        'expect-text "/HUD/VehicleCanvas/ClaimReward(Clone)/Credit" contains "-"',
+        'expect-active "/HUD/VehicleCanvas/ClaimReward(Clone)/Cry"',
+        'expect-active "/HUD/VehicleCanvas/CryEmoji(Clone)"',
+        "expect-save int coins <= %d" % (START_COINS + b.get("earned_before", 0) * 54 - 30),
+        "expect-save int coins >= %d" % (START_COINS + b.get("earned_before", 0) * 30 - 54),
+    ]
+
+
+def L(n): return "/DSLesson%02d(Clone)" % n
+
+
+# One scenario per rule kind in which the learner breaks it: which lesson, the
+# leg where it happens, what the learner leaves out (`drop`) and how the truck
+# is driven up to the broken rule (`after` the leg's end, or an `approach`
+# before the leg), and whether the scenario ends there with the lesson still on.
+def violations():
+    les = {l.NUMBER: l for l in lessons.all_lessons()}
+    stand = ["wait-until speed < 0.5 8", 'wait-until text %s == "  Rule Followed:  " 3' % POPUP]
+    return [
+        ("no-left-indicator", 12, dict(what="the left turn without the indicator.", rule="left turn", leg=0,
+                                       drop=["press /HUD/Controller/LeftInd"], after=through(les[12], 1, "Left1Rule"))),
+        ("no-right-indicator", 10, dict(what="the right turn without the indicator.", rule="right turn", leg=0,
+                                        drop=["press /HUD/Controller/RightInd"], after=through(les[10], 1, "Right1Rule"))),
+        ("uturn-unsignalled", 8, dict(what="the U-turn without the indicator.", rule="U-turn", leg=0, stop_here=True,
+                                      drop=["press /HUD/Controller/RightInd"],
+                                      after=['drive-to "%s/Rules/UTurnRule" 20 60' % L(8)])),
+        ("red-light", 13, dict(what="through the red light.", rule="traffic light", leg=0,
+                               drop=['wait-until active "%s/Props/Light/Red" 20' % L(13),
+                                     'wait-until active "%s/Props/Light/Green" 20' % L(13)],
+                               # Off as the light turns yellow: red follows before the truck is at the line.
+                               after=['wait-until active "%s/Props/Light/Yellow" 20' % L(13)] + through(les[13], 1, "Light1Rule", 25, 5.0))),
+        ("speeding", 5, dict(what="too fast in the 50 zone.", rule="speed limit", leg=0, speed={0: 70},
+                             approach=['drive-to "%s/Rules/Speed1Zone" 70 60' % L(5)])),
+        ("school-zone-speeding", 6, dict(what="too fast past the school.", rule="school zone", leg=0, speed={0: 55},
+                                         approach=['drive-to "%s/Rules/School1Zone" 55 60' % L(6)])),
+        ("rolling-stop", 14, dict(what="rolling through the stop sign.", rule="stop sign", leg=0, earned_before=1, drop=stand,
+                                  after=["drive-to %s 25 60" % past(les[14], 1, "Stop2Rule", 22)])),
+        ("no-yield", 7, dict(what="through the yield line without stopping.", rule="yield", leg=0, drop=stand,
+                             after=["drive-to %s 25 60" % past(les[7], 1, "Yield1Rule", 22)])),
+        ("pedestrian", 15, dict(what="hitting a pedestrian at the zebra crossing.", rule="pedestrian", leg=0, adds=True,
+                                approach=['drive-to "%s/Rules/Pedestrians/Walker1" 18 60' % L(15)],
+                                recover=['drive-to "%s/Route/Leg1/W%02d" 18 60' % (L(15), len(les[15].legs()[0][1]))])),
+        ("road-closed", 10, dict(what="past the road-closed sign.", rule="no entry", leg=1, stop_here=True, before=[
+            'drive-to "%s/Rules/Closed1Forbidden" 20 40' % L(10)])),
+        ("road-works", 11, dict(what="into the road works.", rule="no entry", leg=1, stop_here=True, before=[
+            'drive-to "%s/Rules/Works1Forbidden" 20 40' % L(11)])),
+        ("no-left-turn", 16, dict(what="turning left where it is not allowed.", rule="no entry", leg=0, stop_here=True, before=[
+            'drive-to "%s/Rules/Noentry1Forbidden" 20 60' % L(16)])),
+        ("no-parking", 17, dict(what="stopping in the no-parking bay.", rule="no entry", leg=0, stop_here=True, before=[
+            'drive-to "%s/Rules/Noparking0Bay" 20 60' % L(17)])),
+    ]
+
+
 def generate():
     folder = os.path.join(OUT, "scenarios", "drivingschool")
     os.makedirs(folder, exist_ok=True)
     for lesson in lessons.all_lessons():
         with open(os.path.join(folder, "lesson%02d.scn" % lesson.NUMBER), "w") as f:
             f.write(lesson_scenario(lesson))
+    by_number = {l.NUMBER: l for l in lessons.all_lessons()}
+    for name, number, broken in violations():
+        with open(os.path.join(folder, "broken-%s.scn" % name), "w") as f:
+            f.write(lesson_scenario(by_number[number], broken))
