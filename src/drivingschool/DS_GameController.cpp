@@ -8,6 +8,7 @@
 #include "boot/SaveKeys.h"
 #include "drivingschool/DS_LightController.h"
 #include "drivingschool/DS_MissionController.h"
+#include "drivingschool/DS_TriggerCollider.h"
 #include "game/SharedReflection.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -52,7 +53,11 @@ Routine DS_GameController::LevelsInstantiation(float delay) {
     logError("DSLevelsTemplates has no lesson template for lesson " + std::to_string(DSLevel));
     co_return;
   }
-  engine().instantiate(*DSLevelsTemplates[static_cast<std::size_t>(index)]);
+  GameObject* lesson = engine().instantiate(*DSLevelsTemplates[static_cast<std::size_t>(index)]);
+  // Still playable to its destination, but nothing in it is judged.
+  if (lesson && lesson->getComponentsInChildren<DS_TriggerCollider>(true).empty()) {
+    Log::warning(lesson->path() + ": lesson " + std::to_string(DSLevel) + " has no rule volume (DS_TriggerCollider), so no rule is judged in it");
+  }
 }
 
 void DS_GameController::onEngineStarted() {

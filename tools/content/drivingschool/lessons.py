@@ -239,6 +239,10 @@ class Lesson:
                          "noentry": {"isExitRoad": True}}[kind]
                 rules.append(town.rule_volume(tag + "Forbidden", centre, way, (14, 10), **flags))
                 props.append(town.barrier(tag + "Barrier", add(node, mul(way, town.HALF + 18)), way))
+                if kind != "noentry":
+                    # Crashing on through the closure ends the lesson.
+                    rules.append(obj(tag + "Fail", [box([14, 4, 10], center=[0, 2, 0], trigger=True)],
+                                     pos=p3(add(node, mul(way, town.HALF + 40))), rot=[0, yaw(way), 0], tag="LevelFailed"))
                 if kind == "works":
                     props.append(town.cones(tag + "Cones", add(node, mul(way, town.HALF + 4)), add(node, mul(way, town.HALF + 30)), 7))
                 props.append(town.sign(tag + "Sign", lane(add(node, mul(way, town.HALF + 2)), way, town.HALF + 1), mul(way, -1),
