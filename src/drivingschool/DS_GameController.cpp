@@ -10,6 +10,7 @@
 #include "drivingschool/DS_MissionController.h"
 #include "drivingschool/DS_TriggerCollider.h"
 #include "game/SharedReflection.h"
+#include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -22,17 +23,11 @@ void DS_GameController::awake() {
   GameplayController::awake();
 }
 
-void DS_GameController::readSavedLevels() {
-  SaveStore& save = engine().save();
-  DSLevel = save.get(keys::DrivingSchoolLevel);
-  const int last = std::max(1, std::min(kLessons, static_cast<int>(DSLevelsTemplates.size())));
-  if (DSLevel >= 1 && DSLevel <= last) return;
-  // The menu keeps the level within the lessons; anything else is repaired so the school stays playable.
-  const int repaired = std::clamp(DSLevel, 1, last);
-  logError("the saved \"DrivingSchoolLevel\" " + std::to_string(DSLevel) + " is not a lesson (1 to " +
-           std::to_string(last) + "); lesson " + std::to_string(repaired) + " is played");
-  DSLevel = repaired;
-  save.set(keys::DrivingSchoolLevel, repaired);
+bool DS_GameController::readSavedLevels() {
+  DSLevel = engine().save().get(keys::DrivingSchoolLevel);
+  // The scene plays a lesson it has, whatever the save says.
+  return settlePlayableLevel(engine(), gameObject().path() + " (DS_GameController)", keys::DrivingSchoolLevel,
+                             DSLevelsTemplates, DSLevel);
 }
 
 void DS_GameController::start() {

@@ -92,7 +92,7 @@ class DS_GameController : public GameplayController {
 
  protected:
   bool& distanceRunning() override { return isGamePlay; }
-  void readSavedLevels() override;
+  bool readSavedLevels() override;
   std::vector<float>* levelTimerList(int& index) override;
   void playCelebration() override;
   std::optional<int> nextLevelScene() override;

@@ -21,7 +21,7 @@ void GameplayController::awake() {
   _spawnCheck = false;
   counter = 1.0f;
 
-  readSavedLevels();
+  if (!readSavedLevels()) return;
 
   e.scenes().loadScene(environment, LoadMode::Additive);
 

@@ -191,8 +191,9 @@ class GameplayController : public Behaviour {
   // --- what each mode's controller says for itself
   // The class's own static isGamePlay, which DistanceCheck sets.
   virtual bool& distanceRunning() = 0;
-  // Reads the mode's saved level numbers, before the environment loads.
-  virtual void readSavedLevels() {}
+  // Reads the mode's saved level numbers, before the environment loads;
+  // false when the scene has no level to play and creation stops there.
+  virtual bool readSavedLevels() { return true; }
   // Mode-wise set-up after the environment has loaded.
   virtual void modeSetUp() {}
   // The last step of creation (the banner request in the career).

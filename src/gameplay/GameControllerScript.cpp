@@ -6,6 +6,7 @@
 
 #include "boot/SaveKeys.h"
 #include "environment/SkyboxChanger.h"
+#include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScriptError.h"
@@ -16,10 +17,15 @@
 
 namespace lh {
 
-void GameControllerScript::readSavedLevels() {
+bool GameControllerScript::readSavedLevels() {
   SaveStore& save = engine().save();
   careerlevel = save.get(keys::CareerLevel);
   oilTankerLevel = save.get(keys::OilTankerLevel);
+  // The scene plays a level it has, whatever the save says.
+  if (oilTankerMode && !settlePlayableLevel(engine(), gameObject().path() + " (GameControllerScript)",
+                                            keys::OilTankerLevel, oilTankerLevelTemplates, oilTankerLevel))
+    return false;
+  return true;
 }
 
 void GameControllerScript::afterCreation() {

@@ -132,7 +132,7 @@ class GameControllerScript : public GameplayController {
 
  protected:
   bool& distanceRunning() override { return isGamePlay; }
-  void readSavedLevels() override;
+  bool readSavedLevels() override;
   void modeSetUp() override { ModeWiseChecks(); }
   void afterCreation() override;
   std::vector<float>* levelTimerList(int& index) override;
