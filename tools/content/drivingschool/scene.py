@@ -45,6 +45,10 @@ def touch(name, pos, size, s):
                                   "onPointerUp": [[H + "Controller/%s:TouchButton" % name, "Release"]]}}], [label(s, 36)])
 
 
+def lamp():
+    return look("Lamp", "#ffffff", True, size=(90, 10), pos=(0, -36))
+
+
 controller = panel("Controller", [
     obj("Pedals", [rt((700, -380), (500, 260))], []),
     touch("Accelerator", (820, -360), (200, 280), "GAS"),
@@ -54,10 +58,11 @@ controller = panel("Controller", [
     obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
     obj("Steering", [rt((-700, -380), (500, 260))], []),
     button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
-    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848"),
-    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848"),
-    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848"),
-    button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
+    # Each light button carries a lamp strip the lights colour: white when off, amber when on.
+    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848", children=[lamp()]),
+    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848", children=[lamp()]),
+    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848", children=[lamp()]),
+    button("HeadLights", (200, 460), (130, 90), "Lights", [gc("HeadLights")], "#303848", children=[lamp()]),
     button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
 ], active=False)
 
@@ -169,15 +174,15 @@ def signs():
 
 
 def popup_templates():
-    popup = obj("ClaimReward", [rt((0, 300), (620, 130)), img("#000000b0", ray=False), {"DS_ClaimRewards": {
+    popup = obj("ClaimReward", [rt((0, 300), (760, 130)), img("#000000b0", ray=False), {"DS_ClaimRewards": {
         "contextText": "Context", "creditText": "Credit", "happyEmoji": "Happy", "cryEmoji": "Cry"}}], [
-        obj("Context", [rt((-90, 0), (420, 100)), txt("", 40)]),
-        obj("Credit", [rt((200, 0), (160, 100)), txt("", 48)]),
-        obj("Happy", [rt((-260, 0), (90, 90)), img("#40e060", ray=False)], [label(":)", 40)], active=False),
-        obj("Cry", [rt((-260, 0), (90, 90)), img("#4080ff", ray=False)], [label(":(", 40)], active=False),
+        obj("Context", [rt((-20, 0), (420, 100)), txt("", 40)]),
+        obj("Credit", [rt((270, 0), (160, 100)), txt("", 48)]),
+        obj("Happy", [rt((-315, 0), (90, 90)), img("#40e060", ray=False)], [label(":)", 40)], active=False),
+        obj("Cry", [rt((-315, 0), (90, 90)), img("#4080ff", ray=False)], [label(":(", 40)], active=False),
     ])
-    happy = obj("HappyEmoji", [rt((420, 300), (120, 120)), img("#40e060", ray=False), {"DS_DestroyObject": {}}], [label(":D", 56)])
-    cry = obj("CryEmoji", [rt((420, 300), (120, 120)), img("#4080ff", ray=False), {"DS_DestroyObject": {}}], [label(":'(", 56)])
+    happy = obj("HappyEmoji", [rt((500, 300), (120, 120)), img("#40e060", ray=False), {"DS_DestroyObject": {}}], [label(":D", 56)])
+    cry = obj("CryEmoji", [rt((500, 300), (120, 120)), img("#4080ff", ray=False), {"DS_DestroyObject": {}}], [label(":'(", 56)])
     return {"ClaimReward": popup, "HappyEmoji": happy, "CryEmoji": cry}
 
 
@@ -236,8 +241,8 @@ FIELDS = {
     "soundSlider": H + "Pause/Pages/Page0/SoundSlider", "musicSlider": H + "Pause/Pages/Page0/MusicSlider",
     "buttonsSelected": H + "Pause/Pages/Page1/Buttons/Selected", "steeringSelected": H + "Pause/Pages/Page1/Steering/Selected",
     "tiltSelected": H + "Pause/Pages/Page1/Tilt/Selected",
-    "leftIndicator": H + "Controller/LeftInd", "rightIndicator": H + "Controller/RightInd",
-    "headlightIcon": H + "Controller/HeadLights", "doubleIndicatorIcon": H + "Controller/Hazard",
+    "leftIndicator": H + "Controller/LeftInd/Lamp", "rightIndicator": H + "Controller/RightInd/Lamp",
+    "headlightIcon": H + "Controller/HeadLights/Lamp", "doubleIndicatorIcon": H + "Controller/Hazard/Lamp",
     "btnPressedColor": "#ffa000", "gamePlayMusic": "/Music",
     "truckArray": ["@" + t[0] for t in TRUCKS], "currentTruck": 0,
     "leftIndicatorButton": H + "Controller/LeftInd", "rightIndicatorButton": H + "Controller/RightInd",
