@@ -33,7 +33,8 @@ ENTRY_RULES = {"left", "right", "light", "uturn"}
 
 
 class Lesson:
-    def __init__(self, number, title, rules, instruction, alert, route, features, time=240, panel=False, icon="lesson"):
+    def __init__(self, number, title, rules, instruction, alert, route, features, time=240, panel=False, icon="lesson",
+                 traffic=False):
         self.NUMBER = number
         self.TITLE = title
         self.RULES = rules              # what the lesson teaches, for the README and the report check
@@ -45,6 +46,7 @@ class Lesson:
         self.features = features        # [(kind, index, extra...)]
         self.panel = panel              # the first lessons stop in slow motion to show the control to press
         self.uturn = any(f[0] == "uturn" for f in features)
+        self.traffic = traffic          # the town's traffic runs once the engine starts
 
     def name(self): return "DSLesson%02d" % self.NUMBER
     def root(self): return "/" + self.name()
@@ -144,7 +146,7 @@ class Lesson:
             cps.append(obj("CP%d" % (n + 1), template="CareerCheckpoint", pos=p3(p), rot=[0, yaw(d), 0]))
         rules, alerts, props = self.furniture()
         root = self.root()
-        return obj(self.name(), [{"DS_MissionController": {"isTrafficOn": False, "_spawnPoint": root + "/SpawnPoint"}}], [
+        return obj(self.name(), [{"DS_MissionController": {"isTrafficOn": self.traffic, "_spawnPoint": root + "/SpawnPoint"}}], [
             obj("SpawnPoint", pos=p3(spawn_pts[0], 1.0), rot=[0, yaw(d0), 0]),
             obj("Rules", None, rules),
             obj("Alerts", None, alerts),
@@ -239,6 +241,9 @@ class Lesson:
                          "noentry": {"isExitRoad": True}}[kind]
                 rules.append(town.rule_volume(tag + "Forbidden", centre, way, (14, 10), **flags))
                 props.append(town.barrier(tag + "Barrier", add(node, mul(way, town.HALF + 18)), way))
+                # Traffic driving up to the closure is taken off the road.
+                rules.append(obj(tag + "TrafficStop", [box([14, 4, 4], center=[0, 2, 0], trigger=True), {"DS_TrafficCollision": {}}],
+                                 pos=p3(add(node, mul(way, town.HALF + 22))), rot=[0, yaw(way), 0]))
                 if kind != "noentry":
                     # Crashing on through the closure ends the lesson.
                     rules.append(obj(tag + "Fail", [box([14, 4, 10], center=[0, 2, 0], trigger=True)],
@@ -307,11 +312,11 @@ LESSONS = [
     Lesson(10, "Road closed", ["right turn", "road closed"],
            "The road ahead is closed. Do not drive past the barrier: turn right with the indicator on and follow the detour.",
            "Road closed ahead.",
-           [(200, 230), (200, 400), (330, 400)], [("closed", 1, N), ("right", 1), ("courtesy", 1, "isTurnRightOrLeft")], time=200),
+           [(200, 230), (200, 400), (330, 400)], [("closed", 1, N), ("right", 1), ("courtesy", 1, "isTurnRightOrLeft")], time=200, traffic=True),
     Lesson(11, "Road works", ["left turn", "road works"],
            "Workers are digging up the road ahead. Keep out of the works: turn left with the indicator on.",
            "Road works ahead.",
-           [(-200, 230), (-200, 400), (-330, 400)], [("works", 1, N), ("left", 1)], time=200),
+           [(-200, 230), (-200, 400), (-330, 400)], [("works", 1, N), ("left", 1)], time=200, traffic=True),
     Lesson(12, "Left, then right", ["left turn", "right turn"],
            "Two turns in a row. Signal left for the first, switch it off, then signal right for the second.",
            "Two turns ahead.",
@@ -331,7 +336,7 @@ LESSONS = [
     Lesson(16, "No left turn", ["no left turn", "turn restriction"],
            "Turning left is not allowed at the next junction. Go straight on.",
            "No left turn ahead.",
-           [(400, 230), (400, 400), (400, 520)], [("noentry", 1, W), ("courtesy", 1, "isNotToTurnLeft")], time=200),
+           [(400, 230), (400, 400), (400, 520)], [("noentry", 1, W), ("courtesy", 1, "isNotToTurnLeft")], time=200, traffic=True),
     Lesson(17, "Parking rules", ["no parking", "yield", "right turn"],
            "Do not stop in the yellow no-parking bay. Give way at the yield line and turn right.",
            "No parking, then yield.",
