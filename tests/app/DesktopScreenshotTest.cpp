@@ -187,6 +187,28 @@ TEST(DesktopContentScreenshotTest, TheTestWorldComesUpOnScreen) {
   EXPECT_GT(colours.size(), 20u);
 }
 
+// The menu's quit button closes the window: the run ends long before the
+// screenshot frame it was given, and writes no picture.
+TEST(DesktopQuitTest, QuitThenYesClosesTheWindow) {
+  if (!std::filesystem::exists("content/scenarios/menu/quit.scn")) GTEST_SKIP() << "no quit scenario in content/";
+  auto dir = std::filesystem::temp_directory_path() / ("lh_desktop_quit_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "never.png").string();
+  const std::string log = (dir / "run.log").string();
+  const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 '" + std::string(LH_DESKTOP_EXE) +
+                          "' --scenario content/scenarios/menu/quit.scn --screenshot '" + png +
+                          "' --screenshot-frame 20000 --width 640 --height 360 > '" + log + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::string out = readAll(log);
+  const bool wrote = std::filesystem::exists(png);
+  std::filesystem::remove_all(dir);
+  if (code == kDesktopExitNoDisplay) GTEST_SKIP() << "no offscreen OpenGL 3.3 display on this machine (EGL)";
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_FALSE(wrote) << out;
+  EXPECT_NE(out.find("the game quit"), std::string::npos) << out;
+}
+
 #else
 
 TEST(DesktopScreenshotTest, NeedsTheDesktopFrontEnd) {

@@ -13,18 +13,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/core/HeadlessHost.h"
 #include "app/core/HeadlessRun.h"
 #include "app/core/Options.h"
+#include "app/core/Scenario.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopDrive.h"
+#include "app/desktop/DesktopIcons.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopUi.h"
 #include "app/desktop/DesktopUiMapping.h"
@@ -127,6 +131,24 @@ ImFont* loadFont() {
   return io.Fonts->AddFontDefault();
 }
 
+// Only the glyphs the UI names, so the atlas stays small. Without the font
+// (not installed) icons fall back to words.
+ImFont* loadIconFont() {
+  if (!std::filesystem::exists(kIconFontPath)) {
+    Log::info(std::string("Desktop: no icon font at ") + kIconFontPath + "; icons show as words");
+    return nullptr;
+  }
+  static ImVector<ImWchar> ranges;
+  if (ranges.empty()) {
+    ImFontGlyphRangesBuilder b;
+    for (const IconGlyph& g : kIcons) b.AddChar(static_cast<ImWchar>(g.codepoint));
+    b.BuildRanges(&ranges);
+  }
+  ImFontConfig cfg;
+  cfg.GlyphMinAdvanceX = 64.0f;
+  return ImGui::GetIO().Fonts->AddFontFromFileTTF(kIconFontPath, 64.0f, &cfg, ranges.Data);
+}
+
 bool startContent(Engine& engine, const LaunchOptions& options) {
   const char* demo = std::getenv("LH_DESKTOP_SCENE");
   if (demo && std::string(demo) == "demo") {
@@ -149,7 +171,8 @@ bool startContent(Engine& engine, const LaunchOptions& options) {
       return false;
     }
     engine.scenes().loadScene(options.scene);
-  } else {
+  } else if (options.scenarioPath.empty()) {
+    // A scenario starts with its own load, as it does headless.
     engine.scenes().loadScene(0);
   }
   return true;
@@ -192,7 +215,8 @@ int runDesktop(const LaunchOptions& options) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
-  ImFont* font = loadFont();
+  UiFonts fonts{loadFont(), loadIconFont()};
+  std::set<std::string> reportedIcons;
   ImGui_ImplSDL2_InitForOpenGL(sdl.window, sdl.gl);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   sdl.imgui = true;
@@ -222,6 +246,17 @@ int runDesktop(const LaunchOptions& options) {
   UiSystem& ui = installUi(engine);
   applyLaunchOptions(options, engine);
   if (!startContent(engine, options)) return 1;
+
+  if (!options.scenarioPath.empty()) {
+    // The scenario plays at full speed on the window's layout, then the loop
+    // below shows (and shoots) where it left the game.
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(sdl.window, &dw, &dh);
+    ui.setScreenSize({static_cast<float>(dw), static_cast<float>(dh)});
+    host.step();
+    ScenarioRunner runner(host, std::cout);
+    if (const ScenarioOutcome outcome = runner.runFile(options.scenarioPath); !outcome.passed()) return outcome.exitCode;
+  }
 
   DesktopAudio audio;
   if (AudioSystem* a = engine.module<AudioSystem>()) audio.open(*a);
@@ -306,6 +341,8 @@ int runDesktop(const LaunchOptions& options) {
         default: break;
       }
     }
+    // The menu's quit button asks the device to quit; the window closes with it.
+    if (engine.device().quitRequested()) running = false;
     if (!running) break;
 
     input.rightTrigger = input.leftTrigger = input.leftStickX = 0.0f;
@@ -347,7 +384,11 @@ int runDesktop(const LaunchOptions& options) {
     Vec2 toDisplay(ImGui::GetIO().DisplaySize.x / std::max(metrics.drawableSize.x, 1.0f),
                    ImGui::GetIO().DisplaySize.y / std::max(metrics.drawableSize.y, 1.0f));
     drawMinimap(engine, renderer, items, fv, bg, {dw, dh}, toDisplay);
-    drawUiModel(ui, bg, font, toDisplay);
+    UiDrawState drawState;
+    drawState.reported = &reportedIcons;
+    if (VehicleRegistry* vr = engine.module<VehicleRegistry>(); vr && vr->mobileInput())
+      drawState.steeringWheel = vr->mobileInput()->steeringWheel;
+    drawUiModel(ui, bg, fonts, toDisplay, drawState);
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
     ImGui::Render();

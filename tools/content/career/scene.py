@@ -47,20 +47,22 @@ controller = panel("Controller", [
         [label("v  v", 40)], active=False),
     touch("Left", (-820, -380), (200, 200), "<"),
     touch("Right", (-580, -380), (200, 200), ">"),
-    obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
+    obj("SteeringWheel", [rt((-700, -360), (320, 320)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}}], active=False),
     obj("Steering", [rt((-700, -380), (500, 260))], []),
-    button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
-    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848"),
-    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848"),
-    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848"),
-    button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
-    button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
-    button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
+    icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
+    # The light controller tints these icons: white off, the pressed colour on.
+    icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
+    icon_button("Hazard", (-70, 460), (110, 90), "hazard", [gc("DoubleInd")]),
+    icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
+    icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
+    icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
+    # Below the minimap, which takes the top-right corner.
+    icon_button("EngineOff", (880, 180), (110, 90), "power", [gc("toggleEngineOff")]),
     # Shown once it rains: the wipers start with the first press.
-    button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
-                                                        [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False),
-    button("WipersOn", (320, 460), (110, 90), "Wiping", [[H + "Controller/WipersOff", "SetActive", True],
-                                                          [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
+    icon_button("WipersOff", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
+                                                          [H + "Controller/WipersOff", "SetActive", False]], active=False),
+    icon_button("WipersOn", (320, 460), (110, 90), "wipers", [[H + "Controller/WipersOff", "SetActive", True],
+                                                           [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
 ], active=False)
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
@@ -113,12 +115,13 @@ def hud(extra):
     obj("MiniMap", [rt((-40, -40), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
                     {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
     controller,
-    obj("DriverMessage", [rt((0, -60), (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
+    obj("DriverMessage", [rt((0, -160), (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
                           {"TweenAnimation": {"id": "psf11", "animationType": 0, "endValue": [1, 1, 1], "duration": 0.3, "autoPlay": False, "autoKill": False}},
                           {"TweenAnimation": {"id": "psf22", "animationType": 0, "endValue": [0, 0, 0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
         [obj("Banner", [FULL, txt("", 40)])]),
     obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
-        obj("Entries", [FULL]), obj("Notification", [rt((360, 200), (40, 40)), img("#ff4040", ray=False)], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
+        obj("Entries", [FULL]), obj("Notification", [rt((0, 0), (56, 56), amin=(0, 1), amax=(0, 1), pivot=(0, 1)),
+                                             {"Image": {"color": "#ff6040", "sprite": "icon:message", "raycastTarget": False}}], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
     panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
     panel("ControlDialog", [
         text("Title", "Choose your controls", (0, 280), (1200, 120), 80),
@@ -130,7 +133,8 @@ def hud(extra):
         text("Hint", "Slide to back the truck into the bay", (0, 200), (1400, 100), 60),
         obj("Slider", [rt((0, -200), (1000, 80)), img("#404858"), {"Slider": {"value": 0, "onValueChanged": [gc("DistanceCheck", False), gc("IncrementSlider")]}}]),
     ], active=False),
-    panel("Congratulations", [text("Message", "Well driven!", (0, 200), (1200, 140), 100)], active=False),
+    # Above the parking hint, which stays up under it.
+    panel("Congratulations", [text("Message", "Well driven!", (0, 340), (1200, 140), 100)], active=False),
     levelClear, gameOver, pause,
     # Counts the reward on the level-clear dialog. It lives outside the dialog so that
     # its balance is read when the level starts, before the clear pays the reward.
@@ -251,7 +255,7 @@ def generate():
         obj("CutScenes", [{"CutscenesHandler": {"careerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
         obj("StopPlayer", [{"StopPlayer": {}}]),
         obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
-            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["driver1", "driver2"], "sliderBar": H + "Chat/ChatBar",
+            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["icon:driver", "icon:driver-alt"], "sliderBar": H + "Chat/ChatBar",
             "notificationIcon": H + "Chat/Notification",
             "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
         obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),
