@@ -25,7 +25,9 @@
 #include "app/core/Options.h"
 #include "app/core/Scenario.h"
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/DesktopAds.h"
 #include "app/desktop/DesktopAudio.h"
+#include "app/desktop/DesktopCamera.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopDrive.h"
 #include "app/desktop/DesktopIcons.h"
@@ -33,6 +35,7 @@
 #include "app/desktop/DesktopUi.h"
 #include "app/desktop/DesktopUiMapping.h"
 #include "app/desktop/DesktopView.h"
+#include "app/desktop/DesktopWindow.h"
 #include "app/desktop/GlRenderer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -43,6 +46,7 @@
 #include "platform/minimap/Minimap.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderQuery.h"
+#include "platform/sdk/SdkServices.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehicleRegistry.h"
 
@@ -70,6 +74,14 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     case SDLK_c: return Key::C;
     case SDLK_r: return Key::R;
     case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_v: return Key::V;
+    case SDLK_k: return Key::K;
+    case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_EQUALS: case SDLK_PLUS: case SDLK_KP_PLUS: return Key::Equals;
+    case SDLK_n: return Key::N;
+    case SDLK_m: return Key::M;
+    case SDLK_F6: return Key::F6;
+    case SDLK_F7: return Key::F7;
     default: return std::nullopt;
   }
 }
@@ -86,6 +98,10 @@ std::optional<PadButton> padButtonOf(std::uint8_t b) {
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
     default: return std::nullopt;
   }
 }
@@ -261,7 +277,13 @@ int runDesktop(const LaunchOptions& options) {
   DesktopAudio audio;
   if (AudioSystem* a = engine.module<AudioSystem>()) audio.open(*a);
 
+  AdOverlay adOverlay;
+  SdkServices* sdk = engine.module<SdkServices>();
+  DesktopWindow window;
+  if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) window.setFullscreen(sdl.window, true);
   InputSample input;
+  InputSample previousInput;
+  CameraViews cameraViews;
   HeldControls heldControls;
   DriveFeeder driveFeeder;
   ControlNames names;
@@ -303,12 +325,29 @@ int runDesktop(const LaunchOptions& options) {
           }
           break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          if (auto k = keyOf(ev.key.keysym.sym)) input.setKey(*k, ev.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+          const bool down = ev.type == SDL_KEYDOWN;
+          const SDL_Keycode sym = ev.key.keysym.sym;
+          if (down && !ev.key.repeat &&
+              (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT)))) {
+            window.toggleFullscreen(sdl.window);
+            break;
+          }
+          if (down && sym == SDLK_ESCAPE && sdk && adOverlay.showing()) {
+            adOverlay.escape(sdk->ads());
+            break;
+          }
+          if (auto k = keyOf(sym)) input.setKey(*k, down);
           break;
+        }
         case SDL_MOUSEBUTTONDOWN:
           mouse = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
-          if (ev.button.button == SDL_BUTTON_LEFT) {
+          if (ev.button.button == SDL_BUTTON_LEFT && sdk && adOverlay.showing()) {
+            // A full-screen ad takes every click; only its close button acts.
+            const Vec2 at = mouse * Vec2(ImGui::GetIO().DisplaySize.x / std::max(metrics.windowSize.x, 1.0f),
+                                         ImGui::GetIO().DisplaySize.y / std::max(metrics.windowSize.y, 1.0f));
+            adOverlay.click(sdk->ads(), at);
+          } else if (ev.button.button == SDL_BUTTON_LEFT) {
             mouseDown = true;
             ui.pointerDown(windowToUi(mouse, metrics), 0);
           } else if (ev.button.button == SDL_BUTTON_RIGHT) {
@@ -358,7 +397,20 @@ int runDesktop(const LaunchOptions& options) {
     float dt = screenshotMode ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
     last = now;
 
+    if (sdk) adOverlay.update(sdk->ads(), dt, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
+    if (adOverlay.showing()) {
+      // The game runs on under the ad, but the player's keys do not reach it.
+      input = InputSample{};
+    }
     if (focused) {
+      // Keys that act once as they go down: the game's own keys and the camera.
+      forEachNewBinding(input, previousInput, names, [&](const Binding& b) {
+        if (!b.gameKey.empty()) engine.device().pressKeyThisFrame(std::string(b.gameKey));
+        if (b.action == DesktopAction::CameraView)
+          Log::info(std::string("Desktop: ") + cameraViewName(cameraViews.next(engine)) + " view");
+      });
+      previousInput = input;
+      cameraViews.update(engine);
       heldControls.update(engine, ui, input, names);
       SteeringMode mode = steeringModeOf(engine);
       DriveCommand drive = mapDriving(input, mode, wheel, dt);
@@ -391,6 +443,7 @@ int runDesktop(const LaunchOptions& options) {
     drawUiModel(ui, bg, fonts, toDisplay, drawState);
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
+    if (sdk) adOverlay.draw(sdk->ads(), *ImGui::GetForegroundDrawList(), fonts, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
     ImGui::Render();
     glViewport(0, 0, dw, dh);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
