@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/content/ContentValues.h"
+#include "platform/sdk/SdkServices.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiSystem.h"
 
@@ -221,6 +222,33 @@ struct ScenarioRunner::Impl {
 
   GameObject* object(const std::string& path) { return findObjectByPath(engine(), unquote(path)); }
 
+  AdsSdk* ads() {
+    SdkServices* s = engine().module<SdkServices>();
+    return s ? &s->ads() : nullptr;
+  }
+
+  // What ad is on screen: the full-screen one, else "banner" for a showing banner.
+  std::string adOnScreen() {
+    AdsSdk* a = ads();
+    if (!a) return "none";
+    if (const auto ad = a->visibleAd()) {
+      switch (ad->kind) {
+        case AdKind::Interstitial: return "interstitial";
+        case AdKind::RewardedInterstitial: return "rewarded";
+        case AdKind::AppOpen: return "app-open";
+        default: return "ad";
+      }
+    }
+    return a->visibleBanners().empty() ? "none" : "banner";
+  }
+
+  CheckResult checkAd(const std::string& want) {
+    const std::string have = adOnScreen();
+    // A banner shows under a full-screen ad too.
+    const bool banner = want == "banner" && ads() && !ads()->visibleBanners().empty();
+    return {have == want || banner, "ad " + want + " on screen", have};
+  }
+
   std::string describeMissing(const std::string& path) {
     return "no object at '" + unquote(path) + "'";
   }
@@ -320,6 +348,15 @@ struct ScenarioRunner::Impl {
         r.found = lines.empty() ? "no log lines" : "last line: \"" + lines.back().text + "\"";
         return r;
       };
+    }
+    if (kind == "ad" && n == 2) {
+      const std::string want = unquote(arg(1));
+      static const char* kinds[] = {"none", "interstitial", "rewarded", "app-open", "banner"};
+      if (std::none_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return want == k; })) {
+        error = "ad: expected none, interstitial, rewarded, app-open or banner, found '" + want + "'";
+        return {};
+      }
+      return [this, want]() -> CheckResult { return checkAd(want); };
     }
     if (kind == "quit" && n == 1) {
       return [this] {
@@ -704,6 +741,16 @@ struct ScenarioRunner::Impl {
         acted = true;
       }
       if (!acted) return Failure{1, "slider: expected '" + go->path() + "' to take the touch, found it does not"};
+      return std::nullopt;
+    }
+    if (verb == "ad-complete" || verb == "ad-close") {
+      if (n != 0) return usage("");
+      if (dry) return std::nullopt;
+      AdsSdk* a = ads();
+      if (!a || !a->visibleAd()) return Failure{1, verb + ": expected a full-screen ad on screen, found " + adOnScreen()};
+      // Watched to the end (a rewarded ad pays) or closed early (it does not).
+      a->closeVisibleAd(verb == "ad-complete");
+      frame();
       return std::nullopt;
     }
     if (verb == "key") {

@@ -36,7 +36,18 @@ def touch(name, pos, size, s):
     return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}},
                       {"Button": {"onPointerDown": [[H + "Controller/%s:TouchButton" % name, "Press"]],
                                   "onPointerUp": [[H + "Controller/%s:TouchButton" % name, "Release"]]}}], [label(s, 36)])
-controller = panel("Controller", [
+def pinned(o):
+    """Pins a control laid out about the middle of the 1920 x 1080 screen to
+    the nearest corner or edge, so it stays there on wider or taller screens
+    (the same place at 16:9)."""
+    r = next(c["RectTransform"] for c in o["components"] if "RectTransform" in c)
+    x, y = r["anchoredPosition"]
+    ax = 0.5 if abs(x) < 500 else (1.0 if x > 0 else 0.0)
+    ay = 1.0 if y > 300 else (0.0 if y < -100 else 0.5)
+    r["anchoredPosition"] = [x - (ax - 0.5) * 1920, y - (ay - 0.5) * 1080]
+    r["anchorMin"] = r["anchorMax"] = [ax, ay]
+    return o
+controller = panel("Controller", [pinned(o) for o in [
     obj("Pedals", [rt((700, -380), (500, 260))], []),
     touch("Accelerator", (820, -360), (200, 280), "GAS"),
     touch("Brake", (580, -380), (200, 200), "BRAKE"),
@@ -57,13 +68,13 @@ controller = panel("Controller", [
     icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
     icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
     # Below the minimap, which takes the top-right corner.
-    icon_button("EngineOff", (880, 180), (110, 90), "power", [gc("toggleEngineOff")]),
+    icon_button("EngineOff", (880, 40), (110, 90), "power", [gc("toggleEngineOff")]),
     # Shown once it rains: the wipers start with the first press.
     icon_button("WipersOff", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
                                                           [H + "Controller/WipersOff", "SetActive", False]], active=False),
     icon_button("WipersOn", (320, 460), (110, 90), "wipers", [[H + "Controller/WipersOff", "SetActive", True],
                                                            [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
-], active=False)
+]], active=False)
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
 pauseHi, pauseCx = tab(H + "Pause", 2)
@@ -112,7 +123,8 @@ def hud(extra):
     # Drops on the screen while it rains (the weather sets "Value").
     obj("RainDrops", [FULL, {"Animator": {"controller": "RainDrops"}}],
         [obj("Drops", [FULL, img("#a0c0ff30", ray=False)], active=False)]),
-    obj("MiniMap", [rt((-40, -40), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
+    # Below the top banner's strip.
+    obj("MiniMap", [rt((-40, -130), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
                     {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
     controller,
     obj("DriverMessage", [rt((0, -160), (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
