@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopIcons.h"
 #include "app/desktop/DesktopUiLayout.h"
 
@@ -114,3 +115,73 @@ TEST(DesktopIcons, ShippedContentNamesOnlyKnownIcons) {
 
 }  // namespace
 }  // namespace lh::desktop
+
+namespace lh::desktop {
+namespace {
+
+// A device that never blocks calls back at once, again and again: the pacer
+// rests the thread so sound is made at the pace it plays. A device that
+// blocks (wall clock keeps up) never rests.
+TEST(DesktopAudioPacer, RestsOnlyWhenTheMixerRunsAheadOfTheClock) {
+  AudioPacer flood;
+  double rested = 0.0;
+  double clock = 0.0;
+  for (int i = 0; i < 200; ++i) {
+    const double r = flood.afterMix(1024, 48000, clock);
+    rested += r;
+    clock += r + 1e-5;  // the mixing itself takes almost no time
+  }
+  const double played = 200 * 1024 / 48000.0;
+  EXPECT_GT(rested, played - AudioPacer::kAllowance - 0.01);
+  EXPECT_LE(rested, played);
+  AudioPacer device;
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(device.afterMix(1024, 48000, (i + 1) * 1024 / 48000.0), 0.0);
+}
+
+}  // namespace
+}  // namespace lh::desktop
+
+#if defined(LH_DESKTOP_EXE)
+#include "app/desktop/DesktopLinks.h"
+#include "app/desktop/DesktopWindow.h"
+
+namespace lh::desktop {
+namespace {
+
+TEST(DesktopLinks, OnlyPlainHttpsAddressesOpen) {
+  for (const char* ok : {"https://longhaul.example/store", "https://a.b/c?d=1&e=2#f"}) EXPECT_TRUE(isOpenableUrl(ok)) << ok;
+  for (const char* bad : {"http://longhaul.example", "store://longhaul", "file:///etc/passwd", "https://", "https:///x",
+                          "https://-x.example", "https://a.example/$(reboot)`", "https://a b.example", "javascript:alert(1)",
+                          "https://user@evil.example", "https://a.example/\nx", ""})
+    EXPECT_FALSE(isOpenableUrl(bad)) << bad;
+  EXPECT_FALSE(openInBrowser("store://longhaul"));
+}
+
+}  // namespace
+}  // namespace lh::desktop
+
+namespace lh::desktop {
+namespace {
+
+TEST(DesktopWindowSettings, ReadBackWhatWasWrittenAndSkipBadLines) {
+  WindowSettings s;
+  s.width = 1920;
+  s.height = 1080;
+  s.fullscreen = true;
+  s.vsync = false;
+  s.quality = 1;
+  s.showFps = true;
+  EXPECT_EQ(parseWindowSettings(formatWindowSettings(s), WindowSettings{}), s);
+  std::string problems;
+  const WindowSettings d = parseWindowSettings("width=abc\nheight=10\nquality=7\nfps=maybe\nvolume=3\nnonsense\nvsync=0\n",
+                                               WindowSettings{}, &problems);
+  WindowSettings expected;
+  expected.vsync = false;
+  EXPECT_EQ(d, expected);
+  for (const char* named : {"width", "height", "quality", "fps", "volume", "nonsense"})
+    EXPECT_NE(problems.find(named), std::string::npos) << named << "\n" << problems;
+}
+
+}  // namespace
+}  // namespace lh::desktop
+#endif

@@ -32,11 +32,13 @@
 #include "app/desktop/DesktopDrive.h"
 #include "app/desktop/DesktopIcons.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/DesktopLinks.h"
 #include "app/desktop/DesktopUi.h"
 #include "app/desktop/DesktopUiMapping.h"
 #include "app/desktop/DesktopView.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/GlRenderer.h"
+#include "environment/HUDFPS.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
@@ -196,8 +198,22 @@ bool startContent(Engine& engine, const LaunchOptions& options) {
 
 }  // namespace
 
-int runDesktop(const LaunchOptions& options) {
-  const bool screenshotMode = !options.screenshotPath.empty();
+int runDesktop(const LaunchOptions& launch) {
+  const bool screenshotMode = !launch.screenshotPath.empty();
+  // The window's saved settings, unless a screenshot wants the command line's exact figures.
+  const std::string settingsPath = windowSettingsPath();
+  WindowSettings settings;
+  settings.width = launch.windowWidth;
+  settings.height = launch.windowHeight;
+  settings.fullscreen = launch.fullscreen;
+  settings.vsync = launch.vsync;
+  if (!screenshotMode)
+    if (auto saved = loadWindowSettings(settingsPath, settings)) settings = *saved;
+  LaunchOptions options = launch;
+  options.windowWidth = settings.width;
+  options.windowHeight = settings.height;
+  options.fullscreen = settings.fullscreen;
+  options.vsync = settings.vsync;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SdlSession sdl;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
@@ -261,6 +277,8 @@ int runDesktop(const LaunchOptions& options) {
   if (!engine.module<VehicleRegistry>()) installVehicle(engine);
   UiSystem& ui = installUi(engine);
   applyLaunchOptions(options, engine);
+  // The menu's store links; a screenshot or scenario run opens no browser.
+  if (!screenshotMode) engine.device().setURLOpener([](const std::string& url) { openInBrowser(url); });
   if (!startContent(engine, options)) return 1;
 
   if (!options.scenarioPath.empty()) {
@@ -331,6 +349,13 @@ int runDesktop(const LaunchOptions& options) {
           if (down && !ev.key.repeat &&
               (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT)))) {
             window.toggleFullscreen(sdl.window);
+            settings.fullscreen = window.fullscreen();
+            if (!screenshotMode) saveWindowSettings(settingsPath, settings);
+            break;
+          }
+          if (down && !ev.key.repeat && sym == SDLK_F3) {
+            settings.showFps = !settings.showFps;
+            if (!screenshotMode) saveWindowSettings(settingsPath, settings);
             break;
           }
           if (down && sym == SDLK_ESCAPE && sdk && adOverlay.showing()) {
@@ -411,6 +436,10 @@ int runDesktop(const LaunchOptions& options) {
       });
       previousInput = input;
       cameraViews.update(engine);
+      // The frame counter the scenes carry shows only when the player asked for it.
+      for (HUDFPS* counter : engine.findObjectsOfType<HUDFPS>(true))
+        if (Text* t = counter->_fpsText.get(); t && t->gameObject().activeSelf() != settings.showFps)
+          t->gameObject().setActive(settings.showFps);
       heldControls.update(engine, ui, input, names);
       SteeringMode mode = steeringModeOf(engine);
       DriveCommand drive = mapDriving(input, mode, wheel, dt);
