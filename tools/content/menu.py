@@ -134,8 +134,11 @@ loading = panel("Loading", [
 ], active=False, color="#0c1018", extra=[{"loadingPanelContainer": {"loadingPanelText": "/UI/Loading/LoadingLine"}},
                                            {"LoadBar": {"isMainMenu": True, "scrollBar": "/UI/Loading/Bar"}}])
 
+# The mode screen is drawn first, under the play screen: the way back from the
+# career and driving-school level screens turns the play screen on without
+# turning the mode screen off.
 ui = obj("UI", [{"Canvas": {"referenceResolution": [1920, 1080]}}],
-         [play, settings, vehiclePanel, trailerPanel, modeScreen, careerLevels, tankerLevels, schoolLevels, avatars, quit, coins, loading])
+         [modeScreen, play, settings, vehiclePanel, trailerPanel, careerLevels, tankerLevels, schoolLevels, avatars, quit, coins, loading])
 
 garageWorld = [
     obj("GarageCamera", [{"Camera": {"fieldOfView": 50}}], active=False, pos=[-6, 3, -9], rot=[12, 35, 0]),

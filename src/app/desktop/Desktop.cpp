@@ -16,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "app/core/HeadlessHost.h"
 #include "app/core/HeadlessRun.h"
 #include "app/core/Options.h"
+#include "app/core/PlayerInput.h"
+#include "app/core/Recording.h"
 #include "app/core/Scenario.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/DesktopAds.h"
@@ -263,6 +266,8 @@ int runDesktop(const LaunchOptions& launch) {
   EngineConfig config;
   config.savePath = options.savePath;
   if (options.seed) config.randomSeed = *options.seed;
+  // A recorded game is replayed from its seed, so one is chosen and written down.
+  if (!options.recordPath.empty() && !options.seed) config.randomSeed = std::random_device{}();
   HeadlessHost host(config);
   Engine& engine = host.engine();
   ensurePlatformPackages(engine);
@@ -292,6 +297,22 @@ int runDesktop(const LaunchOptions& launch) {
     if (const ScenarioOutcome outcome = runner.runFile(options.scenarioPath); !outcome.passed()) return outcome.exitCode;
   }
 
+  std::unique_ptr<InputRecorder> recorder;
+  if (!options.recordPath.empty()) {
+    // The clock stands still while recording, so the replay reads the same time.
+    engine.device().overrideLocalTime(engine.device().localTime());
+    const auto& list = engine.scenes().buildList();
+    const std::string start = !options.scene.empty() ? options.scene : list.empty() ? "" : list.front().name;
+    std::string error;
+    recorder = InputRecorder::open(options.recordPath, error);
+    if (!recorder) {
+      Log::error("Desktop: " + error);
+      return 1;
+    }
+    recorder->begin(engine, config.randomSeed, start);
+    Log::info("Desktop: recording to " + options.recordPath);
+  }
+
   DesktopAudio audio;
   if (AudioSystem* a = engine.module<AudioSystem>()) audio.open(*a);
 
@@ -299,14 +320,10 @@ int runDesktop(const LaunchOptions& launch) {
   SdkServices* sdk = engine.module<SdkServices>();
   DesktopWindow window;
   if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) window.setFullscreen(sdl.window, true);
-  InputSample input;
-  InputSample previousInput;
-  CameraViews cameraViews;
-  HeldControls heldControls;
-  DriveFeeder driveFeeder;
-  ControlNames names;
+  FrameInput frameInput;
+  InputSample& input = frameInput.sample;
+  PlayerInput playerInput;
   ViewState viewState;
-  float wheel = 0.0f;
   bool mouseDown = false;
   bool rightMouse = false;
   Vec2 mouse{0.0f};
@@ -325,7 +342,8 @@ int runDesktop(const LaunchOptions& launch) {
       metrics.windowSize = {static_cast<float>(ww), static_cast<float>(wh)};
       metrics.drawableSize = {static_cast<float>(dw), static_cast<float>(dh)};
     }
-    ui.setScreenSize(metrics.drawableSize);
+    frameInput.screen = metrics.drawableSize;
+    frameInput.pointers.clear();
 
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -336,9 +354,11 @@ int runDesktop(const LaunchOptions& launch) {
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
             focused = false;
             engine.setApplicationPaused(true);
+            if (recorder) recorder->focus(false);
           } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
             focused = true;
             engine.setApplicationPaused(false);
+            if (recorder) recorder->focus(true);
             last = std::chrono::steady_clock::now();
           }
           break;
@@ -374,20 +394,20 @@ int runDesktop(const LaunchOptions& launch) {
             adOverlay.click(sdk->ads(), at);
           } else if (ev.button.button == SDL_BUTTON_LEFT) {
             mouseDown = true;
-            ui.pointerDown(windowToUi(mouse, metrics), 0);
+            frameInput.pointers.push_back({PointerEvent::Kind::Down, windowToUi(mouse, metrics)});
           } else if (ev.button.button == SDL_BUTTON_RIGHT) {
             rightMouse = true;
           }
           break;
         case SDL_MOUSEMOTION:
           mouse = {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)};
-          if (mouseDown) ui.pointerMove(windowToUi(mouse, metrics), 0);
+          if (mouseDown) frameInput.pointers.push_back({PointerEvent::Kind::Move, windowToUi(mouse, metrics)});
           break;
         case SDL_MOUSEBUTTONUP:
           mouse = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
           if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
             mouseDown = false;
-            ui.pointerUp(windowToUi(mouse, metrics), 0);
+            frameInput.pointers.push_back({PointerEvent::Kind::Up, windowToUi(mouse, metrics)});
           } else if (ev.button.button == SDL_BUTTON_RIGHT) {
             rightMouse = false;
           }
@@ -428,23 +448,13 @@ int runDesktop(const LaunchOptions& launch) {
       input = InputSample{};
     }
     if (focused) {
-      // Keys that act once as they go down: the game's own keys and the camera.
-      forEachNewBinding(input, previousInput, names, [&](const Binding& b) {
-        if (!b.gameKey.empty()) engine.device().pressKeyThisFrame(std::string(b.gameKey));
-        if (b.action == DesktopAction::CameraView)
-          Log::info(std::string("Desktop: ") + cameraViewName(cameraViews.next(engine)) + " view");
-      });
-      previousInput = input;
-      cameraViews.update(engine);
       // The frame counter the scenes carry shows only when the player asked for it.
       for (HUDFPS* counter : engine.findObjectsOfType<HUDFPS>(true))
         if (Text* t = counter->_fpsText.get(); t && t->gameObject().activeSelf() != settings.showFps)
           t->gameObject().setActive(settings.showFps);
-      heldControls.update(engine, ui, input, names);
-      SteeringMode mode = steeringModeOf(engine);
-      DriveCommand drive = mapDriving(input, mode, wheel, dt);
-      wheel = drive.wheel;
-      driveFeeder.feed(engine, drive, mode);
+      frameInput.dt = dt;
+      if (recorder) recorder->frame(frameInput);
+      const DriveCommand drive = playerInput.apply(engine, ui, frameInput);
       if (DemoDriver* demo = engine.findObjectOfType<DemoDriver>()) demo->command = drive;
       engine.frame(dt);
     } else {
@@ -494,6 +504,10 @@ int runDesktop(const LaunchOptions& launch) {
       running = false;
     }
     SDL_GL_SwapWindow(sdl.window);
+  }
+  if (recorder) {
+    recorder->finish(engine);
+    Log::info("Desktop: wrote the recording " + recorder->path());
   }
   audio.close();
   return 0;

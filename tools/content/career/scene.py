@@ -21,7 +21,7 @@ import os
 import sys
 
 from lib import *
-from career import vehicles, world
+from career import cruise, rig, vehicles, world
 
 G = "/GameController:GameControllerScript"
 def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
@@ -32,15 +32,17 @@ def tabs(names, opname):
     return obj("Tabs", [rt((0, 300), (900, 100))], [
         button("Tab%d" % i, (-220 + 440 * i, 0), (400, 90), n, [gc(opname, i)], "#384458",
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
-def touch(name, pos, size, s):
-    return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}},
-                      {"Button": {"onPointerDown": [[H + "Controller/%s:TouchButton" % name, "Press"]],
-                                  "onPointerUp": [[H + "Controller/%s:TouchButton" % name, "Release"]]}}], [label(s, 36)])
+def touch(group, name, pos, size, s):
+    me = H + "Controller/%s/%s:TouchButton" % (group, name)
+    # Each has its canvas group: cruise control dims and locks it.
+    return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}}, {"CanvasGroup": {}},
+                      {"Button": {"onPointerDown": [[me, "Press"]], "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
 def pinned(o):
     """Pins a control laid out about the middle of the 1920 x 1080 screen to
     the nearest corner or edge, so it stays there on wider or taller screens
     (the same place at 16:9)."""
-    r = next(c["RectTransform"] for c in o["components"] if "RectTransform" in c)
+    r = next((c["RectTransform"] for c in o.get("components", []) if "RectTransform" in c), None)
+    if r is None or "anchorMin" in r: return o
     x, y = r["anchoredPosition"]
     ax = 0.5 if abs(x) < 500 else (1.0 if x > 0 else 0.0)
     ay = 1.0 if y > 300 else (0.0 if y < -100 else 0.5)
@@ -48,18 +50,20 @@ def pinned(o):
     r["anchorMin"] = r["anchorMax"] = [ax, ay]
     return o
 controller = panel("Controller", [pinned(o) for o in [
-    obj("Pedals", [rt((700, -380), (500, 260))], []),
-    touch("Accelerator", (820, -360), (200, 280), "GAS"),
-    touch("Brake", (580, -380), (200, 200), "BRAKE"),
+    # The pedals and the steering are what pause and game over hide (`controls`).
+    obj("Pedals", [rt((700, -380), (500, 280))], [
+        touch("Pedals", "Accelerator", (120, 20), (200, 280), "GAS"),
+        touch("Pedals", "Brake", (-120, 0), (200, 200), "BRAKE")]),
     # Shown when a machine hands the truck back, pointing at the brake for a few seconds.
     obj("BrakeArrows", [rt((580, -220), (200, 80)), img("#ffd040", ray=False),
                         {"Timeline": {"playOnAwake": True, "signalTimes": [4], "signalTargets": [H + "Controller/BrakeArrows"],
                                       "signalOperations": ["SetActive"], "signalArguments": ["false"]}}],
         [label("v  v", 40)], active=False),
-    touch("Left", (-820, -380), (200, 200), "<"),
-    touch("Right", (-580, -380), (200, 200), ">"),
-    obj("SteeringWheel", [rt((-700, -360), (320, 320)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}}], active=False),
-    obj("Steering", [rt((-700, -380), (500, 260))], []),
+    obj("Steering", [rt((-700, -380), (500, 320))], [
+        touch("Steering", "Left", (-120, 0), (200, 200), "<"),
+        touch("Steering", "Right", (120, 0), (200, 200), ">"),
+        obj("SteeringWheel", [rt((0, 50), (320, 320)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}},
+                              {"CanvasGroup": {}}], active=False)]),
     icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
     # The light controller tints these icons: white off, the pressed colour on.
     icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
@@ -69,10 +73,11 @@ controller = panel("Controller", [pinned(o) for o in [
     icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
     # Below the minimap, which takes the top-right corner.
     icon_button("EngineOff", (880, 40), (110, 90), "power", [gc("toggleEngineOff")]),
+] + cruise.controls() + [
     # Shown once it rains: the wipers start with the first press.
     icon_button("WipersOff", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
                                                           [H + "Controller/WipersOff", "SetActive", False]], active=False),
-    icon_button("WipersOn", (320, 460), (110, 90), "wipers", [[H + "Controller/WipersOff", "SetActive", True],
+    icon_button("WipersOn", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
                                                            [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
 ]], active=False)
 clearHi, clearCx = tab(H + "LevelClear", 1)
@@ -91,6 +96,7 @@ levelClear = panel("LevelClear", [
     button("Restart", (0, -380), (340, 120), "Restart", [gc("levelClearMenu", 1)], "#384458"),
     button("Menu", (-420, -380), (340, 120), "Menu", [gc("levelClearMenu", 0)], "#5a5a66"),
     button("DoubleReward", (0, -240), (420, 100), "Double reward", [gc("DoubleReward")], "#c08a20"),
+    rig.showroom(),
 ], active=False, color="#0c1420e0", extra=[
   {"Timeline": {"playOnAwake": True, "signalTimes": [0.5], "signalTargets": [H + "CoinCount"],
                 "signalOperations": ["CoinsCounter.IncrementHandler"], "signalArguments": ["0.5"]}}])
@@ -118,6 +124,8 @@ pause = panel("Pause", [
     button("Restart", (0, -400), (340, 120), "Restart", [gc("pauseElements", 1)], "#384458"),
     button("Menu", (-420, -400), (340, 120), "Menu", [gc("pauseElements", 0)], "#5a5a66"),
 ], active=False, color="#0c1420e0")
+BANNER_SHOWN = [0, -160]  # under the top row of buttons
+BANNER_HIDDEN = [0, 200]
 def hud(extra):
   return obj("HUD", [{"Canvas": {"referenceResolution": [1920, 1080]}}], [
     # Drops on the screen while it rains (the weather sets "Value").
@@ -127,10 +135,12 @@ def hud(extra):
     obj("MiniMap", [rt((-40, -130), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
                     {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
     controller,
-    obj("DriverMessage", [rt((0, -160), (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
-                          {"TweenAnimation": {"id": "psf11", "animationType": 0, "endValue": [1, 1, 1], "duration": 0.3, "autoPlay": False, "autoKill": False}},
-                          {"TweenAnimation": {"id": "psf22", "animationType": 0, "endValue": [0, 0, 0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
-        [obj("Banner", [FULL, txt("", 40)])]),
+    # The banner waits above the top edge; a message slides it down into view
+    # and six seconds later it slides back up.
+    obj("DriverMessage", [rt(BANNER_HIDDEN, (1200, 90), amin=(0.5, 1), amax=(0.5, 1), pivot=(0.5, 1)),
+                          {"TweenAnimation": {"id": "psf11", "animationType": 2, "endValue": BANNER_SHOWN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}},
+                          {"TweenAnimation": {"id": "psf22", "animationType": 2, "endValue": BANNER_HIDDEN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
+        [obj("Backing", [FULL, img("#000000a0", ray=False)]), obj("Banner", [FULL, txt("", 40)])]),
     obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
         obj("Entries", [FULL]), obj("Notification", [rt((0, 0), (56, 56), amin=(0, 1), amax=(0, 1), pivot=(0, 1)),
                                              {"Image": {"color": "#ff6040", "sprite": "icon:message", "raycastTarget": False}}], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
@@ -156,7 +166,7 @@ def hud(extra):
                               {"AudioSource": {"playOnAwake": False, "loop": True, "clip": "coins"}}]),
     panel("OnFootLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60)], active=False, color="#0c1018",
           extra=[{"LoadBar": {"isGamePlay": True, "_gameController": G}}]),
-    panel("StartLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60)], active=False, color="#0c1018",
+    panel("StartLoading", [text("Message", "Loading...", (0, 0), (800, 100), 60), rig.loading_rig()], active=False, color="#0c1018",
           extra=[{"LoadBar": {"isGamePlay": True, "_gameController": G}}]),
   ] + extra)
 BASE_FIELDS = {
@@ -189,18 +199,33 @@ BASE_FIELDS = {
 }
 
 
-def _switch(name, path, param=None):
+def _switch(name, *paths):
     return {"name": name, "loop": False, "length": 0.1,
-            "curves": [{"path": path, "property": "active", "keys": [{"t": 0, "value": name in ("StartTheRain", "Drops")}]}]}
+            "curves": [{"path": path, "property": "active", "keys": [{"t": 0, "value": name in ("StartTheRain", "Drops")}]}
+                       for path in paths]}
 
 
+# The shower and the places where it clears up come and go together.
 WEATHER_ANIMATIONS = [
-    {"name": "Rain", "defaultState": "StopTheRain", "states": [_switch("StopTheRain", "Shower"), _switch("StartTheRain", "Shower")]},
+    {"name": "Rain", "defaultState": "StopTheRain",
+     "states": [_switch("StopTheRain", "Shower", "Ends"), _switch("StartTheRain", "Shower", "Ends")]},
     {"name": "RainDrops", "parameters": [{"name": "Value", "type": "int", "default": 0}], "defaultState": "Dry",
      "states": [_switch("Dry", "Drops"), _switch("Drops", "Drops")],
      "transitions": [{"from": "Dry", "to": "Drops", "conditions": [{"parameter": "Value", "mode": "equals", "threshold": 1}]},
                      {"from": "Drops", "to": "Dry", "conditions": [{"parameter": "Value", "mode": "equals", "threshold": 0}]}]},
 ]
+
+
+RAIN_Y = 20
+
+
+def _rain_end(name, x, z):
+    """Where a level's rain clears up: a volume, live only while it rains
+    (the rain's own animation shows it), that stops the rain as the truck
+    drives in. A level lists its points in rain_ends() -> [(x, z)]."""
+    return obj(name, [box([24, 8, 24], center=[0, 4, 0], trigger=True),
+                      {"TriggerActions": {"once": False, "onEnter": [["/Weather:SkyboxChanger", "stopRain"]]}}],
+               pos=[x, -RAIN_Y, z])
 
 
 def _load(folder):
@@ -240,9 +265,15 @@ def generate():
     if numbers != list(range(1, len(levels) + 1)):
         sys.exit("career levels must be numbered 1 to %d without gaps or repeats, found %s" % (len(levels), numbers))
     level_refs, times, cuts = [], [], []
+    rain_ends, cruise_paths = [], []
     for m in levels:
+        for i, (x, z) in enumerate(_call(m, "rain_ends", [])):
+            rain_ends.append(_rain_end("Level%02d_%d" % (m.NUMBER, i + 1), x, z))
         t = m.template()
         name = t["name"]
+        route = cruise.route_points(t)
+        cruise_paths.append(cruise.path(m.NUMBER, route))
+        t.setdefault("children", []).append(cruise.brake_points(route))
         templates[name] = t
         headers[name] = (m.__doc__ or "Career level %d." % m.NUMBER).strip()
         level_refs.append("@" + name)
@@ -261,9 +292,9 @@ def generate():
     fields["careerLevelTimer"] = times
     scene = {"objects": [
         obj("GameController", [{"GameControllerScript": fields}], [
-            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Accelerator", "brake": H + "Controller/Brake",
-                                           "left": H + "Controller/Left", "right": H + "Controller/Right",
-                                           "steeringWheelObject": H + "Controller/SteeringWheel"}}])]),
+            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Pedals/Accelerator", "brake": H + "Controller/Pedals/Brake",
+                                           "left": H + "Controller/Steering/Left", "right": H + "Controller/Steering/Right",
+                                           "steeringWheelObject": H + "Controller/Steering/SteeringWheel"}}])]),
         obj("CutScenes", [{"CutscenesHandler": {"careerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
         obj("StopPlayer", [{"StopPlayer": {}}]),
         obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
@@ -279,14 +310,17 @@ def generate():
             "DaySkybox": "/Weather/Day", "EveningSkybox": "/Weather/Evening", "NightSkybox": "/Weather/Night",
             "rainAnimator": "/Weather/Rain", "rainDropsAnimator": H + "RainDrops", "directionalLight": "/Sun",
             "thunderFeedBack": "/Weather/Thunder", "FrontLightButton": H + "Controller/HeadLights",
-            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}}], [
+            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}},
+            # Day, evening and night follow the device's clock.
+            {"RealWorldTimeExample": {"dayStartHour": 6, "eveningStartHour": 18, "nightStartHour": 21}}], [
             obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
             obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
             obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
             obj("Rain", [{"Animator": {"controller": "Rain"}}], [
                 obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
                                                    "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
-                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False)], pos=[0, 20, 0]),
+                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False),
+                obj("Ends", None, rain_ends, active=False)], pos=[0, RAIN_Y, 0]),
             obj("Thunder", [{"FeedbackPlayer": {"shake": False, "flash": True, "flashColor": "#ffffffc0", "flashDuration": 0.25}}]),
         ]),
         # Screen shake for hits, drops and crashes.
@@ -297,7 +331,7 @@ def generate():
             active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
         obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
-    ] + extra_scene + [hud(extra_hud)]}
+    ] + cruise.scene(cruise_paths) + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
 and the camera. The city is CareerWorld, loaded with it; each level comes

@@ -47,6 +47,8 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
         {"checkPointTrigger": {"coinsSplash": ["@CoinSplash"], "splashSound": "."}},
         {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
         {"LightController": dict(LIGHTS)},
+        # Cruise control's auto-steer; it turns the wheels briskly enough for the city's corners.
+        {"CarEngine": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "maxSteerAngle": 35, "lerpSpeed": 6}},
     ]
 
 
@@ -79,20 +81,39 @@ def cargo():
     ])
 
 
-def trailer_object(truck_name):
+# The garage's trailers, by position: the object name in a truck-and-trailer
+# template, its mass, deck colour and side boards (none for the flatbed).
+GARAGE_TRAILERS = [
+    ("Trailer", 6000, "#50545c", None),
+    ("BoxTrailer", 6800, "#7a5a34", "#b08a50"),
+]
+
+
+def side_boards(color):
+    """Low boards round the deck: the cargo stays in view and in reach of the machines."""
+    return obj("Boards", None, [
+        obj("Left", [mr(0, [0.12, 1.0, 10.0], color, center=[-1.2, 1.35, 0])]),
+        obj("Right", [mr(0, [0.12, 1.0, 10.0], color, center=[1.2, 1.35, 0])]),
+        obj("Front", [mr(0, [2.5, 1.6, 0.15], color, center=[0, 1.65, 4.9])]),
+    ])
+
+
+def trailer_object(truck_name, name="Trailer", mass=6000, deck="#50545c", boards=None, active=True):
     kids = [wheel(n, x, z, a, 0.5) for n, x, z, a in [
         ("WheelL1", -1.1, -3.4, 1), ("WheelR1", 1.1, -3.4, 1), ("WheelL2", -1.1, -4.6, 2), ("WheelR2", 1.1, -4.6, 2)]]
     c = cargo()
-    return obj("Trailer", [
-        {"Rigidbody": {"mass": 6000, "drag": 0.02, "angularDrag": 0.5}},
+    if boards:
+        kids.append(side_boards(boards))
+    return obj(name, [
+        {"Rigidbody": {"mass": mass, "drag": 0.02, "angularDrag": 0.5}},
         {"HitchJoint": {"connectedBody": "/%sTrailer/Truck" % truck_name, "anchor": [0, 0.2, 4.6]}},
         {"LuggageHandler": {"_container": "Cargo/Container", "_vagBoxes": "Cargo/VegetableBoxes",
                             "_wreckedCar": "Cargo/WreckedCar", "_logs": "Cargo/Logs",
                             "_woodenBoxes": "Cargo/WoodenBoxes", "_dummyCars": "Cargo/DummyCars"}},
     ], [
-        obj("Body", [box([2.5, 1.2, 10.0], center=[0, 0.4, 0]), mr(0, [2.5, 0.5, 10.0], "#50545c", center=[0, 0.6, 0])]),
+        obj("Body", [box([2.5, 1.2, 10.0], center=[0, 0.4, 0]), mr(0, [2.5, 0.5, 10.0], deck, center=[0, 0.6, 0])]),
         c,
-    ] + kids, pos=[0, 0, -6.9])
+    ] + kids, pos=[0, 0, -6.9], active=active)
 
 
 def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, manager=None, length=4.4, height=1.4,
@@ -140,10 +161,16 @@ def generate():
         write("templates/%s.json" % name, truck_object(name, color, mass, speed), """A truck for the levels without a trailer: chassis, cab, six wheels on
 ray-cast suspension, its lamps, and the behaviours every player vehicle
 carries (checkpoint pickups, fail volumes, lights).""")
-        t = obj("%sTrailer" % name, None, [truck_object("Truck", color, mass, speed), trailer_object(name)])
-        write("templates/%sTrailer.json" % name, t, """The same truck with a trailer hitched to its fifth wheel. The trailer
-carries every level's cargo, hidden; its luggage handler shows the one the
-level needs.""")
+        # Every garage trailer waits hitched and switched off; the trailer
+        # selection switches on the one chosen in the garage.
+        trailers = [trailer_object(name, n, m, deck, boards, active=False) for n, m, deck, boards in GARAGE_TRAILERS]
+        t = obj("%sTrailer" % name, [{"TrailerSelection": {
+            "Trailers": [n for n, _, _, _ in GARAGE_TRAILERS], "cargoTrailer": "Trailer", "carTransporter": "Trailer"}}],
+            [truck_object("Truck", color, mass, speed)] + trailers)
+        write("templates/%sTrailer.json" % name, t, """The same truck with the garage's trailers hitched to its fifth wheel,
+all switched off until the trailer selection shows the chosen one. Each
+trailer carries every level's cargo, hidden; its luggage handler shows the
+one the level needs.""")
     for name, o in special_vehicles().items():
         write("templates/%s.json" % name, o, "A vehicle some career levels hand the player.")
 
