@@ -36,6 +36,7 @@
 #include "app/desktop/DesktopIcons.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopLinks.h"
+#include "app/desktop/DesktopRoute.h"
 #include "app/desktop/DesktopUi.h"
 #include "app/desktop/DesktopUiMapping.h"
 #include "app/desktop/DesktopView.h"
@@ -474,6 +475,7 @@ int runDesktop(const LaunchOptions& launch) {
     ImDrawList& bg = *ImGui::GetBackgroundDrawList();
     Vec2 toDisplay(ImGui::GetIO().DisplaySize.x / std::max(metrics.drawableSize.x, 1.0f),
                    ImGui::GetIO().DisplaySize.y / std::max(metrics.drawableSize.y, 1.0f));
+    drawMinimapRoute(engine, bg, toDisplay);
     drawMinimap(engine, renderer, items, fv, bg, {dw, dh}, toDisplay);
     UiDrawState drawState;
     drawState.reported = &reportedIcons;

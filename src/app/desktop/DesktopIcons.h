@@ -26,7 +26,7 @@ inline constexpr IconGlyph kIcons[] = {
     {"arrow-right", 0xF142, ">"},     {"speedometer", 0xF4C5, "km/h"},  {"timer", 0xF51B, "T"},
     {"flag", 0xF23C, "F"},            {"navigation", 0xF390, "^"},      {"play", 0xF40A, ">"},
     {"gift", 0xF2A1, "+"},            {"truck", 0xF53D, "Truck"},       {"settings", 0xF493, "Set"},
-    {"gamepad", 0xF297, "Pad"},       {"map-marker", 0xF34E, "o"},
+    {"gamepad", 0xF297, "Pad"},       {"map-marker", 0xF34E, "o"},      {"guide-arrow", 0xF390, "^"},
 };
 
 inline constexpr std::string_view kIconPrefix = "icon:";

@@ -116,6 +116,20 @@ void drawImage(ImDrawList& dl, const UiFonts& fonts, const UiElement& e, const I
     drawWheel(dl, b, col, state.steeringWheel);
     return;
   }
+  if (img.sprite == "icon:guide-arrow" && e.object) {
+    // Turns with its object: the way to the next objective.
+    const float a = -glm::radians(e.object->transform().localEulerAngles().z);
+    const ImVec2 c = centre(b);
+    const float r = 0.45f * std::min(b.width(), b.height());
+    auto at = [&](float x, float y) {
+      return ImVec2(c.x + (x * std::cos(a) - y * std::sin(a)) * r, c.y + (x * std::sin(a) + y * std::cos(a)) * r);
+    };
+    const ImVec2 pts[] = {at(0, -1), at(0.75f, 0.7f), at(0, 0.3f), at(-0.75f, 0.7f)};
+    dl.AddTriangleFilled(pts[0], pts[1], pts[2], col);
+    dl.AddTriangleFilled(pts[0], pts[2], pts[3], col);
+    dl.AddPolyline(pts, 4, IM_COL32(0, 0, 0, static_cast<int>(160 * alpha)), ImDrawFlags_Closed, 2.0f);
+    return;
+  }
   if (std::optional<IconGlyph> icon = iconFor(img.sprite)) {
     // A button's own icon sits on a plate of the theme; the image's colour
     // (white off, the pressed colour on) tints the glyph.

@@ -49,6 +49,7 @@ def pinned(o):
     r["anchoredPosition"] = [x - (ax - 0.5) * 1920, y - (ay - 0.5) * 1080]
     r["anchorMin"] = r["anchorMax"] = [ax, ay]
     return o
+DASH = H + "Controller/"
 controller = panel("Controller", [pinned(o) for o in [
     # The pedals and the steering are what pause and game over hide (`controls`).
     obj("Pedals", [rt((700, -380), (500, 280))], [
@@ -71,15 +72,27 @@ controller = panel("Controller", [pinned(o) for o in [
     icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
     icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
     icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
-    # Below the minimap, which takes the top-right corner.
-    icon_button("EngineOff", (880, 40), (110, 90), "power", [gc("toggleEngineOff")]),
+    # The top-right corner is the banner's and the minimap's.
+    icon_button("EngineOff", (-330, 460), (110, 90), "power", [gc("toggleEngineOff")]),
+    # The driving readouts: speed and gear at the bottom, the time driven and
+    # the way on under the top row (DrivingHud on the controller fills them).
+    obj("Dash", [rt((0, -440), (380, 170)), img("#101820b0", ray=False)], [
+        text("Speed", "0", (-70, 15), (220, 110), 96), text("Unit", "km/h", (-70, -55), (220, 40), 30),
+        obj("Gear", [rt((115, 0), (110, 110)), img("#2a3446", ray=False)], [obj("Value", [FULL, txt("N", 64)])])]),
+    obj("Timer", [rt((-640, 460), (220, 80)), img("#101820b0", ray=False)], [
+        icon("Icon", "timer", (-70, 0), (56, 56), "#f0c040"), text("Value", "00:00", (30, 0), (150, 70), 40)]),
+    # Under the driver-message banner.
+    obj("Guide", [rt((0, -310), (620, 80), amin=(0.5, 1), amax=(0.5, 1)), img("#101820b0", ray=False)], [
+        icon("Arrow", "guide-arrow", (-270, 0), (70, 70), "#40d0ff"), text("Objective", "", (40, 0), (520, 70), 38)]),
 ] + cruise.controls() + [
     # Shown once it rains: the wipers start with the first press.
     icon_button("WipersOff", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
                                                           [H + "Controller/WipersOff", "SetActive", False]], active=False),
     icon_button("WipersOn", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
                                                            [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
-]], active=False)
+]], active=False, extra=[{"DrivingHud": {"speedText": DASH + "Dash/Speed", "gearText": DASH + "Dash/Gear/Value",
+                                               "timerText": DASH + "Timer/Value", "objectiveText": DASH + "Guide/Objective",
+                                               "arrow": DASH + "Guide/Arrow"}}])
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
 pauseHi, pauseCx = tab(H + "Pause", 2)
