@@ -35,6 +35,7 @@
 #include "app/desktop/DesktopDrive.h"
 #include "app/desktop/DesktopIcons.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/DesktopKeyMap.h"
 #include "app/desktop/DesktopLinks.h"
 #include "app/desktop/DesktopRoute.h"
 #include "app/desktop/DesktopUi.h"
@@ -482,6 +483,7 @@ int runDesktop(const LaunchOptions& launch) {
     if (VehicleRegistry* vr = engine.module<VehicleRegistry>(); vr && vr->mobileInput())
       drawState.steeringWheel = vr->mobileInput()->steeringWheel;
     drawUiModel(ui, bg, fonts, toDisplay, drawState);
+    drawKeyMap(engine, bg, fonts, toDisplay);
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
     if (sdk) adOverlay.draw(sdk->ads(), *ImGui::GetForegroundDrawList(), fonts, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});

@@ -30,7 +30,7 @@ H = "/HUD/"
 def tab(prefix, n): return ["%s/Tabs/Tab%d/Highlight" % (prefix, i) for i in range(n)], ["%s/Pages/Page%d" % (prefix, i) for i in range(n)]
 def tabs(names, opname):
     return obj("Tabs", [rt((0, 300), (900, 100))], [
-        button("Tab%d" % i, (-220 + 440 * i, 0), (400, 90), n, [gc(opname, i)], "#384458",
+        button("Tab%d" % i, ((i - (len(names) - 1) / 2) * 440, 0), (400, 90), n, [gc(opname, i)], "#384458",
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
 def touch(group, name, pos, size, s):
     me = H + "Controller/%s/%s:TouchButton" % (group, name)
@@ -95,7 +95,7 @@ controller = panel("Controller", [pinned(o) for o in [
                                                "arrow": DASH + "Guide/Arrow"}}])
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
-pauseHi, pauseCx = tab(H + "Pause", 2)
+pauseHi, pauseCx = tab(H + "Pause", 3)
 def stats(kind):
     return [text("Time", "", (150, 120), (400, 60)), text("Reward", "", (150, 50), (400, 60)),
             text("Distance", "", (150, -20), (400, 60)), text("Total", "", (150, -90), (400, 60)),
@@ -122,7 +122,7 @@ gameOver = panel("GameOver", [
 ], active=False, color="#200c0ce0")
 pause = panel("Pause", [
     text("Title", "PAUSED", (0, 420), (1200, 120), 90),
-    tabs(["Game", "Controls"], "PauseTabsHandler"),
+    tabs(["Game", "Controls", "Keys"], "PauseTabsHandler"),
     obj("Pages", [rt((0, -20), (1200, 500))], [
         obj("Page0", [FULL], [
             text("SoundLabel", "Sound", (-300, 100), (300, 60)),
@@ -132,6 +132,8 @@ pause = panel("Pause", [
         obj("Page1", [FULL], [
             button(n, (-420 + 420 * i, 0), (360, 140), n, [gc("PauseselectControls", n)], "#384458",
                    children=[look("Selected", "#40c060", False, size=(360, 14), pos=(0, -60))]) for i, n in enumerate(["Buttons", "Steering", "Tilt"])]),
+        # The keyboard and gamepad keys, which the desktop lists in this box.
+        obj("Page2", [FULL], [obj("KeyMap", [rt((0, 0), (1400, 480)), img("#0a0e16c0", ray=False)])]),
     ]),
     button("Resume", (420, -400), (340, 120), "Resume", [gc("pauseElements", 2)], "#2a8f3a"),
     button("Restart", (0, -400), (340, 120), "Restart", [gc("pauseElements", 1)], "#384458"),
