@@ -185,3 +185,31 @@ TEST(DesktopWindowSettings, ReadBackWhatWasWrittenAndSkipBadLines) {
 }  // namespace
 }  // namespace lh::desktop
 #endif
+
+#include "app/desktop/DesktopCamera.h"
+
+namespace lh::desktop {
+namespace {
+
+// The camera key's views are the scene's chase camera with other distances;
+// the chase view is the scene's own.
+TEST(DesktopCameraViews, EachViewFromTheScenesChaseSettings) {
+  const ChaseSettings scene{16.0f, 6.0f, 1.5f, CameraMode::ThirdPerson};
+  const ChaseSettings chase = viewSettings(CameraView::Chase, scene);
+  EXPECT_EQ(chase.distance, 16.0f);
+  EXPECT_EQ(chase.height, 6.0f);
+  const ChaseSettings nearChase = viewSettings(CameraView::NearChase, scene);
+  EXPECT_LT(nearChase.distance, scene.distance);
+  EXPECT_LT(nearChase.height, scene.height);
+  EXPECT_EQ(nearChase.mode, CameraMode::ThirdPerson);
+  EXPECT_EQ(viewSettings(CameraView::Cab, scene).mode, CameraMode::Cockpit);
+  const ChaseSettings top = viewSettings(CameraView::Top, scene);
+  EXPECT_GT(top.height, 4.0f * top.distance);  // looking nearly straight down
+  // Four views, then back to the chase view.
+  int views = 0;
+  for (int v = 0; v < static_cast<int>(CameraView::Count); ++v) views += std::string(cameraViewName(static_cast<CameraView>(v))) != "?";
+  EXPECT_EQ(views, 4);
+}
+
+}  // namespace
+}  // namespace lh::desktop
