@@ -173,7 +173,7 @@ TEST(DesktopWindowSettings, ReadBackWhatWasWrittenAndSkipBadLines) {
   s.showFps = true;
   EXPECT_EQ(parseWindowSettings(formatWindowSettings(s), WindowSettings{}), s);
   std::string problems;
-  const WindowSettings d = parseWindowSettings("width=abc\nheight=10\nquality=7\nfps=maybe\nvolume=3\nnonsense\nvsync=0\n",
+  const WindowSettings d = parseWindowSettings("width=abc\nheight=10\nquality=9\nfps=maybe\nvolume=3\nnonsense\nvsync=0\n",
                                                WindowSettings{}, &problems);
   WindowSettings expected;
   expected.vsync = false;

@@ -25,11 +25,11 @@ play = panel("PlayScreen", [
 ], color="#1c2430")
 
 # ---------- settings
-tabs = ["Sound", "Controls", "About"]
-tabIcons = ["sound", "controls", "about"]
-tabButtons = [button("Tab%s" % n, (-400 + 400 * i, 330), (360, 110), n, [act("SettingsTabsHandler", i)], "#384458",
-                     children=[look("Highlight", "#f0c040", False, size=(360, 12), pos=(0, -50)),
-                               icon("Icon", g, (-135, 0), (56, 56), "#f0c040", active=False)]) for i, (n, g) in enumerate(zip(tabs, tabIcons))]
+tabs = ["Sound", "Controls", "About", "Display"]
+tabIcons = ["sound", "controls", "about", "settings"]
+tabButtons = [button("Tab%s" % n, (-570 + 380 * i, 300), (340, 110), n, [act("SettingsTabsHandler", i)], "#384458",
+                     children=[look("Highlight", "#f0c040", False, size=(340, 12), pos=(0, -50)),
+                               icon("Icon", g, (-125, 0), (56, 56), "#f0c040", active=False)]) for i, (n, g) in enumerate(zip(tabs, tabIcons))]
 soundPage = panel("SoundPage", [
     text("SoundLabel", "Sound", (-300, 80), (300, 60)),
     obj("SoundSlider", [rt((150, 80), (500, 60)), img("#404858"), {"Slider": {"value": 1}}]),
@@ -46,7 +46,13 @@ aboutPage = panel("AboutPage", [
     button("PromoTwo", (0, -60), (360, 110), "Game Two", [act("PromoLinkTwo")]),
     button("PromoThree", (420, -60), (360, 110), "Game Three", [act("PromoLinkThree")]),
 ], active=False, pos=(0, -60), size=(1400, 560))
-settings = panel("SettingsScreen", tabButtons + [soundPage, controlsPage, aboutPage,
+# The window's own settings (size, full screen, vsync, quality, frame
+# counter): the desktop fills the box; other hosts have none to offer.
+displayPage = panel("DisplayPage", [
+    obj("DisplaySettings", [rt((0, 0), (1000, 480)), img("#0a0e16c0", ray=False)],
+        [text("Note", "Display settings are made on the desktop.", (0, 0), (900, 80), 36)]),
+], active=False, pos=(0, -60), size=(1400, 560))
+settings = panel("SettingsScreen", tabButtons + [soundPage, controlsPage, aboutPage, displayPage,
     button("Back", (-780, 420), (220, 110), "Back", [act("SettingButtons", 0)], "#5a5a66")], active=False, color="#1c2430")
 
 # ---------- garage
@@ -171,7 +177,7 @@ mm = {
     "avatar_PlayCard": ["/UI/PlayScreen/PlayCards/PlayCard%d" % i for i in range(3)],
     "profilePic": ["/UI/PlayScreen/Profile/Profile%d" % i for i in range(3)],
     "settingsTab_Highlighter": [S + "Tab%s/Highlight" % n for n in tabs],
-    "settingsTab_Context": [S + "SoundPage", S + "ControlsPage", S + "AboutPage"],
+    "settingsTab_Context": [S + "SoundPage", S + "ControlsPage", S + "AboutPage", S + "DisplayPage"],
     "settingsTab_Icon": [S + "Tab%s/Icon" % n for n in tabs],
     "soundSlider": S + "SoundPage/SoundSlider", "musicSlider": S + "SoundPage/MusicSlider",
     "buttonsSelected": S + "ControlsPage/Buttons/Selected", "steeringSelected": S + "ControlsPage/Steering/Selected", "tiltSelected": S + "ControlsPage/Tilt/Selected",

@@ -38,6 +38,7 @@
 #include "app/desktop/DesktopKeyMap.h"
 #include "app/desktop/DesktopLinks.h"
 #include "app/desktop/DesktopRoute.h"
+#include "app/desktop/DesktopSettingsPanel.h"
 #include "app/desktop/DesktopUi.h"
 #include "app/desktop/DesktopUiMapping.h"
 #include "app/desktop/DesktopView.h"
@@ -349,6 +350,7 @@ int runDesktop(const LaunchOptions& launch) {
 
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+      ImGui_ImplSDL2_ProcessEvent(&ev);
       switch (ev.type) {
         case SDL_QUIT: running = false; break;
         case SDL_WINDOWEVENT:
@@ -394,6 +396,8 @@ int runDesktop(const LaunchOptions& launch) {
             const Vec2 at = mouse * Vec2(ImGui::GetIO().DisplaySize.x / std::max(metrics.windowSize.x, 1.0f),
                                          ImGui::GetIO().DisplaySize.y / std::max(metrics.windowSize.y, 1.0f));
             adOverlay.click(sdk->ads(), at);
+          } else if (ev.button.button == SDL_BUTTON_LEFT && ImGui::GetIO().WantCaptureMouse) {
+            // The display settings' own controls take the click.
           } else if (ev.button.button == SDL_BUTTON_LEFT) {
             mouseDown = true;
             frameInput.pointers.push_back({PointerEvent::Kind::Down, windowToUi(mouse, metrics)});
@@ -474,6 +478,7 @@ int runDesktop(const LaunchOptions& launch) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList& bg = *ImGui::GetBackgroundDrawList();
+    applyQuality(engine, settings);
     Vec2 toDisplay(ImGui::GetIO().DisplaySize.x / std::max(metrics.drawableSize.x, 1.0f),
                    ImGui::GetIO().DisplaySize.y / std::max(metrics.drawableSize.y, 1.0f));
     drawMinimapRoute(engine, bg, toDisplay);
@@ -484,6 +489,8 @@ int runDesktop(const LaunchOptions& launch) {
       drawState.steeringWheel = vr->mobileInput()->steeringWheel;
     drawUiModel(ui, bg, fonts, toDisplay, drawState);
     drawKeyMap(engine, bg, fonts, toDisplay);
+    if (drawDisplaySettings(engine, sdl.window, window, settings, toDisplay) && !screenshotMode)
+      saveWindowSettings(settingsPath, settings);
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
     if (sdk) adOverlay.draw(sdk->ads(), *ImGui::GetForegroundDrawList(), fonts, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});

@@ -55,7 +55,7 @@ WindowSettings parseWindowSettings(const std::string& text, const WindowSettings
     } else if (key == "height") {
       if (auto n = whole(value, 240, 16384)) s.height = *n; else ok = false;
     } else if (key == "quality") {
-      if (auto n = whole(value, -1, 2)) s.quality = *n; else ok = false;
+      if (auto n = whole(value, -1, 5)) s.quality = *n; else ok = false;
     } else if (key == "fullscreen") {
       if (auto f = flag(value)) s.fullscreen = *f; else ok = false;
     } else if (key == "vsync") {

@@ -15,7 +15,7 @@ struct WindowSettings {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;
-  int quality = -1;  // the game's quality level 0..2; -1 leaves the game's own choice
+  int quality = -1;  // the game's quality level 0..5; -1 leaves the game's own choice
   bool showFps = false;
 
   bool operator==(const WindowSettings&) const = default;
