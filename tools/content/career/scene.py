@@ -63,7 +63,7 @@ controller = panel("Controller", [pinned(o) for o in [
     obj("Steering", [rt((-700, -380), (500, 320))], [
         touch("Steering", "Left", (-120, 0), (200, 200), "<"),
         touch("Steering", "Right", (120, 0), (200, 200), ">"),
-        obj("SteeringWheel", [rt((0, 50), (320, 320)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}},
+        obj("SteeringWheel", [rt((0, 20), (280, 280)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}},
                               {"CanvasGroup": {}}], active=False)]),
     icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
     # The light controller tints these icons: white off, the pressed colour on.
