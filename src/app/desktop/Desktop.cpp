@@ -29,6 +29,7 @@
 #include "app/core/Scenario.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/DesktopAds.h"
+#include "app/desktop/DesktopPrelude.h"
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopCamera.h"
 #include "app/desktop/DesktopControls.h"
@@ -288,6 +289,8 @@ int runDesktop(const LaunchOptions& launch) {
   // The menu's store links; a screenshot or scenario run opens no browser.
   if (!screenshotMode) engine.device().setURLOpener([](const std::string& url) { openInBrowser(url); });
   if (!startContent(engine, options)) return 1;
+  renderer.setModelFolder(options.contentRoot + "/models");
+  if (!playPrelude(host)) return 1;
 
   if (!options.scenarioPath.empty()) {
     // The scenario plays at full speed on the window's layout, then the loop
@@ -470,6 +473,7 @@ int runDesktop(const LaunchOptions& launch) {
     int dw = static_cast<int>(metrics.drawableSize.x);
     int dh = static_cast<int>(metrics.drawableSize.y);
     renderer.resetDrawCalls();
+    renderer.setQuality(qualityForLevel(engine.device().qualityLevel()));
     FrameView fv = resolveFrameView(engine, viewState, dt);
     std::vector<DrawItem> items = collectDrawItems(engine);
     renderer.drawView({0, 0, dw, dh}, fv.view, fv.lighting, items, fv.sprites);
