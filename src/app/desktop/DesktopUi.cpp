@@ -179,6 +179,9 @@ void drawImage(ImDrawList& dl, const UiFonts& fonts, const UiElement& e, const I
   // Buttons get soft corners and a light rim; panels that fill the screen stay square.
   float rounding = std::min({b.width(), b.height()}) * 0.12f;
   if (rounding > 14.0f) rounding = e.button ? 14.0f : 0.0f;
+  // A see-through button (the touch pedals and arrows) gets a dark glass
+  // under it, so its label reads over a bright road as well as a dark one.
+  if (e.button && img.color.a < 0.6f) dl.AddRectFilled(b.min, b.max, IM_COL32(10, 14, 20, static_cast<int>(110 * alpha)), rounding);
   dl.AddRectFilled(b.min, b.max, col, rounding);
   if (e.button) {
     dl.AddRectFilledMultiColor(b.min, ImVec2(b.max.x, b.min.y + b.height() * 0.5f), IM_COL32(255, 255, 255, static_cast<int>(22 * alpha)),
