@@ -41,6 +41,12 @@ def main():
     tanker_world.generate()
     tanker_vehicles.generate()
     tanker_scene.generate()
+    from art import citydress, model  # noqa: E402
+    citydress.generate()
+    model.write_all()
+    from drivingschool import scene as school, scenarios as school_scenarios  # noqa: E402
+    school.generate()
+    school_scenarios.generate()
     import people  # noqa: E402
     from openworld import scene as open_world  # noqa: E402
     from free import scene as free  # noqa: E402

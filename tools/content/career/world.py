@@ -6,9 +6,11 @@ Coordinates: x east, z north, y up; trucks drive on the right.
 """
 import heapq
 import math
+import sys
 
 import people
 from lib import obj, mr, box, write
+from art import citydress, city as art_city
 
 XS = [-400, -200, 0, 200, 400]   # north-south roads
 ZS = [0, 200, 400, 600]          # east-west roads
@@ -274,9 +276,8 @@ def _overlaps(c1, s1, c2, s2, margin=4):
 
 
 def _buildings():
-    lots = [_lot_rect(n) for n in SITES]
+    lots = [_lot_rect(n) for n in SITES] + citydress.site_zones(sys.modules[__name__])
     out = []
-    colours = ["#8a8f99", "#9a8a7a", "#7a8a9a", "#a09080", "#6f7a88", "#8c7c6c"]
     k = 0
     for i in range(len(XS) + 1):
         for j in range(len(ZS) + 1):
@@ -292,9 +293,7 @@ def _buildings():
                     h = 10 + (k * 13) % 26
                     k += 1
                     if any(_overlaps(c, size, lc, ls) for lc, ls in lots): continue
-                    out.append(obj("B%03d" % k, [box([size[0], h, size[1]], center=[0, h / 2, 0]),
-                                                 mr(0, [size[0], h, size[1]], colours[k % len(colours)], center=[0, h / 2, 0])],
-                                   pos=pos3(c)))
+                    out.append(art_city.building("B%03d" % k, pos3(c), size, h, k))
     return out
 
 
@@ -341,7 +340,7 @@ def scene():
         obj("Sites", None, _site_objects()),
         obj("Buildings", None, _buildings()),
         _traffic(),
-    ] + people.career_city()}
+    ] + citydress.dress(sys.modules[__name__], (-700, -300), (700, 900)) + people.career_city()}
 
 
 WORLD_MIN = [-560, -160]
