@@ -184,6 +184,15 @@ const FailCase kFailures[] = {
     {"expect-field /Target ContentProbe.cuont == 1\n", 2, 2, "ContentProbe has no field 'cuont'"},
     {"expect-sparkle /UI\n", 2, 2, "unknown or malformed check 'sparkle'"},
     {"load Nowhere\n", 2, 1, "no scene named 'Nowhere'"},
+    {"wait 1000000\n", 2, 2, "wait: at most 600 seconds of game time, found 1000000"},
+    {"wait-real 601\n", 2, 2, "wait-real: at most 600 seconds"},
+    {"wait-until active /UI/Done 1e300\n", 2, 2, "wait-until: at most 600 seconds"},
+    {"drive 1 0 0 700\n", 2, 2, "drive: at most 600 seconds"},
+    {"drive-to /Goal 30 1e300\n", 2, 2, "drive-to: at most 600 seconds of game time, found 1e300"},
+    {"frames 10000000\n", 2, 2, "frames: at most 36000 frames, found 10000000"},
+    {"set-float Sound 1e39\n", 2, 2, "set-float Sound: expected a number a 32-bit float holds, found '1e39'"},
+    {"set-int coins 2147483648\n", 2, 2, "set-int coins: expected a 32-bit whole number"},
+    {"set-int coins 1e3\n", 2, 2, "set-int coins: expected a 32-bit whole number"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScenarioFailure, ::testing::ValuesIn(kFailures));
@@ -196,6 +205,53 @@ TEST(Scenario, ScriptErrorsAreFoundBeforeAnythingRuns) {
   // Neither the load nor the press ran.
   EXPECT_EQ(f.engine().scenes().sceneByName("World"), nullptr);
   EXPECT_EQ(f.probeAt("Target"), nullptr);
+}
+
+TEST(Scenario, AScriptWithNothingToRunIsRefused) {
+  std::string dir = (std::filesystem::temp_directory_path() / "lh-scn-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* message;
+  };
+  for (const Case c : {Case{"empty", "", "no command to run"}, Case{"comments only", "# a note\n\n   # another\n", "no command to run"},
+                       Case{"folder", nullptr, "is a folder"}}) {
+    ScenarioFixture f;
+    ScenarioRunner runner(f.host(), f.out);
+    std::string path = dir + "/" + c.name;
+    if (c.text) std::ofstream(path) << c.text;
+    else std::filesystem::create_directory(path);
+    const ScenarioOutcome o = runner.runFile(path);
+    EXPECT_EQ(o.exitCode, 2) << c.name;
+    EXPECT_NE(f.out.str().find(c.message), std::string::npos) << c.name << ": " << f.out.str();
+    EXPECT_EQ(f.out.str().find("passed"), std::string::npos) << c.name;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The command line and scenarios set saved values through one reading of the text.
+TEST(Scenario, SettersAcceptAndRefuseWhatTheCommandLineDoes) {
+  const char* ints[] = {"12", "-3", "+7", "2147483647", "-2147483648", "2147483648", "1e3", "5.0", "", "x", "0x10", "--1"};
+  const char* floats[] = {"0.5", "-1", "+2.5", "1e38", "1e39", "-1e39", "nan", "inf", "3.4028235e38", "1e-50", "abc"};
+  auto check = [](const char* type, const char* value) {
+    ScenarioFixture f;
+    const std::string flag = std::string("--set-") + type;
+    std::string error;
+    const auto options = parseLaunchOptions(std::vector<std::string>{flag, std::string("k=") + value}, error);
+    const ScenarioOutcome o = f.play(std::string("set-") + type + " k " + (*value ? value : "\"\"") + "\n");
+    EXPECT_EQ(options.has_value(), o.exitCode == 0) << type << " '" << value << "': " << error << " / " << o.message;
+    if (!options || o.exitCode != 0) return;
+    SaveStore& s = f.engine().save();
+    const PresetValue& p = options->presets.at(0);
+    if (const int* i = std::get_if<int>(&p.value)) {
+      EXPECT_EQ(s.getInt("k"), *i) << value;
+    } else {
+      EXPECT_EQ(s.getFloat("k"), std::get<float>(p.value)) << value;
+    }
+  };
+  for (const char* v : ints) check("int", v);
+  for (const char* v : floats) check("float", v);
 }
 
 TEST(ScenarioWords, QuotedTextIsOneWordWithEscapes) {

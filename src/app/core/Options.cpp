@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/core/ValueText.h"
 #include "platform/Engine.h"
 
 namespace lh {
@@ -124,19 +125,19 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       }
       PresetValue p{key, 0};
       if (a == "--set-int") {
-        long long n = 0;
-        if (!parseInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n)) {
+        const auto n = parseSavedInt(value);
+        if (!n) {
           error = a + " " + key + ": expected a 32-bit whole number, found '" + value + "'";
           return std::nullopt;
         }
-        p.value = static_cast<int>(n);
+        p.value = *n;
       } else if (a == "--set-float") {
-        float f = 0;
-        if (!parseFloat(value, f)) {
-          error = a + " " + key + ": expected a number, found '" + value + "'";
+        const auto f = parseSavedFloat(value);
+        if (!f) {
+          error = a + " " + key + ": expected a number a 32-bit float holds, found '" + value + "'";
           return std::nullopt;
         }
-        p.value = f;
+        p.value = *f;
       } else {
         p.value = value;
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -11,6 +12,7 @@
 
 #include "app/core/HeadlessHost.h"
 #include "app/core/ScenarioVehicle.h"
+#include "app/core/ValueText.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/content/ContentValues.h"
@@ -103,6 +105,11 @@ struct CheckResult {
 };
 
 using Check = std::function<CheckResult()>;
+
+// A scenario proves a behaviour in seconds of game time; a longer one is a typing slip
+// that would run for hours, so every duration and count is capped.
+constexpr double kMaxScenarioSeconds = 600.0;
+constexpr double kMaxScenarioFrames = 36000.0;
 
 bool parseNumber(const std::string& s, double& out) {
   if (s.empty() || isQuoted(s)) return false;
@@ -497,6 +504,7 @@ struct ScenarioRunner::Impl {
           if (!t->text.empty()) lines.push_back("  " + t->gameObject().path() + ": text \"" + t->text + "\"");
       });
     }
+    if (!engine().save().savingWorks()) lines.insert(lines.begin(), "  notice: " + std::string(kCannotSaveNotice));
     if (lines.empty()) out << "  (nothing on screen)\n";
     for (const auto& l : lines) out << l << "\n";
   }
@@ -587,6 +595,11 @@ struct ScenarioRunner::Impl {
     const std::size_t n = w.size() - 1;
     auto usage = [&](const std::string& u) { return Failure{2, verb + ": usage: " + verb + " " + u}; };
     auto number = [&](std::size_t i, double& v) { return i < w.size() && parseNumber(w[i], v); };
+    // `i` is the word that gave `seconds`, quoted back as written.
+    auto tooLong = [&](double seconds, std::size_t i) -> std::optional<Failure> {
+      if (seconds <= kMaxScenarioSeconds) return std::nullopt;
+      return Failure{2, verb + ": at most " + fmt(kMaxScenarioSeconds) + " seconds of game time, found " + w[i]};
+    };
 
     if (verb.rfind("expect-", 0) == 0) {
       std::vector<std::string> words = w;
@@ -602,6 +615,7 @@ struct ScenarioRunner::Impl {
     if (verb == "wait-until") {
       double timeout = 0;
       if (n < 2 || !number(w.size() - 1, timeout) || timeout < 0) return usage("CHECK... TIMEOUT_SECONDS");
+      if (auto f = tooLong(timeout, w.size() - 1)) return f;
       std::string err;
       Check c = parseCheck(w, 1, w.size() - 1, err);
       if (!c) return Failure{2, err};
@@ -616,7 +630,8 @@ struct ScenarioRunner::Impl {
     }
     if (verb == "wait" || verb == "wait-real") {
       double s = 0;
-      if (n != 1 || !number(1, s) || s < 0 || s > 1e6) return usage("SECONDS");
+      if (n != 1 || !number(1, s) || s < 0) return usage("SECONDS");
+      if (auto f = tooLong(s, 1)) return f;
       if (dry) return std::nullopt;
       if (verb == "wait-real") {
         const int frames = static_cast<int>(std::ceil(s / host.frameTime() - 1e-6));
@@ -628,7 +643,9 @@ struct ScenarioRunner::Impl {
     }
     if (verb == "frames") {
       double f = 0;
-      if (n != 1 || !number(1, f) || f < 0 || f > 1e7 || f != std::floor(f)) return usage("COUNT");
+      if (n != 1 || !number(1, f) || f < 0 || f != std::floor(f)) return usage("COUNT");
+      if (f > kMaxScenarioFrames)
+        return Failure{2, "frames: at most " + fmt(kMaxScenarioFrames) + " frames, found " + w[1]};
       if (!dry)
         for (int i = 0; i < static_cast<int>(f); ++i) frame();
       return std::nullopt;
@@ -646,13 +663,17 @@ struct ScenarioRunner::Impl {
       return std::nullopt;
     }
     if (verb == "set-int" || verb == "set-float" || verb == "set-string") {
-      double v = 0;
-      if (n != 2 || (verb != "set-string" && !number(2, v))) return usage("KEY VALUE");
-      if (verb == "set-int" && (v != std::floor(v) || std::fabs(v) > 2147483647.0)) return usage("KEY WHOLE_NUMBER");
+      if (n != 2) return usage("KEY VALUE");
+      const std::optional<int> i = verb == "set-int" ? parseSavedInt(w[2]) : std::nullopt;
+      const std::optional<float> f = verb == "set-float" ? parseSavedFloat(w[2]) : std::nullopt;
+      if (verb == "set-int" && (!i || isQuoted(w[2])))
+        return Failure{2, verb + " " + unquote(w[1]) + ": expected a 32-bit whole number, found '" + w[2] + "'"};
+      if (verb == "set-float" && (!f || isQuoted(w[2])))
+        return Failure{2, verb + " " + unquote(w[1]) + ": expected a number a 32-bit float holds, found '" + w[2] + "'"};
       if (dry) return std::nullopt;
       SaveStore& s = engine().save();
-      if (verb == "set-int") s.setInt(unquote(w[1]), static_cast<int>(v));
-      else if (verb == "set-float") s.setFloat(unquote(w[1]), static_cast<float>(v));
+      if (i) s.setInt(unquote(w[1]), *i);
+      else if (f) s.setFloat(unquote(w[1]), *f);
       else s.setString(unquote(w[1]), unquote(w[2]));
       return std::nullopt;
     }
@@ -711,6 +732,7 @@ struct ScenarioRunner::Impl {
       if (n != 4 || !number(1, t) || !number(2, b) || !number(3, s) || !number(4, secs) || t < 0 || t > 1 || b < 0 ||
           b > 1 || s < -1 || s > 1 || secs < 0)
         return usage("THROTTLE(0..1) BRAKE(0..1) STEER(-1..1) SECONDS");
+      if (auto f = tooLong(secs, 4)) return f;
       if (dry) return std::nullopt;
       ScenarioVehicle* v = currentVehicle();
       if (!v) return Failure{1, "drive: there is no vehicle (no object tagged \"Player\")"};
@@ -723,6 +745,7 @@ struct ScenarioRunner::Impl {
     if (verb == "drive-to" || verb == "follow") {
       double kmh = 0, timeout = 0;
       if (n != 3 || !number(2, kmh) || !number(3, timeout) || kmh <= 0 || timeout <= 0) return usage("PATH SPEED_KMH TIMEOUT_SECONDS");
+      if (auto f = tooLong(timeout, 3)) return f;
       if (dry) return std::nullopt;
       GameObject* go = object(w[1]);
       if (!go) return Failure{1, verb + ": " + describeMissing(w[1])};
@@ -793,6 +816,10 @@ ScenarioOutcome ScenarioRunner::run(const std::string& file, std::string_view te
     }
     pos = nl + 1;
   }
+  if (problems.empty() && lines.empty()) {
+    problems.push_back(file + ": no command to run");
+    firstProblem = {2, 0, "no command to run"};
+  }
   if (!problems.empty()) {
     for (const auto& p : problems) impl_->out << p << "\n";
     return firstProblem;
@@ -817,6 +844,11 @@ ScenarioOutcome ScenarioRunner::run(const std::string& file, std::string_view te
 }
 
 ScenarioOutcome ScenarioRunner::runFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    impl_->out << path << ": is a folder, not a scenario\n";
+    return {2, 0, path + " is a folder"};
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     impl_->out << path << ": cannot be read\n";

@@ -350,6 +350,9 @@ int runDesktop(const LaunchOptions& options) {
     drawUiModel(ui, bg, font, toDisplay);
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
+    if (!engine.save().savingWorks())
+      drawNotice(*ImGui::GetForegroundDrawList(), font,
+                 {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y}, kCannotSaveNotice);
     ImGui::Render();
     glViewport(0, 0, dw, dh);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
