@@ -33,6 +33,7 @@ class ContentProbe final : public Behaviour {
   Vec4 tint{0.0f};
   Quat turn = kIdentity;
   ProbeMode mode = ProbeMode::Off;
+  std::vector<ProbeMode> modes;
   std::vector<int> numbers;
   std::vector<std::string> words;
   Handle<GameObject> other;
@@ -65,6 +66,7 @@ class ContentProbe final : public Behaviour {
         .field("tint", &ContentProbe::tint)
         .field("turn", &ContentProbe::turn)
         .field("mode", &ContentProbe::mode)
+        .field("modes", &ContentProbe::modes)
         .field("numbers", &ContentProbe::numbers)
         .field("words", &ContentProbe::words)
         .field("other", &ContentProbe::other)
