@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ScriptError.h"
 #include "platform/TypeRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentValues.h"
@@ -55,6 +56,7 @@ class ContentProbe final : public Behaviour {
   void Named(std::string s) { calls.push_back("Named " + s); }
   void Scale(float f) { calls.push_back("Scale " + formatFloat(f)); }
   void Toggle(bool b) { calls.push_back(std::string("Toggle ") + (b ? "true" : "false")); }
+  void Fail() { throw ScriptError("the probe was told to fail"); }
 
   static void reflect(TypeBuilder<ContentProbe>& t) {
     t.field("count", &ContentProbe::count)
@@ -77,7 +79,8 @@ class ContentProbe final : public Behaviour {
         .op("Pick", &ContentProbe::Pick)
         .op("Named", &ContentProbe::Named)
         .op("Scale", &ContentProbe::Scale)
-        .op("Toggle", &ContentProbe::Toggle);
+        .op("Toggle", &ContentProbe::Toggle)
+        .op("Fail", &ContentProbe::Fail);
   }
 };
 

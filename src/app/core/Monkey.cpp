@@ -57,6 +57,9 @@ class Monkey {
         if (!frame()) return false;
     }
     letGo();
+    Scene* active = e.scenes().activeScene();
+    out_ << "monkey: " << scene << " played " << frames << " frames, " << taps_ << " touches, ended in "
+         << (active ? active->name() : std::string("no scene")) << "\n";
     return true;
   }
 
@@ -95,6 +98,7 @@ class Monkey {
       ui->releaseObject(*held_);
       held_.reset();
     }
+    ++taps_;
     if (choice < 45 && !controls.empty()) {
       ui->clickObject(*pick(controls));
     } else if (choice < 55 && ui) {
@@ -137,6 +141,7 @@ class Monkey {
   LogCapture log_;
   std::unique_ptr<ScenarioVehicle> vehicle_;
   Handle<GameObject> held_;
+  int taps_ = 0;
 };
 
 }  // namespace
