@@ -56,6 +56,14 @@ class StoreOnDisk {
   std::vector<std::string> keys_;
 };
 
+void reportPercentiles(benchmark::State& state, std::vector<double>& took) {
+  std::sort(took.begin(), took.end());
+  auto at = [&](double q) { return took.empty() ? 0.0 : took[static_cast<std::size_t>(q * static_cast<double>(took.size() - 1))]; };
+  state.counters["p99_us"] = at(0.99);
+  state.counters["p99.9_us"] = at(0.999);
+  state.counters["max_us"] = took.empty() ? 0.0 : took.back();
+}
+
 // A frame's cost is what matters, not the average: the writer thread must keep every
 // frame short, including those in which the disk is busy. Reported as percentiles.
 void BM_SaveStoreFrameTenChanged(benchmark::State& state) {
@@ -82,23 +90,27 @@ void BM_SaveStoreFrameTenChanged(benchmark::State& state) {
   if (!disk.store().flush()) state.SkipWithError("the writer did not catch up");
   const int last = kUnchanged + kChanged - 2;
   if (SaveStore(disk.path()).getInt(disk.key(last)) != frame + last) state.SkipWithError("the last frame is not in the file");
-  std::sort(took.begin(), took.end());
-  auto at = [&](double q) { return took.empty() ? 0.0 : took[static_cast<std::size_t>(q * static_cast<double>(took.size() - 1))]; };
-  state.counters["p99_us"] = at(0.99);
-  state.counters["p99.9_us"] = at(0.999);
-  state.counters["max_us"] = took.empty() ? 0.0 : took.back();
+  reportPercentiles(state, took);
 }
 BENCHMARK(BM_SaveStoreFrameTenChanged)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
+// The baseline: the same sets, none a change, so nothing is handed over. Its tail is
+// what the machine itself adds (being scheduled out), against which the one above reads.
 void BM_SaveStoreFrameNothingChanged(benchmark::State& state) {
   Log::setConsole(false);
   StoreOnDisk disk;
+  std::vector<double> took;
+  took.reserve(1 << 20);
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kUnchanged + kChanged; ++i) disk.setUnchanged(i);
     disk.store().commitFrame();
+    took.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
+  if (disk.store().pendingWrites() != 0) state.SkipWithError("a frame left a change behind");
+  reportPercentiles(state, took);
 }
-BENCHMARK(BM_SaveStoreFrameNothingChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStoreFrameNothingChanged)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace lh
