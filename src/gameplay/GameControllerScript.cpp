@@ -6,6 +6,7 @@
 
 #include "boot/SaveKeys.h"
 #include "environment/SkyboxChanger.h"
+#include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScriptError.h"
@@ -26,10 +27,15 @@ void GameControllerScript::awake() {
   counter = 1.0f;
 
   SaveStore& save = e.save();
-  // Every level-indexed list of the scene is read with these; a damaged value must not strand the player.
-  keys::normaliseLevelKeys(save, keys::UnchosenLevel::PlayFirst);
   careerlevel = save.get(keys::CareerLevel);
   oilTankerLevel = save.get(keys::OilTankerLevel);
+  // The scene plays a level it has, whatever the save says.
+  if (oilTankerMode && !settlePlayableLevel(e, gameObject().path() + " (GameControllerScript)", keys::OilTankerLevel,
+                                            oilTankerLevelTemplates, oilTankerLevel))
+    return;
+  if (careerMode && !settlePlayableLevel(e, gameObject().path() + " (GameControllerScript)", keys::CareerLevel,
+                                         careerLevelsTemplates, careerlevel))
+    return;
 
   e.scenes().loadScene(environment, LoadMode::Additive);
 

@@ -15,7 +15,9 @@
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "road/CharacterManager.h"
+#include "vehicle/CruiseController.h"
 #include "vehicle/LightController.h"
+#include "vehicle/RotateTyre.h"
 
 namespace lh {
 
@@ -210,6 +212,7 @@ Routine GameControllerScript::SwitchToGameplay() {
   setShown(canvasController, true, "canvasController");
   setShown(avoidCollisionPanel, false, "avoidCollisionPanel");
   releasePlayerVehicle();
+  CruiseController::HoldAcceleratorAgain();
 }
 
 void GameControllerScript::ReverseAnimationPlay() {
@@ -221,6 +224,8 @@ void GameControllerScript::ReverseAnimationPlay() {
   if (!currentAnim) {
     Log::error(gameObject().path() + " (GameControllerScript): the level's ending cut-scene has no animation controller for the reverse parking");
   }
+  // The ending may still be waking: look among inactive objects too.
+  _rotateTyre = engine().findObjectOfType<RotateTyre>(true);
 }
 
 void GameControllerScript::IncrementSlider() {
@@ -232,6 +237,7 @@ void GameControllerScript::IncrementSlider() {
   }
   const float value = slider->value();
   if (Animator* anim = currentAnim.get()) anim->setFloat("SliderValue", value);
+  if (RotateTyre* tyre = _rotateTyre.get()) tyre->rotateTyre = value;
   if (value > 0.99f) {
     slider->gameObject().setActive(false);
     _reverseParking = false;

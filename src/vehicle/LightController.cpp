@@ -29,35 +29,32 @@ void LightController::onEnable() {
 
 // --- indicators and lights
 
-void LightController::leftIndOn() {
-  isLeft = !isLeft;
-  if (isLeft) {
-    // One indicator at a time: the new one replaces the other or the hazard.
-    clearTurn(false);
+void LightController::leftIndOn() { toggleTurn(true); }
+
+void LightController::rightIndOn() { toggleTurn(false); }
+
+void LightController::toggleTurn(bool left) {
+  // The two switches are independent: the press flips only its own flag and
+  // sets what blinks. The other side's flag stays as it was, though its lamp
+  // goes dark, since only the lamp of `indicatorState` blinks.
+  bool& on = left ? isLeft : isRight;
+  on = !on;
+  const Icon own = left ? Icon::Left : Icon::Right;
+  const Handle<GameObject>& lamp = left ? leftInd : rightInd;
+  if (on) {
+    setLamp(left ? rightInd : leftInd, false);
+    paint(left ? Icon::Right : Icon::Left, kWhite);
     paint(Icon::Double, kWhite);
-    indicatorState = IndState::LeftInd;
-    setLamp(leftInd, true);
-    paint(Icon::Left, pressedColour());
+    indicatorState = left ? IndState::LeftInd : IndState::RightInd;
+    setLamp(lamp, true);
+    paint(own, pressedColour());
   } else {
     indicatorState = IndState::None;
     setLamp(leftInd, false);
-    paint(Icon::Left, kWhite);
-  }
-  playIndicatorSound();
-}
-
-void LightController::rightIndOn() {
-  isRight = !isRight;
-  if (isRight) {
-    clearTurn(true);
-    paint(Icon::Double, kWhite);
-    indicatorState = IndState::RightInd;
-    setLamp(rightInd, true);
-    paint(Icon::Right, pressedColour());
-  } else {
-    indicatorState = IndState::None;
     setLamp(rightInd, false);
+    paint(Icon::Left, kWhite);
     paint(Icon::Right, kWhite);
+    paint(Icon::Double, kWhite);
   }
   playIndicatorSound();
 }
@@ -73,10 +70,8 @@ void LightController::doubleIndicators() {
     paint(Icon::Right, kWhite);
     return;
   }
-  // The hazard replaces a turn indicator, so after it the next turn press
-  // lights its side at once.
-  clearTurn(true);
-  clearTurn(false);
+  // The hazard lights leave the turn switches as they are: the driving
+  // school's turn rules read them.
   indicatorState = IndState::DoubleInd;
   paint(Icon::Double, pressedColour());
   playIndicatorSound();
@@ -198,18 +193,6 @@ void LightController::playOnce(Handle<AudioSource>& slot, const char* name, cons
 void LightController::dropSource(Handle<AudioSource>& source) {
   if (AudioSource* s = source.get()) engine().destroy(s->gameObject());
   source.reset();
-}
-
-void LightController::clearTurn(bool left) {
-  if (left) {
-    isLeft = false;
-    setLamp(leftInd, false);
-    paint(Icon::Left, kWhite);
-  } else {
-    isRight = false;
-    setLamp(rightInd, false);
-    paint(Icon::Right, kWhite);
-  }
 }
 
 void LightController::setLamp(const Handle<GameObject>& lamp, bool lit) {

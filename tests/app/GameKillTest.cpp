@@ -125,13 +125,18 @@ TEST(GameKillTest, AKilledGameLosesNoConfirmedValueAndLeavesASoundFile) {
     while (readReport(fds[0], v)) take();
     close(fds[0]);
 
+    if (!fs::exists(path)) {
+      EXPECT_EQ(confirmed, 0) << "a value was confirmed but there is no file";
+      continue;  // killed before the game created its file
+    }
     ASSERT_EQ(integrity(path), "ok");
     LogCapture log;
     SaveStore store(path);
     EXPECT_FALSE(store.startedOnDefaults());
     const int coins = store.getInt("coins");
     EXPECT_GE(coins, confirmed) << "a confirmed value was lost";
-    EXPECT_LE(coins, std::max(handed, 1000));
+    // A kill may land between a frame's hand-over and its report: one frame more.
+    EXPECT_LE(coins, std::max(handed, 1000) + 1);
     // The slider's value and the coins were handed over in one frame, and land together.
     if (coins > 1000) {
       EXPECT_FLOAT_EQ(store.getFloat("Sound"), static_cast<float>(coins % 1000) / 1000.0f) << coins;

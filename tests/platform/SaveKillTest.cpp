@@ -138,9 +138,10 @@ TEST(SaveKillTest, KilledWritersLoseNoCommittedFrameAndNeverCorruptTheStore) {
     EXPECT_FALSE(store.startedOnDefaults());
     EXPECT_EQ(log.count(LogLevel::Error), 0);
     const int frame = store.getInt("frame");
-    // Every confirmed frame is there, and nothing the game never handed over.
+    // Every confirmed frame is there, and nothing the game never handed over (a kill
+    // may land between a frame's hand-over and its report: one frame more).
     EXPECT_GE(frame, known);
-    EXPECT_LE(frame, handed);
+    EXPECT_LE(frame, handed + 1);
     // A frame is all or nothing.
     EXPECT_EQ(store.getFloat("frameFloat"), static_cast<float>(frame));
     EXPECT_TRUE(store.getString("frameText") == (frame == 0 ? std::string() : frameText(frame)));

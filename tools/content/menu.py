@@ -1,5 +1,6 @@
 """The main menu: its screens, the mode and level cards and the garage."""
 from lib import *
+from art import stage
 M = "/Menu:MainMenuScript"
 def act(op, arg=None):
     return [M, op] if arg is None else [M, op, arg]
@@ -129,15 +130,17 @@ loading = panel("Loading", [
 ], active=False, color="#0c1018", extra=[{"loadingPanelContainer": {"loadingPanelText": "/UI/Loading/LoadingLine"}},
                                            {"LoadBar": {"isMainMenu": True, "scrollBar": "/UI/Loading/Bar"}}])
 
+# The mode screen is drawn first, under the play screen: the way back from the
+# career and driving-school level screens turns the play screen on without
+# turning the mode screen off.
 ui = obj("UI", [{"Canvas": {"referenceResolution": [1920, 1080]}}],
-         [play, settings, vehiclePanel, trailerPanel, modeScreen, careerLevels, tankerLevels, schoolLevels, avatars, quit, coins, loading])
+         [modeScreen, play, settings, vehiclePanel, trailerPanel, careerLevels, tankerLevels, schoolLevels, avatars, quit, coins, loading])
 
 garageWorld = [
     obj("GarageCamera", [{"Camera": {"fieldOfView": 50}}], active=False, pos=[-6, 3, -9], rot=[12, 35, 0]),
-    obj("Trucks", None, [obj("Truck%d" % i, [{"MeshRenderer": {"shape": 0, "size": [2.5, 1.8, 7.5], "center": [0, 1.5, 0], "color": c}}],
-                              [obj("Cab", [{"MeshRenderer": {"shape": 0, "size": [2.4, 1.6, 2.2], "center": [0, 3.2, 2.4], "color": "#e8e8e8"}}])], active=False)
+    obj("Trucks", None, [obj("Truck%d" % i, None, stage.showroom_truck(i, c), active=False)
                           for i, (_n, _p, c) in enumerate(TRUCKS)], active=False),
-    obj("Trailers", None, [obj("Trailer%d" % i, [{"MeshRenderer": {"shape": 0, "size": [2.5, 2.2 + i, 10], "center": [0, 1.6 + i / 2, 0], "color": "#b0b4bc"}}], active=False)
+    obj("Trailers", None, [obj("Trailer%d" % i, None, stage.showroom_trailer(i), active=False)
                             for i in range(len(TRAILERS))], active=False),
     obj("Floor", [{"MeshRenderer": {"shape": 4, "size": [40, 1, 40], "color": "#30343c"}}]),
     obj("Sun", [{"Light": {"type": 0, "intensity": 1.0}}], rot=[50, -30, 0]),
