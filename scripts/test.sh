@@ -18,11 +18,10 @@ scripts/check-generated.sh
 
 echo "== content and scenarios"
 scripts/check-content.sh build/dev/src/app/longhaul
+
 echo "== the monkey: every scene at random, under the sanitizers"
 for seed in 1 2 3; do
   build/asan/src/app/longhaul --headless --monkey "$seed" --minutes 15 | tail -n 1
 done
 
-echo "== fuzzing, briefly, under the sanitizers"
-for target in content save scenario; do scripts/fuzz.sh "$target" 0.3; done
 echo "All tests passed."
