@@ -86,7 +86,11 @@ std::string integrity(const std::string& path) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
       result = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    else
+      result = std::string("cannot check: ") + sqlite3_errmsg(db);
     sqlite3_finalize(s);
+  } else {
+    result += std::string(": ") + sqlite3_errmsg(db);
   }
   sqlite3_close(db);
   return result;
