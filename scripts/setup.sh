@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3
+  # The desktop's icons and labels; without them it falls back to words and ImGui's font.
+  fonts-materialdesignicons-webfont fonts-dejavu-core
 )
 
 missing=()

@@ -66,7 +66,7 @@ std::string launchUsage() {
          "  --monkey SEED           headless: tap, hold, drag and drive at random through every scene\n"
          "  --minutes M             how many game minutes the monkey plays in all (default 1)\n"
          "  --demo                  headless: play content/scenarios/demo.scn and show the screen as text\n"
-         "  --scenario FILE         headless: play a scenario script\n"
+         "  --scenario FILE         headless: play a scenario script (with --screenshot: in the window, then shoot)\n"
          "  --scene NAME            start scene (default: the build list's first)\n"
          "  --content DIR           content folder (default: content)\n"
          "  --save PATH             saved data file (default: in memory)\n"
@@ -247,7 +247,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
     }
   }
   if (!o.screenshotPath.empty() && !screenshotFrameGiven) o.screenshotFrame = 60;
-  if ((o.demo || !o.scenarioPath.empty() || o.monkeySeed)) o.headless = true;
+  // With a screenshot the window plays the scenario first, then shoots what it left on screen.
+  if (o.demo || o.monkeySeed || (!o.scenarioPath.empty() && o.screenshotPath.empty())) o.headless = true;
   return o;
 }
 
