@@ -219,7 +219,7 @@ int DS_CheckPointTrigger::pay(bool followed) {
   currentCredit = (followed ? "+" : "-") + std::to_string(amount);
   // No lower bound: the balance may go below zero.
   SaveStore& save = engine().save();
-  save.set(keys::coins, save.get(keys::coins) + (followed ? amount : -amount));
+  keys::addCoins(save, followed ? amount : -amount);
   DS_GameController* gc = controller("the reward popup");
   if (!gc) return amount;
   GameObject* canvas = gc->vehicleCanvas.get();

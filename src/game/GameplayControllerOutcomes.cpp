@@ -128,8 +128,7 @@ void GameplayController::LevelClear() {
   setText(clearDistance, shortestDecimal(rounded * 0.025f) + " KM", "clearDistance");
 
   SaveStore& save = engine().save();
-  save.set(keys::coins, save.get(keys::coins) + kLevelClearReward);
-  setText(clearTotalReward, std::to_string(save.get(keys::coins)), "clearTotalReward");
+  setText(clearTotalReward, std::to_string(keys::addCoins(save, kLevelClearReward)), "clearTotalReward");
 
   if (steeringChosen()) showSteeringWheel(false);
   ClearTabsHandler(0);

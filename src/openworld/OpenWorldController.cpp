@@ -171,8 +171,7 @@ Routine OpenWorldController::MissionCompleteFunction() {
   setShown(coinsAttractionParent, true, "coinsAttractionParent");
   co_await seconds(2.5);
 
-  save.set(keys::coins, save.get(keys::coins) + kMissionReward);
-  setText(coinsText, std::to_string(save.get(keys::coins)), "coinsText");
+  setText(coinsText, std::to_string(keys::addCoins(save, kMissionReward)), "coinsText");
   setShown(confettiEffect, true, "confettiEffect");
   co_await seconds(6.0);
 

@@ -163,6 +163,23 @@ TEST(LevelClearTest, TheDialogPays500CoinsAndAdvancesTheLevelByTheOneRule) {
   }
 }
 
+TEST(LevelClearTest, ThePayHoldsAtTheTopOfTheBalance) {
+  struct Case {
+    int before, after;
+  };
+  for (const Case c : {Case{2147483148, 2147483647}, Case{2147483647, 2147483647}, Case{2147483000, 2147483500},
+                       Case{-2147483648, -2147483148}}) {
+    GameplayScene scene(Mode::Career);
+    scene.save().set(keys::CareerLevel, 2);
+    scene.save().set(keys::coins, c.before);
+    GameControllerScript& gc = scene.load();
+    scene.startPlaying();
+    gc.LevelClear();
+    EXPECT_EQ(scene.save().get(keys::coins), c.after) << c.before;
+    EXPECT_EQ(scene.text("clearTotalReward"), std::to_string(c.after)) << c.before;
+  }
+}
+
 TEST(LevelClearTest, TheEndsOfARunStopTheTrucksEngine) {
   for (bool cleared : {true, false}) {
     GameplayScene scene(Mode::Career);

@@ -219,6 +219,14 @@ TEST_F(HuntTest, CompletionPaysTwoHundredFiftyAndReturnsAFreshTruckToTheResetPoi
   EXPECT_EQ(errors(s), "");
 }
 
+TEST_F(HuntTest, TheRewardHoldsAtTheTopOfTheBalance) {
+  s.f.engine().save().setInt("coins", 2147483600);
+  for (int i = 0; i < 5; ++i) pickUp();
+  s.f.advance(3.7);
+  EXPECT_EQ(s.saved("coins"), 2147483647);
+  EXPECT_EQ(s.ow->coinsText->text, "2147483647");
+}
+
 TEST(OpenWorldController, AContainerLifterCompletionKeepsTheOldTruckUntilTheLastStep) {
   MissionScene s;
   s.ow->containerLifterMission = {&s.missionTemplate("Lifter0", &MissionController::trailer_ContainerLifter)};

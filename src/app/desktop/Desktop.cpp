@@ -498,6 +498,9 @@ int runDesktop(const LaunchOptions& launch) {
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
     if (sdk) adOverlay.draw(sdk->ads(), *ImGui::GetForegroundDrawList(), fonts, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
+    if (!engine.save().savingWorks())
+      drawNotice(*ImGui::GetForegroundDrawList(), font,
+                 {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y}, kCannotSaveNotice);
     ImGui::Render();
     glViewport(0, 0, dw, dh);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
