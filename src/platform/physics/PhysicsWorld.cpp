@@ -30,8 +30,7 @@ void PhysicsWorld::fixedStep(float dt) {
   // Wheels push before the integration rather than as a Bullet action after
   // it, so that a truck at rest reads zero velocity instead of its last
   // suspension impulse.
-  for (auto& b : m.bodies)
-    if (b->vehicle && !b->isKinematic) b->vehicle->updateVehicle(dt);
+  m.driveVehicles(dt);
   for (auto& b : m.bodies)
     if (b->body) b->velocityBeforeStep = b->body->getLinearVelocity();
   m.world.stepSimulation(dt, 1, dt);

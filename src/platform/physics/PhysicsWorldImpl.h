@@ -212,6 +212,7 @@ struct PhysicsWorld::Impl {
   void readTransforms();
   void writeTransforms();
   void applyWheels(float dt);
+  void driveVehicles(float dt);
   void readWheels(float dt);
   void findTriggers(std::vector<Pair>& out);
   void findContacts(std::vector<Pair>& out);
