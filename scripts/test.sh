@@ -17,5 +17,5 @@ echo "== generated content matches its generators"
 scripts/check-generated.sh
 
 echo "== content and scenarios"
-scripts/check-content.sh build/dev/src/app/longhaul
+scripts/check-content.sh build/dev/src/app/longhaul-headless
 echo "All tests passed."

@@ -9,7 +9,15 @@ HeadlessHost::HeadlessHost(EngineConfig config, float frameTime)
   registerGameTypes(engine_->types());
 }
 
-void HeadlessHost::step() { engine_->frame(frameTime_); }
+void HeadlessHost::step() {
+  engine_->frame(frameTime_);
+  if (stats_) stats_->add(engine_->lastFrameTimes());
+}
+
+void HeadlessHost::collectFrameStats() {
+  if (!stats_) stats_ = std::make_unique<FrameStats>();
+  engine_->setFrameTiming(true);
+}
 
 void HeadlessHost::step(int frames) {
   for (int i = 0; i < frames; ++i) step();

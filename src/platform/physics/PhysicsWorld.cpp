@@ -36,13 +36,14 @@ void PhysicsWorld::fixedStep(float dt) {
   m.world.stepSimulation(dt, 1, dt);
   m.writeTransforms();
   m.readWheels(dt);
-  std::vector<Impl::Pair> previousTriggers = std::move(m.triggerPairs);
-  std::vector<Impl::Pair> previousContacts = std::move(m.contactPairs);
+  // Last step's pairs move aside (their storage swapped, not reallocated).
+  std::swap(m.previousTriggerPairs, m.triggerPairs);
+  std::swap(m.previousContactPairs, m.contactPairs);
   m.triggerPairs.clear();
   m.contactPairs.clear();
   m.findTriggers(m.triggerPairs);
   m.findContacts(m.contactPairs);
-  m.deliver(previousTriggers, previousContacts);
+  m.deliver(m.previousTriggerPairs, m.previousContactPairs);
 }
 
 void PhysicsWorld::attach(Collider& c) {
