@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
+#include "vehicle/CruiseController.h"
 
 namespace lh {
 
@@ -101,6 +102,8 @@ void LifterController::raised() {
   if (VehicleController* v = vehicles ? vehicles->activeVehicle() : nullptr) {
     v->canControl = true;
     if (Rigidbody* body = v->body()) body->setKinematic(false);
+    // Only the career's lifter level drives on under cruise control.
+    if (careerLifter) CruiseController::HoldAcceleratorAgain();
   } else {
     Log::error(ops::who(*this) + ": there is no player vehicle to give control back to");
   }

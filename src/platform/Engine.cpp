@@ -596,7 +596,14 @@ bool Engine::buildScene(int buildIndex, const BuildEntry& entry, LoadMode mode) 
   Scene& s = *scene;
   loaded_.push_back(std::move(scene));
   s.building_ = false;
-  for (std::size_t i = 0; i < s.roots_.size(); ++i) activeChanged(*s.roots_[i]);
+  // A root's awake may change the list (move itself to the kept objects,
+  // destroy or make others), so the roots are taken first and each is
+  // visited once. One made meanwhile woke when it was made.
+  std::vector<Handle<GameObject>> roots;
+  roots.reserve(s.roots_.size());
+  for (const auto& r : s.roots_) roots.emplace_back(*r);
+  for (const Handle<GameObject>& r : roots)
+    if (GameObject* go = r.get()) activeChanged(*go);
   return true;
 }
 

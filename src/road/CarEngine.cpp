@@ -66,14 +66,37 @@ int CarEngine::GetClosestWaypointIndex() const {
 
 void CarEngine::SetClosestWaypointIndex(bool value) {
   if (!value) return;
-  const int index = GetClosestWaypointIndex();
-  if (index < 0) {
-    Log::warning(who() + ": no active waypoint to put the truck on");
+  const int first = GetClosestWaypointIndex();
+  if (first < 0) {
+    Log::warning(who() + ": no active waypoint to steer to");
     return;
   }
-  currentNode = index;
-  const Transform& node = *nodes[static_cast<std::size_t>(index)];
-  transform().setPositionAndRotation(node.position(), node.rotation());
+  // The truck joins the path where it is instead of jumping onto its first
+  // waypoint: a jump would tear a trailer off its hitch and throw a driver
+  // who is halfway along back to the start.
+  currentNode = JoinIndex(first);
+}
+
+int CarEngine::JoinIndex(int first) const {
+  const Vec3 at = transform().position();
+  int nearest = -1;
+  float best = 0.0f;
+  for (std::size_t i = static_cast<std::size_t>(first); i < nodes.size(); ++i) {
+    const Transform* n = nodes[i].get();
+    if (!n) continue;
+    const float d = glm::distance(at, n->position());
+    if (nearest < 0 || d < best) {
+      nearest = static_cast<int>(i);
+      best = d;
+    }
+  }
+  if (nearest < 0) return first;
+  // Steer to the one after it when the nearest is behind the truck or about
+  // to be reached, so the truck never turns back for it.
+  const Vec3 local = transform().inverseTransformPoint(nodes[static_cast<std::size_t>(nearest)]->position());
+  const bool last = static_cast<std::size_t>(nearest) + 1 == nodes.size();
+  if (!last && (local.z < 0.0f || best < kReachDistance)) ++nearest;
+  return nearest;
 }
 
 Transform* CarEngine::currentWaypoint() const {

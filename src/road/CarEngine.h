@@ -58,6 +58,8 @@ class CarEngine : public Behaviour {
   bool cruiseIsOn() const;
   // The waypoint steered to, or nullptr past the path's end or when it is gone.
   Transform* currentWaypoint() const;
+  // The waypoint to steer to from where the truck stands, from `first` on.
+  int JoinIndex(int first) const;
   std::string who() const;
 };
 

@@ -3,6 +3,7 @@
 #include "boot/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -141,6 +142,11 @@ void CruiseController::setAutoSteer(bool on) {
   steer->SetClosestWaypointIndex(on);
 }
 
+void CruiseController::HoldAcceleratorAgain() {
+  CruiseController* cruise = instance.get();
+  if (cruise && cruise->isCruiseControl) cruise->holdAccelerator(true);
+}
+
 Routine CruiseController::PlayerReset(float delay) {
   VehicleController* v = playerVehicle(engine());
   if (!v) {
@@ -149,13 +155,21 @@ Routine CruiseController::PlayerReset(float delay) {
   }
   Handle<VehicleController> truck(*v);
   v->canControl = false;
-  if (Rigidbody* body = v->body()) body->setKinematic(true);
+  // The truck and whatever is hitched to it are held still together, so a
+  // trailer never runs into a truck that stopped under it.
+  std::vector<Handle<Rigidbody>> held;
+  if (Rigidbody* body = v->body()) {
+    held.emplace_back(*body);
+    if (const PhysicsWorld* physics = engine().module<PhysicsWorld>())
+      for (HitchJoint* hitch : physics->hitchesTo(*body))
+        if (Rigidbody* trailer = hitch->gameObject().getComponentInParent<Rigidbody>()) held.emplace_back(*trailer);
+  }
+  for (const Handle<Rigidbody>& b : held) b->setKinematic(true);
   co_await seconds(delay);
   // The truck may have been replaced or destroyed while it was held.
-  VehicleController* held = truck.get();
-  if (!held) co_return;
-  if (Rigidbody* body = held->body()) body->setKinematic(false);
-  held->canControl = true;
+  for (const Handle<Rigidbody>& b : held)
+    if (Rigidbody* body = b.get()) body->setKinematic(false);
+  if (VehicleController* again = truck.get()) again->canControl = true;
 }
 
 void CruiseController::reflect(TypeBuilder<CruiseController>& t) {

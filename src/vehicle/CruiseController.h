@@ -67,6 +67,9 @@ class CruiseController : public Behaviour {
   void SpeedUp();
   void SpeedDown();
   void GetCurrentPath();
+  // For whatever froze the truck and now hands it back (an obstacle scene, a
+  // machine): with cruise control on, the accelerator is held again.
+  static void HoldAcceleratorAgain();
 
   static void reflect(TypeBuilder<CruiseController>& t);
 

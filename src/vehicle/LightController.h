@@ -15,6 +15,7 @@
 namespace lh {
 
 class AudioSource;
+class GameplayController;
 class Image;
 
 class LightController : public Behaviour {
@@ -25,7 +26,8 @@ class LightController : public Behaviour {
 
   // The live controller, published when it starts.
   static inline Handle<LightController> instance;
-  // The turn switches; they live across trucks like the headlights.
+  // The turn switches, independent of each other and of the hazard lights:
+  // both may be on at once, and the driving school's turn rules read them.
   static inline bool isLeft = false;
   static inline bool isRight = false;
   // Carries over to the next truck: it is not reset when a truck starts.
@@ -94,14 +96,23 @@ class LightController : public Behaviour {
 
   static void reflect(TypeBuilder<LightController>& t);
 
+ protected:
+  // The statics and the controller this light controller works with; a twin
+  // of another mode keeps its own switches and colours its own controller's icons.
+  virtual void publishOnStart() { instance = this; }
+  virtual bool& leftSwitch() { return isLeft; }
+  virtual bool& rightSwitch() { return isRight; }
+  virtual bool& lightSwitch() { return isLightOn; }
+  virtual GameplayController* controller() const;
+
  private:
   enum class Icon { Left, Right, Double, Headlight };
   void paint(Icon icon, const Color& colour);
   Color pressedColour();
   void setLamp(const Handle<GameObject>& lamp, bool lit);
   bool lampLit(const Handle<GameObject>& lamp) const;
-  // Switches a turn indicator off without a sound: flag, lamp and icon.
-  void clearTurn(bool left);
+  // One turn switch's press (left or right).
+  void toggleTurn(bool left);
   // Destroys the source's object now-ish and forgets it, so a new one can be
   // made within the same frame.
   void dropSource(Handle<AudioSource>& source);

@@ -7,6 +7,8 @@
 
 #include "app/core/HeadlessRun.h"
 #include "app/core/Options.h"
+#include "app/core/PlayerInput.h"
+#include "app/core/Recording.h"
 #include "app/core/Scenario.h"
 #include "platform/ContentProbe.h"
 
@@ -16,9 +18,12 @@ namespace {
 // A small world: a panel with a button, a label, a hold button, a slider, a
 // probe that records what it is told, and a car at the origin facing +z.
 const char* kWorld = R"({ "objects": [
-  { "name": "Target", "components": [{ "ContentProbe": { "count": 2 } }] },
+  { "name": "Target", "components": [{ "ContentProbe": { "count": 2, "numbers": [1, 2, 3] } }] },
   { "name": "Car", "tag": "Player" },
   { "name": "Goal", "transform": { "position": [0, 0, 60] } },
+  { "name": "Cones", "children": [
+    { "name": "Cone", "transform": { "position": [-5, 0, 10] } },
+    { "name": "Cone", "transform": { "position": [5, 0, 10] } } ] },
   { "name": "Path", "children": [
     { "name": "P1", "transform": { "position": [0, 0, 30] } },
     { "name": "P2", "transform": { "position": [30, 0, 60] } } ] },
@@ -127,6 +132,26 @@ TEST(Scenario, WaitCountsGameTimeAndWaitUntilStopsEarly) {
       << o.message;
 }
 
+// A quit ends the run as the process would end: checks still look at what
+// it left, but no command plays another frame, and waits do not hang.
+TEST(Scenario, NothingPlaysAfterTheGameQuits) {
+  ScenarioFixture f;
+  ASSERT_TRUE(f.play("wait 0.5\n").passed());
+  EXPECT_EQ(f.play("expect-quit\n").exitCode, 1);
+  f.engine().device().quit();
+  const double t = f.engine().time().time();
+  for (const char* playing : {"wait 1", "frames 3", "wait-until active /UI/Done 5", "drive-to /Goal 30 10", "key l"}) {
+    ScenarioRunner runner(f.host(), f.out);
+    const ScenarioOutcome o = runner.run("test.scn", std::string("expect-quit\nprint state\n") + playing + "\n");
+    EXPECT_EQ(o.exitCode, 1) << playing;
+    EXPECT_EQ(o.line, 3) << playing;
+    EXPECT_NE(o.message.find("the game has quit"), std::string::npos) << playing << ": " << o.message;
+  }
+  EXPECT_EQ(f.engine().time().time(), t);
+  f.host().advance(1.0);
+  EXPECT_EQ(f.engine().time().time(), t);
+}
+
 TEST(Scenario, DrivingMovesTheCarAndDriveToReachesTheTarget) {
   ScenarioFixture f;
   ScenarioOutcome o = f.play("drive 1 0 0 2\nexpect-speed > 10\n");
@@ -182,11 +207,208 @@ const FailCase kFailures[] = {
     {"expect-text /UI/Done == \"open\n", 2, 2, "unterminated quote"},
     {"drive 2 0 0 1\n", 2, 2, "drive: usage"},
     {"expect-field /Target ContentProbe.cuont == 1\n", 2, 2, "ContentProbe has no field 'cuont'"},
-    {"expect-sparkle /UI\n", 2, 2, "unknown or malformed check 'sparkle'"},
+    {"expect-sparkle /UI\n", 2, 2, "unknown check 'sparkle'"},
+    // Each newer check against a deliberately wrong expectation.
+    {"expect-count /Cones 3\n", 2, 1, "expected children of /Cones == 3, found 2"},
+    {"expect-absent /Cones/Cone[1]\n", 2, 1, "expected no object at '/Cones/Cone[1]', found an active object there"},
+    {"expect-field /Goal Transform.position.z ~ 61 0.5\n", 2, 1, "Transform.position.z ~ 61 ± 0.5, found 60"},
+    {"expect-field /Target ContentProbe.numbers.length == 4\n", 2, 1, "found 3"},
+    {"expect-field /Target ContentProbe.numbers[5] == 1\n", 2, 1, "a list of 3 has no element [5]"},
+    {"expect-log-count \"ContentProbe awake\" 2\n", 2, 1, "found 1 matching"},
+    {"expect-no-log \"ContentProbe awake\"\n", 2, 1, "expected no log line containing \"ContentProbe awake\", found 1"},
+    {"expect-log \"ContentProbe awake\"\nexpect-log \"ContentProbe awake\"\n", 3, 1, "no line since the previous log check"},
+    {"expect-game-speed 0\n", 2, 1, "expected game speed == 0, found 1"},
+    {"expect-quality > 5\n", 2, 1, "expected quality level > 5, found 2"},
+    {"expect-since start > 0\n", 2, 1, "no mark named start was set"},
+    {"mark start\nwait 1\nexpect-since start < 0.5\n", 4, 1, "expected time since mark start < 0.5 s, found 1"},
+    {"expect-param /Target Lift == 1\n", 2, 1, "'Target' has no Animator"},
+    {"expect-ad rewarded\n", 2, 1, "expected showing ad: rewarded, found"},
+    {"close-ad\n", 2, 1, "close-ad: expected a full-screen ad on screen, found none"},
+    {"set-field /Target ContentProbe.count \"many\"\n", 2, 1, "set-field:"},
+    {"set-field /Nowhere ContentProbe.count 1\n", 2, 1, "set-field: no object at '/Nowhere'"},
+    {"call /Target ContentProbe.Jump\n", 2, 2, "'ContentProbe.Jump' names no registered operation"},
+    {"call /Target ContentProbe.Pick\n", 2, 2, "ContentProbe.Pick takes one argument"},
+    {"call /Goal ContentProbe.Pick 1\n", 2, 1, "'Goal' has no ContentProbe"},
+    {"drive-to /Goal 40 30 until active /UI/Done\n", 2, 1, "reached its end: expected /UI/Done active"},
+    {"place /Car 1 2\n", 2, 2, "place: usage"},
+    {"clock 25:00\n", 2, 2, "clock: usage"},
+    {"internet maybe\n", 2, 2, "internet: usage"},
+    // Durations and counts are capped, and both setters take what the command line takes.
+    {"wait 1000000\n", 2, 2, "more than a scenario may ask for"},
+    {"wait-until active /UI/Done 1e300\n", 2, 2, "more than a scenario may ask for"},
+    {"drive-to /Goal 40 1e9\n", 2, 2, "more than a scenario may ask for"},
+    {"frames 10000000\n", 2, 2, "more than a scenario may ask for"},
+    {"set-float Sound 1e39\n", 2, 2, "within a float's range"},
+    {"set-int Coins 1.5\n", 2, 2, "expected a 32-bit whole number"},
+    {"set-int Coins 2147483648\n", 2, 2, "expected a 32-bit whole number"},
     {"load Nowhere\n", 2, 1, "no scene named 'Nowhere'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScenarioFailure, ::testing::ValuesIn(kFailures));
+
+TEST(Scenario, TesterCommandsReachAndSetTheExactState) {
+  ScenarioFixture f;
+  ScenarioOutcome o = f.play(R"(
+expect-count /Cones 2
+expect-count /Cones >= 1
+expect-field /Cones/Cone[1] Transform.position.x == 5
+expect-field /Cones/Cone Transform.position.x == -5
+expect-absent /Cones/Cone[2]
+expect-absent /Nowhere
+expect-log-count "ContentProbe awake" 1
+expect-no-log "ContentProbe awake"
+set-field /Target ContentProbe.count 7
+expect-field /Target ContentProbe.count == 7
+set-field /Target ContentProbe.numbers "[4, 5]"
+expect-field /Target ContentProbe.numbers.length == 2
+expect-field /Target ContentProbe.numbers[1] == 5
+expect-field /Goal Transform.position.z ~ 60.004 0.01
+expect-field /Goal Transform.position.z > 59
+call /Target ContentProbe.Pick 9
+place /Car 10 0 0 90
+expect-field /Car Transform.position.x == 10
+expect-field /Car Transform.eulerAngles.y ~ 90 0.01
+expect-game-speed 1
+expect-quality == 2
+expect-ad none
+mark start
+wait 1
+expect-since start >= 1
+clock 21:30
+internet off
+frame-time 0.02
+long-frame 2
+app-pause
+app-resume
+)");
+  ASSERT_TRUE(o.passed()) << o.line << ": " << o.message << "\n" << f.out.str();
+  EXPECT_EQ(f.target().count, 7);
+  EXPECT_EQ(f.target().calls.back(), "Pick 9");
+  EXPECT_EQ(f.engine().device().localTime().hour, 21);
+  EXPECT_FALSE(f.engine().device().internetReachable());
+  EXPECT_FLOAT_EQ(f.host().frameTime(), 0.02f);
+}
+
+TEST(Scenario, DrivingStopsTheMomentItsUntilCheckHolds) {
+  ScenarioFixture f;
+  ScenarioOutcome o = f.play("follow /Path 30 40 until near /Path/P1 8\nexpect-near /Path/P1 8\n");
+  ASSERT_TRUE(o.passed()) << o.message;
+  // It never went on to the second waypoint.
+  EXPECT_LT(f.engine().find("Car")->transform().position().x, 5.0f);
+}
+
+TEST(Scenario, AScriptWithNothingToPlayDoesNotPass) {
+  for (const char* text : {"", "# only a comment\n\n", "   \n"}) {
+    ScenarioFixture f;
+    ScenarioRunner runner(f.host(), f.out);
+    const ScenarioOutcome o = runner.run("empty.scn", text);
+    EXPECT_EQ(o.exitCode, 2) << "'" << text << "'";
+    EXPECT_NE(f.out.str().find("no command to play"), std::string::npos);
+  }
+  ScenarioFixture f;
+  ScenarioRunner runner(f.host(), f.out);
+  EXPECT_EQ(runner.runFile(std::filesystem::temp_directory_path().string()).exitCode, 2);
+  EXPECT_NE(f.out.str().find("is a folder"), std::string::npos);
+}
+
+// A game played through the desktop's input path is written down and played
+// back headless: the replay does exactly what the player did.
+TEST(Recording, AReplayDoesWhatThePlayerDid) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("lh-recording-" + std::to_string(::getpid()) + ".scn")).string();
+  std::vector<std::string> playedCalls;
+  {
+    ScenarioFixture player;
+    player.engine().save().setInt("coins", 250);
+    player.engine().scenes().loadScene("World");
+    std::string error;
+    auto recorder = InputRecorder::open(file, error);
+    ASSERT_TRUE(recorder) << error;
+    recorder->begin(player.engine(), 42, "World");
+    PlayerInput hands;
+    UiSystem& ui = *player.engine().module<UiSystem>();
+    for (int frame = 0; frame < 40; ++frame) {
+      FrameInput in;
+      in.screen = {1920.0f, 1080.0f};
+      in.dt = frame % 3 == 0 ? 0.02f : 0.0137f;  // a desktop's uneven frames
+      if (frame == 5) in.pointers = {{PointerEvent::Kind::Down, {960.0f, 540.0f}}, {PointerEvent::Kind::Up, {961.0f, 541.0f}}};
+      in.sample.setKey(desktop::Key::Up, frame > 10);
+      recorder->frame(in);
+      hands.apply(player.engine(), ui, in);
+      player.host().setFrameTime(in.dt);
+      player.host().step();
+    }
+    recorder->finish(player.engine());
+    playedCalls = player.target().calls;
+    ASSERT_EQ(playedCalls, (std::vector<std::string>{"Pick 4"}));
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("set-int coins 250"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("pointer down 960 540"), std::string::npos);
+  EXPECT_NE(text.str().find("f 0.0137 k=up"), std::string::npos);
+
+  ScenarioFixture replay;
+  ScenarioRunner runner(replay.host(), replay.out);
+  const ScenarioOutcome o = runner.runFile(file);
+  ASSERT_TRUE(o.passed()) << o.line << ": " << o.message << "\n" << replay.out.str();
+  EXPECT_EQ(replay.target().calls, playedCalls);
+  EXPECT_EQ(replay.engine().save().getInt("coins"), 250);
+  EXPECT_NEAR(replay.engine().time().unscaledTime(), 14 * 0.02 + 26 * 0.0137, 1e-4);
+
+  // A replay that misses the touch ends elsewhere, and says so.
+  std::string missed = text.str();
+  missed.erase(missed.find("pointer down"), missed.find("f ", missed.find("pointer down")) - missed.find("pointer down"));
+  missed += "expect-active /UI/Done\n";
+  ScenarioFixture wrong;
+  ScenarioRunner wrongRunner(wrong.host(), wrong.out);
+  EXPECT_EQ(wrongRunner.run("missed.scn", missed).exitCode, 1) << wrong.out.str();
+  std::filesystem::remove(file);
+}
+
+// A script played through the desktop's controls is recorded as the mouse
+// and keys a player would have used; its replay ends in the same state.
+TEST(Recording, AScriptPlayedThroughTheControlsReplays) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("lh-hands-" + std::to_string(::getpid()) + ".scn")).string();
+  std::vector<std::string> calls;
+  {
+    ScenarioFixture f;
+    ScenarioRunner runner(f.host(), f.out);
+    std::string error;
+    ASSERT_TRUE(runner.record(file, 7, error)) << error;
+    const ScenarioOutcome o = runner.run("hands.scn", R"(set-int coins 40
+load World
+hold /UI/Menu/Horn
+wait 0.5
+release /UI/Menu/Horn
+slider /UI/Menu/Volume 1
+press /UI/Menu/Play
+wait 1
+)");
+    ASSERT_TRUE(o.passed()) << o.line << ": " << o.message << f.out.str();
+    calls = f.target().calls;
+    ASSERT_GE(calls.size(), 3u);
+  }
+  ScenarioFixture replay;
+  ScenarioRunner runner(replay.host(), replay.out);
+  const ScenarioOutcome o = runner.runFile(file);
+  ASSERT_TRUE(o.passed()) << o.message << replay.out.str();
+  EXPECT_EQ(replay.target().calls, calls);
+  EXPECT_TRUE(replay.engine().find("UI/Done")->activeSelf());
+  std::filesystem::remove(file);
+
+  // What no player's hands can do is refused while recording.
+  ScenarioFixture f;
+  ScenarioRunner refusing(f.host(), f.out);
+  std::string error;
+  ASSERT_TRUE(refusing.record(file, 7, error));
+  const ScenarioOutcome refused = refusing.run("hands.scn", "load World\nset-int coins 5\n");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.message.find("once the game has started"), std::string::npos) << refused.message;
+  std::filesystem::remove(file);
+}
 
 TEST(Scenario, ScriptErrorsAreFoundBeforeAnythingRuns) {
   ScenarioFixture f;

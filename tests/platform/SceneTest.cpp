@@ -110,6 +110,58 @@ TEST_F(SceneTest, AllAwakesOfASceneRunBeforeAnyStart) {
                              "Second:start"}));
 }
 
+// A root that changes the scene's root list while the scene wakes.
+class ListChanger : public Behaviour {
+  LH_COMPONENT(ListChanger)
+ public:
+  static inline int action = 0;
+  void awake() override {
+    if (Quiet::journal) Quiet::journal->push_back(gameObject().name() + ":awake");
+    switch (action) {
+      case 0: engine().dontDestroyOnLoad(gameObject()); break;
+      case 1: engine().createObject("Made").addComponent<Quiet>(); break;
+      case 2: engine().destroy(gameObject()); break;
+      case 3: gameObject().setParent(nullptr); break;
+    }
+  }
+};
+
+TEST_F(SceneTest, EveryRootWakesOnceWhateverTheRootsDoToTheList) {
+  f.registerType<ListChanger>();
+  struct Case {
+    int action;
+    const char* what;
+    Journal awakes;
+  };
+  const Case cases[] = {
+      {0, "moves itself to the kept objects", {"Changer:awake", "Next:awake", "Last:awake"}},
+      {1, "makes a new root", {"Changer:awake", "Made:awake", "Next:awake", "Last:awake"}},
+      {2, "destroys itself", {"Changer:awake", "Next:awake", "Last:awake"}},
+      {3, "re-roots itself", {"Changer:awake", "Next:awake", "Last:awake"}},
+  };
+  for (const Case& c : cases) {
+    ListChanger::action = c.action;
+    scenes().setBuildList({{"Roots", [](Engine& e, Scene& s) {
+                              e.createObjectIn(s, "First").addComponent<Quiet>();
+                              e.createObjectIn(s, "Changer").addComponent<ListChanger>();
+                              e.createObjectIn(s, "Next").addComponent<Quiet>();
+                              e.createObjectIn(s, "Last").addComponent<Quiet>();
+                              return true;
+                            }}});
+    take();
+    scenes().loadScene(0);
+    f.step();
+    Journal awakes;
+    for (const std::string& line : take())
+      if (line.ends_with(":awake")) awakes.push_back(line);
+    Journal expected{"First:awake"};
+    expected.insert(expected.end(), c.awakes.begin(), c.awakes.end());
+    EXPECT_EQ(awakes, expected) << "a root that " << c.what;
+    if (GameObject* kept = f.engine().find("Changer")) f.engine().destroy(*kept);
+    f.step();
+  }
+}
+
 TEST_F(SceneTest, BadIndicesNamesAndBrokenScenesChangeNothing) {
   scenes().loadScene(1);
   f.step();

@@ -177,20 +177,35 @@ TEST_F(CarEngineTest, AWaypointWithoutABoxColliderDoesNotCount) {
   EXPECT_EQ(car->GetClosestWaypointIndex(), 1);
 }
 
-TEST_F(CarEngineTest, SwitchingOnPutsTheTruckOnTheFirstActiveWaypoint) {
+TEST_F(CarEngineTest, SwitchingOnJoinsThePathWhereTheTruckStands) {
   waypoint("A", Vec3(0, 0, 10), nullptr, false);
-  GameObject& b = waypoint("B", Vec3(30, 0, 40));
-  b.transform().setEulerAngles(Vec3(0, 90, 0));
+  waypoint("B", Vec3(0, 0, 40));
+  waypoint("C", Vec3(0, 0, 80));
+  waypoint("D", Vec3(0, 0, 120));
   spawnTruck("Career");
   f.advance(1.05);
-  car->currentNode = 1;
-  car->SetClosestWaypointIndex(false);
-  EXPECT_EQ(truck->transform().position(), Vec3(0.0f));
-
-  car->SetClosestWaypointIndex(true);
-  EXPECT_EQ(car->currentNode, 1);
-  EXPECT_NEAR(glm::distance(truck->transform().position(), Vec3(30, 0, 40)), 0.0f, 1e-4f);
-  EXPECT_NEAR(truck->transform().eulerAngles().y, 90.0f, 1e-3f);
+  const struct {
+    float z;
+    int expected;
+    const char* why;
+  } cases[] = {
+      {0.0f, 1, "the first active one ahead; the inactive one is never chosen"},
+      {-100.0f, 1, "far before the path"},
+      {60.0f, 2, "the nearest is ahead"},
+      {78.0f, 3, "the nearest is about to be reached"},
+      {90.0f, 3, "the nearest is behind"},
+      {130.0f, 3, "past the end: the last one"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    truck->transform().setPosition(Vec3(0, 0, c.z));
+    car->currentNode = 0;
+    car->SetClosestWaypointIndex(false);
+    EXPECT_EQ(car->currentNode, 0) << "switching off chooses nothing";
+    car->SetClosestWaypointIndex(true);
+    EXPECT_EQ(car->currentNode, c.expected);
+    EXPECT_EQ(truck->transform().position(), Vec3(0, 0, c.z)) << "the truck is not moved";
+  }
 }
 
 TEST_F(CarEngineTest, SwitchingOnWithoutAnActiveWaypointLeavesTheTruckAndWarns) {
@@ -228,10 +243,11 @@ TEST_F(CarEngineTest, ThePathsEndPressesTheCruiseButtonOnce) {
   waypoint("A", Vec3(0, 0, 50));
   spawnTruck("Career");
   f.advance(1.05);
+  truck->transform().setPosition(Vec3(0, 0, 47));
   cruise->CruiseButtonPressed();
   ASSERT_TRUE(car->isAutoSteer);
-  EXPECT_NEAR(glm::distance(truck->transform().position(), Vec3(0, 0, 50)), 0.0f, 1e-4f)
-      << "switching on puts the truck on the path";
+  EXPECT_EQ(car->currentNode, 0);
+  EXPECT_EQ(truck->transform().position(), Vec3(0, 0, 47)) << "switching on leaves the truck where it is";
   f.step(3);
   EXPECT_EQ(car->currentNode, 1);
   EXPECT_FALSE(cruise->isCruiseBtnPressed) << "the end pressed the button a second time";

@@ -238,6 +238,38 @@ TEST_F(CruiseControllerTest, CruiseButtonStartsTheDriveFromAStandstillOnThePath)
   EXPECT_EQ(f.log.count(LogLevel::Error), 0);
 }
 
+TEST_F(CruiseControllerTest, TheTrailerIsHeldStillWithTheTruck) {
+  VehicleController& v = truck();
+  GameObject& trailer = buildTrailer(f.engine(), v.gameObject());
+  Rigidbody& trailerBody = *trailer.getComponent<Rigidbody>();
+  f.step(50);
+  v.StartEngine();
+  autoSteer();
+  CruiseController& c = cruise();
+  c.CruiseButtonPressed();
+  EXPECT_TRUE(v.body()->isKinematic);
+  EXPECT_TRUE(trailerBody.isKinematic) << "the pair stops as one";
+  f.advance(0.12);
+  EXPECT_FALSE(v.body()->isKinematic);
+  EXPECT_FALSE(trailerBody.isKinematic);
+  f.advance(3.0);
+  EXPECT_GT(v.forwardSpeedKmh(), 5.0f);
+}
+
+TEST_F(CruiseControllerTest, HandingTheTruckBackHoldsTheAcceleratorOnlyUnderCruise) {
+  VehicleController& v = truck();
+  v.StartEngine();
+  autoSteer();
+  CruiseController& c = cruise();
+  input->accelerator->pressed = false;
+  CruiseController::HoldAcceleratorAgain();
+  EXPECT_FALSE(input->accelerator->pressed) << "cruise control is off";
+  c.CruiseButtonPressed();
+  input->accelerator->pressed = false;  // a machine froze the truck and let go of it
+  CruiseController::HoldAcceleratorAgain();
+  EXPECT_TRUE(input->accelerator->pressed);
+}
+
 TEST_F(CruiseControllerTest, SecondPressEndsCruiseAndTheTopSpeedStays) {
   VehicleController& v = truck();
   CarEngine& steer = autoSteer();

@@ -166,23 +166,27 @@ TEST_F(LightControllerTest, LeftIndicatorLightsAtOnceThenBlinksEveryHalfSecond) 
   EXPECT_FALSE(lc.leftInd->activeSelf());
 }
 
-TEST_F(LightControllerTest, PressSequencesNeverTickWithNothingBlinking) {
+TEST_F(LightControllerTest, TurnSwitchesAreIndependentAndNeverTickWithNothingBlinking) {
   enum Press { L, R, H };
   struct Case {
     std::vector<Press> presses;
     IndState state;
     bool left, right;
   };
+  // The flags follow their own button only; the hazard lights never touch them.
   const Case cases[] = {
       {{L}, IndState::LeftInd, true, false},
       {{L, L}, IndState::None, false, false},
-      {{L, R}, IndState::RightInd, false, true},
-      {{L, R, R}, IndState::None, false, false},
-      {{R, L, L}, IndState::None, false, false},
-      {{L, H}, IndState::DoubleInd, false, false},
-      {{L, H, H}, IndState::None, false, false},
-      {{L, H, H, L}, IndState::LeftInd, true, false},
+      {{L, R}, IndState::RightInd, true, true},
+      {{L, R, R}, IndState::None, true, false},
+      {{R, L, L}, IndState::None, false, true},
+      {{L, R, L}, IndState::None, false, true},
+      {{L, H}, IndState::DoubleInd, true, false},
+      {{L, H, H}, IndState::None, true, false},
+      {{L, H, H, L}, IndState::None, false, false},
+      {{L, H, H, L, L}, IndState::LeftInd, true, false},
       {{H, R}, IndState::RightInd, false, true},
+      {{R, H, L}, IndState::LeftInd, true, true},
       {{H, H, H}, IndState::DoubleInd, false, false},
   };
   for (const Case& c : cases) {

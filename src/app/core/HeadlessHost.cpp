@@ -10,6 +10,7 @@ HeadlessHost::HeadlessHost(EngineConfig config, float frameTime)
 }
 
 void HeadlessHost::step() {
+  if (quitRequested()) return;
   engine_->frame(frameTime_);
   if (stats_) stats_->add(engine_->lastFrameTimes());
 }
@@ -26,7 +27,7 @@ void HeadlessHost::step(int frames) {
 void HeadlessHost::advance(double seconds) {
   // Carry the remainder so that many small advances add up exactly.
   pendingTime_ += seconds;
-  while (pendingTime_ + 1e-9 >= frameTime_) {
+  while (pendingTime_ + 1e-9 >= frameTime_ && !quitRequested()) {
     pendingTime_ -= frameTime_;
     step();
   }

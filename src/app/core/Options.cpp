@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/Engine.h"
+#include "platform/sdk/SdkServices.h"
 
 namespace lh {
 
@@ -18,19 +19,6 @@ bool parseInt(const std::string& s, long long lo, long long hi, long long& out) 
   return ec == std::errc() && p == last && out >= lo && out <= hi;
 }
 
-bool parseFloat(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  std::size_t used = 0;
-  try {
-    double d = std::stod(s, &used);
-    if (used != s.size() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 bool splitKeyValue(const std::string& s, std::string& key, std::string& value) {
   auto eq = s.find('=');
   if (eq == std::string::npos || eq == 0) return false;
@@ -41,12 +29,42 @@ bool splitKeyValue(const std::string& s, std::string& key, std::string& value) {
 
 }  // namespace
 
+bool parseSavedInt(const std::string& s, int& out) {
+  long long n = 0;
+  if (!parseInt(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n)) return false;
+  out = static_cast<int>(n);
+  return true;
+}
+
+bool parseSavedFloat(const std::string& s, float& out) {
+  double d = 0;
+  const char* first = s.data();
+  const char* last = s.data() + s.size();
+  if (first != last && *first == '+') ++first;
+  auto [p, ec] = std::from_chars(first, last, d);
+  if (s.empty() || ec != std::errc() || p != last || !std::isfinite(d) ||
+      std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool parseClock(const std::string& s, LocalTime& out) {
+  const auto colon = s.find(':');
+  long long h = 0, m = 0;
+  if (colon == std::string::npos || colon == 0 || !parseInt(s.substr(0, colon), 0, 23, h) ||
+      !parseInt(s.substr(colon + 1), 0, 59, m))
+    return false;
+  out = LocalTime{static_cast<int>(h), static_cast<int>(m)};
+  return true;
+}
+
 std::string launchUsage() {
   return "usage: longhaul [options]\n"
          "  --headless              run without a window\n"
          "  --check-content         validate every scene and template, list every error\n"
          "  --demo                  headless: play content/scenarios/demo.scn and show the screen as text\n"
-         "  --scenario FILE         headless: play a scenario script\n"
+         "  --scenario FILE         headless: play a scenario script (with --screenshot: in the window, then shoot)\n"
          "  --scene NAME            start scene (default: the build list's first)\n"
          "  --content DIR           content folder (default: content)\n"
          "  --save PATH             saved data file (default: in memory)\n"
@@ -56,6 +74,7 @@ std::string launchUsage() {
          "  --memory MB             pretend the device has this much memory\n"
          "  --internet on|off       pretend the internet is (un)reachable\n"
          "  --clock HH:MM           pretend the local time\n"
+         "  --ads fill|no-fill      whether the ad stand-in brings an ad for every request\n"
          "  --seed N                random seed\n"
          "  --frame-time S          headless frame length in seconds (default 1/60)\n"
          "  --frame-stats           at the end, print p50, p99 and max of each frame's logic, physics,\n"
@@ -63,6 +82,7 @@ std::string launchUsage() {
          "  --width W --height H    window size\n"
          "  --fullscreen            fullscreen window\n"
          "  --no-vsync              do not wait for the display\n"
+         "  --record FILE           desktop: record the game played as a scenario that --scenario replays\n"
          "  --screenshot PATH       save a screenshot and exit (with --screenshot-frame N)\n"
          "  --screenshot-frame N    frame to take the screenshot at (default 60)\n"
          "  --help                  this text\n";
@@ -117,6 +137,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       if (!next(o.contentRoot)) return std::nullopt;
     } else if (a == "--save") {
       if (!next(o.savePath)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!next(o.recordPath)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!next(o.screenshotPath)) return std::nullopt;
     } else if (a == "--set-int" || a == "--set-float" || a == "--set-string") {
@@ -128,16 +150,16 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       }
       PresetValue p{key, 0};
       if (a == "--set-int") {
-        long long n = 0;
-        if (!parseInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n)) {
+        int n = 0;
+        if (!parseSavedInt(value, n)) {
           error = a + " " + key + ": expected a 32-bit whole number, found '" + value + "'";
           return std::nullopt;
         }
-        p.value = static_cast<int>(n);
+        p.value = n;
       } else if (a == "--set-float") {
         float f = 0;
-        if (!parseFloat(value, f)) {
-          error = a + " " + key + ": expected a number, found '" + value + "'";
+        if (!parseSavedFloat(value, f)) {
+          error = a + " " + key + ": expected a finite number within a float's range, found '" + value + "'";
           return std::nullopt;
         }
         p.value = f;
@@ -162,14 +184,19 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       o.internet = v == "on";
     } else if (a == "--clock") {
       if (!next(v)) return std::nullopt;
-      auto colon = v.find(':');
-      long long h = 0, m = 0;
-      if (colon == std::string::npos || !parseInt(v.substr(0, colon), 0, 23, h) ||
-          !parseInt(v.substr(colon + 1), 0, 59, m)) {
+      LocalTime t;
+      if (!parseClock(v, t)) {
         error = "--clock: expected HH:MM, found '" + v + "'";
         return std::nullopt;
       }
-      o.clock = LocalTime{static_cast<int>(h), static_cast<int>(m)};
+      o.clock = t;
+    } else if (a == "--ads") {
+      if (!next(v)) return std::nullopt;
+      if (v != "fill" && v != "no-fill") {
+        error = "--ads: expected fill or no-fill, found '" + v + "'";
+        return std::nullopt;
+      }
+      o.adsFill = v == "fill";
     } else if (a == "--seed") {
       if (!next(v)) return std::nullopt;
       unsigned long long n = 0;
@@ -182,7 +209,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
     } else if (a == "--frame-time") {
       if (!next(v)) return std::nullopt;
       float f = 0;
-      if (!parseFloat(v, f) || f <= 0.0f || f > 1.0f) {
+      if (!parseSavedFloat(v, f) || f <= 0.0f || f > 1.0f) {
         error = "--frame-time: expected seconds between 0 and 1, found '" + v + "'";
         return std::nullopt;
       }
@@ -206,7 +233,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
     }
   }
   if (!o.screenshotPath.empty() && !screenshotFrameGiven) o.screenshotFrame = 60;
-  if ((o.demo || !o.scenarioPath.empty())) o.headless = true;
+  // With a screenshot the window plays the scenario first, then shoots what it left on screen.
+  if (o.demo || (!o.scenarioPath.empty() && o.screenshotPath.empty())) o.headless = true;
   return o;
 }
 
@@ -216,6 +244,13 @@ void applyLaunchOptions(const LaunchOptions& options, Engine& engine) {
   if (options.internet) d.setInternetReachable(*options.internet);
   if (options.clock) d.overrideLocalTime(*options.clock);
   if (options.seed) engine.random().seed(*options.seed);
+  if (options.adsFill) {
+    if (SdkServices* sdk = engine.module<SdkServices>()) {
+      SdkConfig c = sdk->config();
+      c.bannerFill = c.rectangleFill = c.interstitialFill = c.rewardedFill = c.appOpenFill = *options.adsFill;
+      sdk->setConfig(c);
+    }
+  }
   SaveStore& s = engine.save();
   for (const PresetValue& p : options.presets) {
     if (const int* i = std::get_if<int>(&p.value)) s.setInt(p.key, *i);

@@ -37,6 +37,7 @@ struct LaunchOptions {
   std::optional<bool> internet;
   std::optional<LocalTime> clock;
   std::optional<std::uint64_t> seed;
+  std::optional<bool> adsFill;  // --ads fill|no-fill: every ad request filled or none
 
   float frameTime = 1.0f / 60.0f;  // headless frame length, seconds
   bool frameStats = false;         // print p50, p99 and max of the frames' parts at the end
@@ -46,6 +47,7 @@ struct LaunchOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   bool vsync = true;
+  std::string recordPath;      // desktop: write what the player does as a replayable scenario
   std::string screenshotPath;  // written after screenshotFrame frames, then the game exits
   int screenshotFrame = 0;
 };
@@ -54,6 +56,13 @@ struct LaunchOptions {
 std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, std::string& error);
 std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& args, std::string& error);
 std::string launchUsage();
+
+// The rules both the command line (--set-int, --set-float) and scenarios
+// (set-int, set-float) use for saved values: a 32-bit whole number; a
+// finite number within a float's range. And a clock time written HH:MM.
+bool parseSavedInt(const std::string& s, int& out);
+bool parseSavedFloat(const std::string& s, float& out);
+bool parseClock(const std::string& s, LocalTime& out);
 
 // Device overrides, saved-value presets and the random seed. Call after the
 // engine exists and before the first scene loads.

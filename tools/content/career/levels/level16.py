@@ -47,6 +47,11 @@ def routes():
     return city, rise, to_ship
 
 
+def rain_ends():
+    # The rain clears as the truck climbs the quay ramp to the ship lift.
+    return [quay(20)]
+
+
 def _ship(name, active=True):
     """The ship moored at the quay; its deck is level with the lowered lift."""
     w = 18.0
