@@ -345,7 +345,7 @@ TEST(ContentBindings, TimelineSignalsFromContentReachTheirTargets) {
          "signalOperations": ["Pick", "ContentProbe.Named"], "signalArguments": ["5", "late"]}}]}
   ]})")) << f.allErrors();
   f.advance(0.5);
-  EXPECT_EQ(f.probeAt("Target")->calls, (std::vector<std::string>{"Pick 5", "Named late"}));
+  EXPECT_EQ(need(f.probeAt("Target"), "Target").calls, (std::vector<std::string>{"Pick 5", "Named late"}));
 }
 
 // --- the build list and files -----------------------------------------------------

@@ -34,6 +34,7 @@ std::unique_ptr<HeadlessHost> makeHost(const LaunchOptions& options) {
   config.savePath = options.savePath;
   if (options.seed) config.randomSeed = *options.seed;
   auto host = std::make_unique<HeadlessHost>(config, options.frameTime);
+  if (options.frameStats) host->collectFrameStats();
   ensurePlatformPackages(host->engine());
   applyLaunchOptions(options, host->engine());
   return host;
@@ -138,10 +139,14 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
   }
 
   ScenarioRunner runner(*host, out);
+  auto printStats = [&] {
+    if (const FrameStats* stats = host->frameStats()) stats->print(out, false);
+  };
   if (scenario.empty()) {
     // Nothing to play: run a few seconds and show the screen.
     host->advance(3.0);
     runner.run("(headless)", "print state\n");
+    printStats();
     return 0;
   }
   runner.setEcho(options.demo);
@@ -153,6 +158,7 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
     }
   }
   const ScenarioOutcome outcome = runner.runFile(scenario);
+  printStats();
   return outcome.exitCode;
 }
 

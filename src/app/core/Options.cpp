@@ -79,6 +79,8 @@ std::string launchUsage() {
          "  --ads fill|no-fill      whether the ad stand-in brings an ad for every request\n"
          "  --seed N                random seed\n"
          "  --frame-time S          headless frame length in seconds (default 1/60)\n"
+         "  --frame-stats           at the end, print p50, p99 and max of each frame's logic, physics,\n"
+         "                          saving and (in the window) drawing, in milliseconds\n"
          "  --width W --height H    window size\n"
          "  --fullscreen            fullscreen window\n"
          "  --no-vsync              do not wait for the display\n"
@@ -116,6 +118,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       o.demo = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--frame-stats") {
+      o.frameStats = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--no-vsync") {

@@ -42,6 +42,7 @@ struct LaunchOptions {
   std::optional<bool> adsFill;  // --ads fill|no-fill: every ad request filled or none
 
   float frameTime = 1.0f / 60.0f;  // headless frame length, seconds
+  bool frameStats = false;         // print p50, p99 and max of the frames' parts at the end
 
   // Desktop window.
   int windowWidth = 1280;
