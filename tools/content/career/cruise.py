@@ -65,7 +65,8 @@ def controls():
     def op(name):
         return [CRUISE, name]
     return [
-        button("Cruise", (880, -120), (140, 100), "Cruise", [op("CruiseButtonPressed")], "#ffffff"),
+        # Tinted by the cruise control while it holds the speed.
+        icon_button("Cruise", (880, -120), (140, 100), "speedometer", [op("CruiseButtonPressed")]),
         obj("CruisePanel", [rt((700, 40), (440, 170)), img("#10182880", ray=False)], [
             button("Slower", (-160, 20), (100, 90), "-", [op("SpeedDown")], "#384458"),
             text("Speed", "60", (0, 20), (160, 90), 52),
