@@ -223,6 +223,7 @@ TEST(LevelClearTest, TheDialogShowsTheTimeLeftAndTheRoundedDistance) {
       {-0.01f, 4.0f, "00:00", "1 KM"},
       {600.0f, 0.05f, "10:00", "0 KM"},   // 0.5 rounds to the even 0
       {59.99f, 0.15f, "00:59", "0.05 KM"}, // 1.5 rounds to the even 2
+      {10.0f, 7.2f, "00:10", "1.8 KM"},    // not the float product 1.8000001
   };
   for (const Case& c : cases) {
     GameplayScene scene(Mode::Career);
