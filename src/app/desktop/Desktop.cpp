@@ -527,6 +527,16 @@ int runDesktop(const LaunchOptions& launch) {
     recorder->finish(engine);
     Log::info("Desktop: wrote the recording " + recorder->path());
   }
+  // A window the player resized opens at that size next time.
+  if (!screenshotMode && !window.fullscreen()) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(sdl.window, &ww, &wh);
+    if (ww >= 320 && wh >= 240 && (ww != settings.width || wh != settings.height)) {
+      settings.width = ww;
+      settings.height = wh;
+      saveWindowSettings(settingsPath, settings);
+    }
+  }
   audio.close();
   return 0;
 }
