@@ -43,14 +43,25 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       if (ow && ow->kind == OwnerKind::Collider) static_cast<ColliderRec*>(ow->rec)->nearMoverStep = triggerStep;
     }
   };
-  for (auto& b : bodies)
-    if (b->body && b->inWorld) markNear(b->body.get());
-  for (auto& c : colliders)
-    if (c->isTrigger && c->body && c->inWorld && c->object) markNear(c->object.get());
+  // One query per body pays only when static triggers outnumber the bodies.
+  std::size_t staticTriggers = 0, movers = 0;
+  for (auto& c : colliders) {
+    if (!c->isTrigger || !c->inWorld || !c->object) continue;
+    if (c->body) ++movers;
+    else ++staticTriggers;
+  }
+  for (auto& b : bodies) movers += b->body && b->inWorld ? 1 : 0;
+  const bool onlyNear = staticTriggers > movers;
+  if (onlyNear) {
+    for (auto& b : bodies)
+      if (b->body && b->inWorld) markNear(b->body.get());
+    for (auto& c : colliders)
+      if (c->isTrigger && c->body && c->inWorld && c->object) markNear(c->object.get());
+  }
   for (auto& tp : colliders) {
     ColliderRec& t = *tp;
     if (!t.isTrigger || !t.inWorld || !t.object) continue;
-    if (!t.body && t.nearMoverStep != triggerStep) continue;
+    if (onlyNear && !t.body && t.nearMoverStep != triggerStep) continue;
     btVector3 lo, hi;
     t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
     cands.found.clear();
