@@ -7,6 +7,7 @@
 #include "app/core/EngineSetup.h"
 #include "app/core/GameTypes.h"
 #include "app/core/HeadlessHost.h"
+#include "app/core/Monkey.h"
 #include "app/core/Options.h"
 #include "app/core/Scenario.h"
 #include "platform/Engine.h"
@@ -114,6 +115,7 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
     out << "no scenes in " << options.contentRoot << "/build.json\n";
     return 2;
   }
+  if (options.monkeySeed) return runMonkey(*host, {*options.monkeySeed, options.monkeyMinutes}, out);
   std::string scenario = options.scenarioPath;
   if (options.demo && scenario.empty()) scenario = options.contentRoot + "/scenarios/demo.scn";
 

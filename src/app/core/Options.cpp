@@ -63,6 +63,8 @@ std::string launchUsage() {
   return "usage: longhaul [options]\n"
          "  --headless              run without a window\n"
          "  --check-content         validate every scene and template, list every error\n"
+         "  --monkey SEED           headless: tap, hold, drag and drive at random through every scene\n"
+         "  --minutes M             how many game minutes the monkey plays in all (default 1)\n"
          "  --demo                  headless: play content/scenarios/demo.scn and show the screen as text\n"
          "  --scenario FILE         headless: play a scenario script (with --screenshot: in the window, then shoot)\n"
          "  --scene NAME            start scene (default: the build list's first)\n"
@@ -133,6 +135,22 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       if (!next(o.scene)) return std::nullopt;
     } else if (a == "--scenario") {
       if (!next(o.scenarioPath)) return std::nullopt;
+    } else if (a == "--monkey") {
+      if (!next(v)) return std::nullopt;
+      long long n = 0;
+      if (!parseInt(v, 0, std::numeric_limits<long long>::max(), n)) {
+        error = "--monkey: expected a seed (a whole number), found '" + v + "'";
+        return std::nullopt;
+      }
+      o.monkeySeed = static_cast<std::uint64_t>(n);
+    } else if (a == "--minutes") {
+      if (!next(v)) return std::nullopt;
+      float m = 0;
+      if (!parseSavedFloat(v, m) || m <= 0.0f || m > 100000.0f) {
+        error = "--minutes: expected a positive number of minutes, found '" + v + "'";
+        return std::nullopt;
+      }
+      o.monkeyMinutes = m;
     } else if (a == "--content") {
       if (!next(o.contentRoot)) return std::nullopt;
     } else if (a == "--save") {
@@ -234,7 +252,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
   }
   if (!o.screenshotPath.empty() && !screenshotFrameGiven) o.screenshotFrame = 60;
   // With a screenshot the window plays the scenario first, then shoots what it left on screen.
-  if (o.demo || (!o.scenarioPath.empty() && o.screenshotPath.empty())) o.headless = true;
+  if (o.demo || o.monkeySeed || (!o.scenarioPath.empty() && o.screenshotPath.empty())) o.headless = true;
   return o;
 }
 

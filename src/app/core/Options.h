@@ -28,6 +28,8 @@ struct LaunchOptions {
 
   std::string scene;         // start scene by name; empty: the build list's index 0
   std::string scenarioPath;  // headless: play this scenario
+  std::optional<std::uint64_t> monkeySeed;  // headless: play at random with this seed
+  float monkeyMinutes = 1.0f;
   std::string contentRoot = "content";
   std::string savePath = ":memory:";
   std::vector<PresetValue> presets;
