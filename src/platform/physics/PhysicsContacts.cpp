@@ -28,9 +28,40 @@ struct OverlapTest final : btCollisionWorld::ContactResultCallback {
 
 void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
   CandidateCollector cands(triggerCandidates);
+  // A static trigger can only meet a body or a body's trigger, so only those
+  // a body's broadphase box reaches are tested; the many others far from any
+  // body cost nothing. The boxes are the broadphase's own, so the triggers
+  // kept are a superset of those the full test would find anything for.
+  ++triggerStep;
+  auto markNear = [&](const btCollisionObject* mover) {
+    const auto* proxy = static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) return;
+    cands.found.clear();
+    broadphase.aabbTest(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs(), cands);
+    for (const btCollisionObject* o : cands.found) {
+      const Owner* ow = ownerOf(o);
+      if (ow && ow->kind == OwnerKind::Collider) static_cast<ColliderRec*>(ow->rec)->nearMoverStep = triggerStep;
+    }
+  };
+  // One query per body pays only when static triggers outnumber the bodies.
+  std::size_t staticTriggers = 0, movers = 0;
+  for (auto& c : colliders) {
+    if (!c->isTrigger || !c->inWorld || !c->object) continue;
+    if (c->body) ++movers;
+    else ++staticTriggers;
+  }
+  for (auto& b : bodies) movers += b->body && b->inWorld ? 1 : 0;
+  const bool onlyNear = staticTriggers > movers;
+  if (onlyNear) {
+    for (auto& b : bodies)
+      if (b->body && b->inWorld) markNear(b->body.get());
+    for (auto& c : colliders)
+      if (c->isTrigger && c->body && c->inWorld && c->object) markNear(c->object.get());
+  }
   for (auto& tp : colliders) {
     ColliderRec& t = *tp;
     if (!t.isTrigger || !t.inWorld || !t.object) continue;
+    if (onlyNear && !t.body && t.nearMoverStep != triggerStep) continue;
     btVector3 lo, hi;
     t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
     cands.found.clear();

@@ -57,6 +57,7 @@ struct ColliderRec {
   btTransform local = btTransform::getIdentity();  // relative to the body
   std::uint64_t chainVersion = ~0ull;
   int childIndex = -1;
+  std::uint64_t nearMoverStep = 0;  // a static trigger: the last step a body came near it
 };
 
 struct MotionState final : btMotionState {
@@ -200,6 +201,7 @@ struct PhysicsWorld::Impl {
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
   std::vector<const btCollisionObject*> triggerCandidates;
+  std::uint64_t triggerStep = 0;
 
   static int layerOf(const ColliderRec& c) { return c.collider->gameObject().layer(); }
   bool layersMeet(int a, int b) const {
