@@ -298,8 +298,6 @@ def generate():
             obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
             obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
             obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
-            # Day, evening and night follow the device's clock.
-            obj("Clock", [{"RealWorldTimeExample": {}}]),
             obj("Rain", [{"Animator": {"controller": "Rain"}}], [
                 obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
                                                    "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
