@@ -411,7 +411,7 @@ struct GlRenderer::Impl {
     return &m;
   }
 
-  const Batch* batch(const ModelRenderer& r, const LoadedModel& lm, const std::string& name) {
+  const Batch* batch(const ModelRenderer& r, const std::string& name) {
     Batch& b = batches[keyOf(r)];
     if (b.mesh.vao && b.generation == r.id().generation && b.placements == r.instances.size()) return &b;
     freeMesh(b.mesh);
@@ -449,7 +449,6 @@ struct GlRenderer::Impl {
     b.mesh.boundsRadius = 0.5f * glm::length(hi - lo);
     b.generation = r.id().generation;
     b.placements = r.instances.size();
-    (void)lm;
     return &b;
   }
 };
@@ -558,7 +557,7 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
       const LoadedModel* lm = m.model(it.model->model);
       if (!lm) continue;
       if (it.batched) {
-        const Batch* b = m.batch(*it.model, *lm, it.model->model);
+        const Batch* b = m.batch(*it.model, it.model->model);
         if (!b) continue;
         mesh = &b->mesh;
         for (const ModelLamp& l : b->lamps)
