@@ -148,14 +148,14 @@ RenderQuality qualityForLevel(int level) {
     q.shadowSize = 0;
     q.shadowDistance = 0.0f;
     q.shadowTaps = 1;
-    q.drawDistance = 450.0f;
+    q.drawDistance = 350.0f;
     q.particleShare = 0.35f;
     q.lampCount = 4;
   } else if (level <= 2) {
     q.shadowSize = 1024;
     q.shadowDistance = 90.0f;
     q.shadowTaps = 1;
-    q.drawDistance = 700.0f;
+    q.drawDistance = 500.0f;
     q.particleShare = 0.7f;
     q.lampCount = 8;
   } else {
