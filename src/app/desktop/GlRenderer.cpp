@@ -693,8 +693,10 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   // Rain clouds dim the day; the sky's blue lights faces that look up, the
   // ground's green-brown bounce those that look down.
   ambient *= 1.0f - 0.25f * light.wetness;
-  Vec3 skyAmbient = ambient * glm::mix(Vec3(0.95f, 1.0f, 1.1f), Vec3(1.0f), light.night);
-  Vec3 groundAmbient = ambient * Vec3(0.55f, 0.52f, 0.45f);
+  // Ambient and sun together stay near one on a sunlit face, so pale
+  // pavements keep their grey instead of burning white.
+  Vec3 skyAmbient = ambient * glm::mix(Vec3(0.72f, 0.76f, 0.84f), Vec3(1.0f), light.night);
+  Vec3 groundAmbient = ambient * glm::mix(Vec3(0.42f, 0.40f, 0.35f), Vec3(0.6f), light.night);
   // Lamps light the road only once it gets dark; the nearest ones count.
   int lampCount = 0;
   std::array<Vec4, shaders::kMaxLamps> pos{};
