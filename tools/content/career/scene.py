@@ -30,14 +30,27 @@ H = "/HUD/"
 def tab(prefix, n): return ["%s/Tabs/Tab%d/Highlight" % (prefix, i) for i in range(n)], ["%s/Pages/Page%d" % (prefix, i) for i in range(n)]
 def tabs(names, opname):
     return obj("Tabs", [rt((0, 300), (900, 100))], [
-        button("Tab%d" % i, (-220 + 440 * i, 0), (400, 90), n, [gc(opname, i)], "#384458",
+        button("Tab%d" % i, ((i - (len(names) - 1) / 2) * 440, 0), (400, 90), n, [gc(opname, i)], "#384458",
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
 def touch(group, name, pos, size, s):
     me = H + "Controller/%s/%s:TouchButton" % (group, name)
     # Each has its canvas group: cruise control dims and locks it.
     return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}}, {"CanvasGroup": {}},
                       {"Button": {"onPointerDown": [[me, "Press"]], "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
-controller = panel("Controller", [
+def pinned(o):
+    """Pins a control laid out about the middle of the 1920 x 1080 screen to
+    the nearest corner or edge, so it stays there on wider or taller screens
+    (the same place at 16:9)."""
+    r = next((c["RectTransform"] for c in o.get("components", []) if "RectTransform" in c), None)
+    if r is None or "anchorMin" in r: return o
+    x, y = r["anchoredPosition"]
+    ax = 0.5 if abs(x) < 500 else (1.0 if x > 0 else 0.0)
+    ay = 1.0 if y > 300 else (0.0 if y < -100 else 0.5)
+    r["anchoredPosition"] = [x - (ax - 0.5) * 1920, y - (ay - 0.5) * 1080]
+    r["anchorMin"] = r["anchorMax"] = [ax, ay]
+    return o
+DASH = H + "Controller/"
+controller = panel("Controller", [pinned(o) for o in [
     # The pedals and the steering are what pause and game over hide (`controls`).
     obj("Pedals", [rt((700, -380), (500, 280))], [
         touch("Pedals", "Accelerator", (120, 20), (200, 280), "GAS"),
@@ -50,24 +63,39 @@ controller = panel("Controller", [
     obj("Steering", [rt((-700, -380), (500, 320))], [
         touch("Steering", "Left", (-120, 0), (200, 200), "<"),
         touch("Steering", "Right", (120, 0), (200, 200), ">"),
-        obj("SteeringWheel", [rt((0, 50), (320, 320)), img("#20202080"), {"CanvasGroup": {}}], active=False)]),
-    button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
-    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848"),
-    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848"),
-    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848"),
-    button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
-    button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
-    button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
+        obj("SteeringWheel", [rt((0, 20), (280, 280)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}},
+                              {"CanvasGroup": {}}], active=False)]),
+    icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
+    # The light controller tints these icons: white off, the pressed colour on.
+    icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
+    icon_button("Hazard", (-70, 460), (110, 90), "hazard", [gc("DoubleInd")]),
+    icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
+    icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
+    icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
+    # The top-right corner is the banner's and the minimap's.
+    icon_button("EngineOff", (-330, 460), (110, 90), "power", [gc("toggleEngineOff")]),
+    # The driving readouts: speed and gear at the bottom, the time driven and
+    # the way on under the top row (DrivingHud on the controller fills them).
+    obj("Dash", [rt((0, -440), (380, 170)), img("#101820b0", ray=False)], [
+        text("Speed", "0", (-70, 15), (220, 110), 96), text("Unit", "km/h", (-70, -55), (220, 40), 30),
+        obj("Gear", [rt((115, 0), (110, 110)), img("#2a3446", ray=False)], [obj("Value", [FULL, txt("N", 64)])])]),
+    obj("Timer", [rt((-640, 460), (220, 80)), img("#101820b0", ray=False)], [
+        icon("Icon", "timer", (-70, 0), (56, 56), "#f0c040"), text("Value", "00:00", (30, 0), (150, 70), 40)]),
+    # Under the driver-message banner.
+    obj("Guide", [rt((0, -310), (620, 80), amin=(0.5, 1), amax=(0.5, 1)), img("#101820b0", ray=False)], [
+        icon("Arrow", "guide-arrow", (-270, 0), (70, 70), "#40d0ff"), text("Objective", "", (40, 0), (520, 70), 38)]),
 ] + cruise.controls() + [
     # Shown once it rains: the wipers start with the first press.
-    button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
-                                                        [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False),
-    button("WipersOn", (320, 460), (110, 90), "Wiping", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
-                                                          [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
-], active=False)
+    icon_button("WipersOff", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
+                                                          [H + "Controller/WipersOff", "SetActive", False]], active=False),
+    icon_button("WipersOn", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
+                                                           [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
+]], active=False, extra=[{"DrivingHud": {"speedText": DASH + "Dash/Speed", "gearText": DASH + "Dash/Gear/Value",
+                                               "timerText": DASH + "Timer/Value", "objectiveText": DASH + "Guide/Objective",
+                                               "arrow": DASH + "Guide/Arrow"}}])
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
-pauseHi, pauseCx = tab(H + "Pause", 2)
+pauseHi, pauseCx = tab(H + "Pause", 3)
 def stats(kind):
     return [text("Time", "", (150, 120), (400, 60)), text("Reward", "", (150, 50), (400, 60)),
             text("Distance", "", (150, -20), (400, 60)), text("Total", "", (150, -90), (400, 60)),
@@ -94,7 +122,7 @@ gameOver = panel("GameOver", [
 ], active=False, color="#200c0ce0")
 pause = panel("Pause", [
     text("Title", "PAUSED", (0, 420), (1200, 120), 90),
-    tabs(["Game", "Controls"], "PauseTabsHandler"),
+    tabs(["Game", "Controls", "Keys"], "PauseTabsHandler"),
     obj("Pages", [rt((0, -20), (1200, 500))], [
         obj("Page0", [FULL], [
             text("SoundLabel", "Sound", (-300, 100), (300, 60)),
@@ -104,19 +132,22 @@ pause = panel("Pause", [
         obj("Page1", [FULL], [
             button(n, (-420 + 420 * i, 0), (360, 140), n, [gc("PauseselectControls", n)], "#384458",
                    children=[look("Selected", "#40c060", False, size=(360, 14), pos=(0, -60))]) for i, n in enumerate(["Buttons", "Steering", "Tilt"])]),
+        # The keyboard and gamepad keys, which the desktop lists in this box.
+        obj("Page2", [FULL], [obj("KeyMap", [rt((0, 0), (1400, 480)), img("#0a0e16c0", ray=False)])]),
     ]),
     button("Resume", (420, -400), (340, 120), "Resume", [gc("pauseElements", 2)], "#2a8f3a"),
     button("Restart", (0, -400), (340, 120), "Restart", [gc("pauseElements", 1)], "#384458"),
     button("Menu", (-420, -400), (340, 120), "Menu", [gc("pauseElements", 0)], "#5a5a66"),
 ], active=False, color="#0c1420e0")
-BANNER_SHOWN = [0, -60]
+BANNER_SHOWN = [0, -160]  # under the top row of buttons
 BANNER_HIDDEN = [0, 200]
 def hud(extra):
   return obj("HUD", [{"Canvas": {"referenceResolution": [1920, 1080]}}], [
     # Drops on the screen while it rains (the weather sets "Value").
     obj("RainDrops", [FULL, {"Animator": {"controller": "RainDrops"}}],
         [obj("Drops", [FULL, img("#a0c0ff30", ray=False)], active=False)]),
-    obj("MiniMap", [rt((-40, -40), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
+    # Below the top banner's strip.
+    obj("MiniMap", [rt((-40, -130), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
                     {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
     controller,
     # The banner waits above the top edge; a message slides it down into view
@@ -126,7 +157,8 @@ def hud(extra):
                           {"TweenAnimation": {"id": "psf22", "animationType": 2, "endValue": BANNER_HIDDEN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
         [obj("Backing", [FULL, img("#000000a0", ray=False)]), obj("Banner", [FULL, txt("", 40)])]),
     obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
-        obj("Entries", [FULL]), obj("Notification", [rt((360, 200), (40, 40)), img("#ff4040", ray=False)], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
+        obj("Entries", [FULL]), obj("Notification", [rt((0, 0), (56, 56), amin=(0, 1), amax=(0, 1), pivot=(0, 1)),
+                                             {"Image": {"color": "#ff6040", "sprite": "icon:message", "raycastTarget": False}}], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
     panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
     panel("ControlDialog", [
         text("Title", "Choose your controls", (0, 280), (1200, 120), 80),
@@ -138,7 +170,8 @@ def hud(extra):
         text("Hint", "Slide to back the truck into the bay", (0, 200), (1400, 100), 60),
         obj("Slider", [rt((0, -200), (1000, 80)), img("#404858"), {"Slider": {"value": 0, "onValueChanged": [gc("DistanceCheck", False), gc("IncrementSlider")]}}]),
     ], active=False),
-    panel("Congratulations", [text("Message", "Well driven!", (0, 200), (1200, 140), 100)], active=False),
+    # Above the parking hint, which stays up under it.
+    panel("Congratulations", [text("Message", "Well driven!", (0, 340), (1200, 140), 100)], active=False),
     levelClear, gameOver, pause,
     # Counts the reward on the level-clear dialog. It lives outside the dialog so that
     # its balance is read when the level starts, before the clear pays the reward.
@@ -210,10 +243,10 @@ def _rain_end(name, x, z):
                pos=[x, -RAIN_Y, z])
 
 
-def _load(folder):
+def _load(folder, base=os.path.dirname(__file__), prefix="career"):
     mods = []
-    for path in sorted(glob.glob(os.path.join(os.path.dirname(__file__), folder, "*.py"))):
-        name = "career_%s_%s" % (folder, os.path.basename(path)[:-3])
+    for path in sorted(glob.glob(os.path.join(base, folder, "*.py"))):
+        name = "%s_%s_%s" % (prefix, folder, os.path.basename(path)[:-3])
         spec = importlib.util.spec_from_file_location(name, path)
         mod = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(mod)
@@ -224,6 +257,58 @@ def _load(folder):
 def _call(mod, fn, default):
     f = getattr(mod, fn, None)
     return default if f is None else f()
+
+
+def controller_object(fields):
+    """The gameplay controller with these settings, and the on-screen input it drives."""
+    return obj("GameController", [{"GameControllerScript": fields}], [
+        obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Pedals/Accelerator", "brake": H + "Controller/Pedals/Brake",
+                                       "left": H + "Controller/Steering/Left", "right": H + "Controller/Steering/Right",
+                                       "steeringWheelObject": H + "Controller/Steering/SteeringWheel"}}])])
+
+
+def shared_roots(rain_ends=()):
+    """The scene objects every gameplay scene of this kind holds beside its
+    controller and cut-scenes: the stop and message services, the camera, the
+    weather (with the volumes where the levels' rain clears up), the effects,
+    the music and the traffic settings."""
+    return [
+        obj("StopPlayer", [{"StopPlayer": {}}]),
+        obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
+            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["icon:driver", "icon:driver-alt"], "sliderBar": H + "Chat/ChatBar",
+            "notificationIcon": H + "Chat/Notification",
+            "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
+        obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),
+        obj("CameraBlender", [{"CameraBlender": {}}]),
+        obj("Sun", [{"Light": {"type": 0, "intensity": 1.0}}], rot=[60, 20, 0]),
+        obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
+        # The weather: rain with thunder and a darker sun, and the ambient light of day, evening and night.
+        obj("Weather", [{"SkyboxChanger": {
+            "DaySkybox": "/Weather/Day", "EveningSkybox": "/Weather/Evening", "NightSkybox": "/Weather/Night",
+            "rainAnimator": "/Weather/Rain", "rainDropsAnimator": H + "RainDrops", "directionalLight": "/Sun",
+            "thunderFeedBack": "/Weather/Thunder", "FrontLightButton": H + "Controller/HeadLights",
+            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}},
+            # Day, evening and night follow the device's clock.
+            {"RealWorldTimeExample": {"dayStartHour": 6, "eveningStartHour": 18, "nightStartHour": 21}}], [
+            obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
+            obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
+            obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
+            obj("Rain", [{"Animator": {"controller": "Rain"}}], [
+                obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
+                                                   "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
+                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False),
+                obj("Ends", None, list(rain_ends), active=False)], pos=[0, RAIN_Y, 0]),
+            obj("Thunder", [{"FeedbackPlayer": {"shake": False, "flash": True, "flashColor": "#ffffffc0", "flashDuration": 0.25}}]),
+        ]),
+        # Screen shake for hits, drops and crashes.
+        obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
+        # A traffic crash moves this to the car that was hit.
+        obj("Explosion", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 80, "lifetime": 1.2,
+                                              "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
+            active=False),
+        obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
+        obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
+    ]
 
 
 def generate():
@@ -273,47 +358,9 @@ def generate():
     fields["careerLevelsTemplates"] = level_refs
     fields["careerLevelTimer"] = times
     scene = {"objects": [
-        obj("GameController", [{"GameControllerScript": fields}], [
-            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Pedals/Accelerator", "brake": H + "Controller/Pedals/Brake",
-                                           "left": H + "Controller/Steering/Left", "right": H + "Controller/Steering/Right",
-                                           "steeringWheelObject": H + "Controller/Steering/SteeringWheel"}}])]),
+        controller_object(fields),
         obj("CutScenes", [{"CutscenesHandler": {"careerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
-        obj("StopPlayer", [{"StopPlayer": {}}]),
-        obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
-            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["driver1", "driver2"], "sliderBar": H + "Chat/ChatBar",
-            "notificationIcon": H + "Chat/Notification",
-            "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
-        obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),
-        obj("CameraBlender", [{"CameraBlender": {}}]),
-        obj("Sun", [{"Light": {"type": 0, "intensity": 1.0}}], rot=[60, 20, 0]),
-        obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
-        # The weather: rain with thunder and a darker sun, and the ambient light of day, evening and night.
-        obj("Weather", [{"SkyboxChanger": {
-            "DaySkybox": "/Weather/Day", "EveningSkybox": "/Weather/Evening", "NightSkybox": "/Weather/Night",
-            "rainAnimator": "/Weather/Rain", "rainDropsAnimator": H + "RainDrops", "directionalLight": "/Sun",
-            "thunderFeedBack": "/Weather/Thunder", "FrontLightButton": H + "Controller/HeadLights",
-            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}},
-            # Day, evening and night follow the device's clock.
-            {"RealWorldTimeExample": {"dayStartHour": 6, "eveningStartHour": 18, "nightStartHour": 21}}], [
-            obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
-            obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
-            obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
-            obj("Rain", [{"Animator": {"controller": "Rain"}}], [
-                obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
-                                                   "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
-                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False),
-                obj("Ends", None, rain_ends, active=False)], pos=[0, RAIN_Y, 0]),
-            obj("Thunder", [{"FeedbackPlayer": {"shake": False, "flash": True, "flashColor": "#ffffffc0", "flashDuration": 0.25}}]),
-        ]),
-        # Screen shake for hits, drops and crashes.
-        obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
-        # A traffic crash moves this to the car that was hit.
-        obj("Explosion", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 80, "lifetime": 1.2,
-                                              "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
-            active=False),
-        obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
-        obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
-    ] + cruise.scene(cruise_paths) + extra_scene + [hud(extra_hud)]}
+    ] + shared_roots(rain_ends) + cruise.scene(cruise_paths) + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
 and the camera. The city is CareerWorld, loaded with it; each level comes

@@ -37,6 +37,14 @@ SITES = {
     "Airfield":      dict(seg=((-400, 0), (-200, 0)), at=100, side=+1, width=80, depth=70, color="#56605a"),
 }
 
+# Sites another map of this city adds beside the career's own (same fields).
+# The career's blocks do not make room for them; that map clears its own.
+EXTRA_SITES = {}
+
+
+def _spec(name):
+    return SITES[name] if name in SITES else EXTRA_SITES[name]
+
 
 def _sub(a, b): return (a[0] - b[0], a[1] - b[1])
 def _add(a, b): return (a[0] + b[0], a[1] + b[1])
@@ -80,7 +88,7 @@ def segments():
 
 def site(name):
     """A site's road gate, lot centre and facing into the lot: (gate, lot, inward)."""
-    s = SITES[name]
+    s = _spec(name)
     a, b = s["seg"]
     d = _unit(_sub(b, a))
     gate = _add(a, _mul(d, s["at"]))
@@ -240,7 +248,7 @@ def _road_objects():
 
 
 def _lot_rect(name):
-    s = SITES[name]
+    s = _spec(name)
     _, lot, inward = site(name)
     w, d = s["width"], s["depth"] + 4
     if abs(inward[0]) > 0.5:
