@@ -15,11 +15,13 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen LH_RENDER_QUALITY=$quality
 
-shot() {  # name frames [prelude] [game options...]
+shot() {  # name frames [prelude] [game options...]; by day unless a --clock is given
   local name=$1 frames=$2 prelude=$3
   shift 3
+  local clock=(--clock 12:00)
+  [[ " $* " == *" --clock "* ]] && clock=()
   if LH_DESKTOP_PRELUDE=$prelude "$game" --width 1280 --height 720 --screenshot "$out/$name.png" \
-      --screenshot-frame "$frames" "$@" > "$work/$name.log" 2>&1; then
+      --screenshot-frame "$frames" "${clock[@]}" "$@" > "$work/$name.log" 2>&1; then
     echo "$out/$name.png"
   else
     echo "FAILED: $name (see below)"; tail -5 "$work/$name.log"; return 1
@@ -34,7 +36,9 @@ upto() {  # scenario pattern -> prelude file
 }
 
 shot boot 30 "" --scene Boot
-shot menu 90 "" --scene MainMenu
+menu="$work/menu.scn"
+printf '%s\n' "load MainMenu" "press /UI/AvatarPanel/Close" "wait 1" > "$menu"
+shot menu 20 "$menu"
 
 # The garage: each truck in turn.
 garage="$work/garage.scn"
@@ -59,7 +63,9 @@ drive() {  # scenario, seconds of driving after the engine starts
 shot career-level02-day 20 "$(drive content/scenarios/career/level02.scn 8)"
 shot career-level04-day 20 "$(upto content/scenarios/career/level04.scn 'follow ')"
 shot career-level01-day 20 "$(upto content/scenarios/career-fail.scn 'press /HUD/EngineStart/StartEngine')"
-shot career-level02-night 20 "$(drive content/scenarios/career/level02.scn 8)" --clock 22:30
+night="$(drive content/scenarios/career/level02.scn 8)"
+echo "press /HUD/Controller/HeadLights" >> "$night"
+shot career-level02-night 20 "$night" --clock 22:30
 rain="$work/rain.scn"
 awk '{ print } /press \/HUD\/EngineStart\/StartEngine/ { exit }' content/scenarios/career/level02.scn > "$rain"
 printf 'key r\nwait 25\n' >> "$rain"

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a scenario script before the window's first frame when
-// LH_DESKTOP_PRELUDE names one, so a screenshot or a play session can start
-// mid-level (driving with traffic, an operation's panel open) without
+// LH_DESKTOP_PRELUDE names one, so a screenshot or a game in the window can
+// start mid-level (driving with traffic, an operation's panel open) without
 // driving there by hand.
 namespace lh {
 class HeadlessHost;

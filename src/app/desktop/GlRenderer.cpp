@@ -148,14 +148,14 @@ RenderQuality qualityForLevel(int level) {
     q.shadowSize = 0;
     q.shadowDistance = 0.0f;
     q.shadowTaps = 1;
-    q.drawDistance = 450.0f;
+    q.drawDistance = 350.0f;
     q.particleShare = 0.35f;
     q.lampCount = 4;
   } else if (level <= 2) {
     q.shadowSize = 1024;
     q.shadowDistance = 90.0f;
     q.shadowTaps = 1;
-    q.drawDistance = 700.0f;
+    q.drawDistance = 500.0f;
     q.particleShare = 0.7f;
     q.lampCount = 8;
   } else {
@@ -197,8 +197,74 @@ struct GlRenderer::Impl {
         shadowTaps, shadowTexel, sunDir, sunColor, skyAmbient, groundAmbient, cameraPos, fogColor, fogDensity, night,
         wet, lampCount, lampPos, lampColor, lampDir;
   };
-  // The plain program's and the cut-out program's.
+  // The plain program's and the cut-out program's, of the variant in use.
   std::array<LitUniforms, 2> u{};
+  struct Variant {
+    GLuint plain = 0;
+    GLuint cutout = 0;
+    std::array<LitUniforms, 2> u{};
+  };
+  std::map<int, Variant> variants;  // by feature bits
+  static constexpr int kShadows = 1, kLamps = 2, kWet = 4;
+
+  static LitUniforms uniformsOf(GLuint prog) {
+    auto loc = [&](const char* n) { return glGetUniformLocation(prog, n); };
+    LitUniforms u{};
+    u.model = loc("uModel");
+    u.viewProj = loc("uViewProj");
+    u.normalMat = loc("uNormalMat");
+    u.shadowMat = loc("uShadowMat");
+    u.texOffset = loc("uTexOffset");
+    u.texRepeat = loc("uTexRepeat");
+    u.color = loc("uColor");
+    u.emissive = loc("uEmissive");
+    u.texMode = loc("uTexMode");
+    u.tex = loc("uTex");
+    u.shadowMap = loc("uShadowMap");
+    u.shadowTaps = loc("uShadowTaps");
+    u.shadowTexel = loc("uShadowTexel");
+    u.sunDir = loc("uSunDir");
+    u.sunColor = loc("uSunColor");
+    u.skyAmbient = loc("uSkyAmbient");
+    u.groundAmbient = loc("uGroundAmbient");
+    u.cameraPos = loc("uCameraPos");
+    u.fogColor = loc("uFogColor");
+    u.fogDensity = loc("uFogDensity");
+    u.night = loc("uNight");
+    u.wet = loc("uWet");
+    u.lampCount = loc("uLampCount");
+    u.lampPos = loc("uLampPos");
+    u.lampColor = loc("uLampColor");
+    u.lampDir = loc("uLampDir");
+    return u;
+  }
+
+  // Compiled on first use; makes it the one drawn with. False (with the
+  // message) if it does not compile.
+  bool useVariant(int features, std::string& error) {
+    auto it = variants.find(features);
+    if (it == variants.end()) {
+      std::string defines = "#version 330 core\n";
+      if (features & kShadows) defines += "#define SHADOWS 1\n";
+      if (features & kLamps) defines += "#define LAMPS 1\n";
+      if (features & kWet) defines += "#define WET 1\n";
+      const std::string plainSrc = defines + shaders::kLitFragment;
+      const std::string cutoutSrc = defines + "#define CUTOUT 1\n" + shaders::kLitFragment;
+      Variant v;
+      v.plain = link(shaders::kLitVertex, plainSrc.c_str(), error);
+      v.cutout = v.plain ? link(shaders::kLitVertex, cutoutSrc.c_str(), error) : 0;
+      if (!v.cutout) {
+        if (v.plain) glDeleteProgram(v.plain);
+        return false;
+      }
+      v.u = {uniformsOf(v.plain), uniformsOf(v.cutout)};
+      it = variants.emplace(features, v).first;
+    }
+    lit = it->second.plain;
+    litCutout = it->second.cutout;
+    u = it->second.u;
+    return true;
+  }
   GLint depthMvp = -1;
 
   ~Impl() {
@@ -211,7 +277,11 @@ struct GlRenderer::Impl {
     if (spriteVbo) glDeleteBuffers(1, &spriteVbo);
     if (spriteVao) glDeleteVertexArrays(1, &spriteVao);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
-    for (GLuint p : {lit, litCutout, depth, sky, sprite})
+    for (auto& [features, v] : variants) {
+      glDeleteProgram(v.plain);
+      glDeleteProgram(v.cutout);
+    }
+    for (GLuint p : {depth, sky, sprite})
       if (p) glDeleteProgram(p);
   }
 
@@ -341,7 +411,7 @@ struct GlRenderer::Impl {
     return &m;
   }
 
-  const Batch* batch(const ModelRenderer& r, const LoadedModel& lm, const std::string& name) {
+  const Batch* batch(const ModelRenderer& r, const std::string& name) {
     Batch& b = batches[keyOf(r)];
     if (b.mesh.vao && b.generation == r.id().generation && b.placements == r.instances.size()) return &b;
     freeMesh(b.mesh);
@@ -379,7 +449,6 @@ struct GlRenderer::Impl {
     b.mesh.boundsRadius = 0.5f * glm::length(hi - lo);
     b.generation = r.id().generation;
     b.placements = r.instances.size();
-    (void)lm;
     return &b;
   }
 };
@@ -391,49 +460,14 @@ void GlRenderer::setModelFolder(std::string folder) { impl_->modelFolder = std::
 
 bool GlRenderer::init(std::string& error) {
   Impl& m = *impl_;
-  const std::string plain = std::string("#version 330 core\n") + shaders::kLitFragment;
-  const std::string cutout = std::string("#version 330 core\n#define CUTOUT 1\n") + shaders::kLitFragment;
-  m.lit = link(shaders::kLitVertex, plain.c_str(), error);
-  if (!m.lit) return false;
-  m.litCutout = link(shaders::kLitVertex, cutout.c_str(), error);
-  if (!m.litCutout) return false;
+  // The variant with every feature, at once, so a broken shader shows at start.
+  if (!m.useVariant(Impl::kShadows | Impl::kLamps | Impl::kWet, error)) return false;
   m.depth = link(shaders::kDepthVertex, shaders::kDepthFragment, error);
   if (!m.depth) return false;
   m.sky = link(shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (!m.sky) return false;
   m.sprite = link(shaders::kSpriteVertex, shaders::kSpriteFragment, error);
   if (!m.sprite) return false;
-  for (int k = 0; k < 2; ++k) {
-  GLuint prog = k == 0 ? m.lit : m.litCutout;
-  auto loc = [&](const char* n) { return glGetUniformLocation(prog, n); };
-  auto& u = m.u[k];
-  u.model = loc("uModel");
-  u.viewProj = loc("uViewProj");
-  u.normalMat = loc("uNormalMat");
-  u.shadowMat = loc("uShadowMat");
-  u.texOffset = loc("uTexOffset");
-  u.texRepeat = loc("uTexRepeat");
-  u.color = loc("uColor");
-  u.emissive = loc("uEmissive");
-  u.texMode = loc("uTexMode");
-  u.tex = loc("uTex");
-  u.shadowMap = loc("uShadowMap");
-  u.shadowTaps = loc("uShadowTaps");
-  u.shadowTexel = loc("uShadowTexel");
-  u.sunDir = loc("uSunDir");
-  u.sunColor = loc("uSunColor");
-  u.skyAmbient = loc("uSkyAmbient");
-  u.groundAmbient = loc("uGroundAmbient");
-  u.cameraPos = loc("uCameraPos");
-  u.fogColor = loc("uFogColor");
-  u.fogDensity = loc("uFogDensity");
-  u.night = loc("uNight");
-  u.wet = loc("uWet");
-  u.lampCount = loc("uLampCount");
-  u.lampPos = loc("uLampPos");
-  u.lampColor = loc("uLampColor");
-  u.lampDir = loc("uLampDir");
-  }
   m.depthMvp = glGetUniformLocation(m.depth, "uLightMvp");
   for (MeshShape s : {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder, MeshShape::Plane,
                       MeshShape::Cone, MeshShape::Road}) {
@@ -523,7 +557,7 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
       const LoadedModel* lm = m.model(it.model->model);
       if (!lm) continue;
       if (it.batched) {
-        const Batch* b = m.batch(*it.model, *lm, it.model->model);
+        const Batch* b = m.batch(*it.model, it.model->model);
         if (!b) continue;
         mesh = &b->mesh;
         for (const ModelLamp& l : b->lamps)
@@ -659,8 +693,10 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   // Rain clouds dim the day; the sky's blue lights faces that look up, the
   // ground's green-brown bounce those that look down.
   ambient *= 1.0f - 0.25f * light.wetness;
-  Vec3 skyAmbient = ambient * glm::mix(Vec3(0.95f, 1.0f, 1.1f), Vec3(1.0f), light.night);
-  Vec3 groundAmbient = ambient * Vec3(0.55f, 0.52f, 0.45f);
+  // Ambient and sun together stay near one on a sunlit face, so pale
+  // pavements keep their grey instead of burning white.
+  Vec3 skyAmbient = ambient * glm::mix(Vec3(0.72f, 0.76f, 0.84f), Vec3(1.0f), light.night);
+  Vec3 groundAmbient = ambient * glm::mix(Vec3(0.42f, 0.40f, 0.35f), Vec3(0.6f), light.night);
   // Lamps light the road only once it gets dark; the nearest ones count.
   int lampCount = 0;
   std::array<Vec4, shaders::kMaxLamps> pos{};
@@ -680,6 +716,15 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
       col[i] = Vec4(Vec3(l.color) * light.night, cosine);
       dir[i] = glm::normalize(l.direction);
     }
+  }
+  // The shader variant this frame needs: no shadow lookups by night, no lamp
+  // loop by day, no wet shine when dry.
+  int features = (shadows ? Impl::kShadows : 0) | (lampCount > 0 ? Impl::kLamps : 0) |
+                 (!ortho && light.wetness > 0.01f ? Impl::kWet : 0);
+  std::string variantError;
+  if (!m.useVariant(features, variantError)) {
+    Log::error("Renderer: " + variantError);
+    return;
   }
 
   for (int k = 1; k >= 0; --k) {

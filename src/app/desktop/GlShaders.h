@@ -36,8 +36,10 @@ void main() {
   gl_Position = uViewProj * world;
 })";
 
-// Compiled twice: with CUTOUT for cut-out textures, and without, so that
-// every other draw keeps the early depth test a discard would turn off.
+// Compiled per set of features a frame needs (SHADOWS, LAMPS at night, WET
+// in the rain), each with CUTOUT for cut-out textures and without, so that a
+// software rasterizer shades no more than the frame shows and every other
+// draw keeps the early depth test a discard would turn off.
 inline const char* kLitFragment = R"(
 #define MAX_LAMPS 12
 in vec3 vNormal;
@@ -69,6 +71,9 @@ uniform vec3 uLampDir[MAX_LAMPS];
 out vec4 fragColor;
 
 float sunShadow(vec3 n) {
+#ifndef SHADOWS
+  return 1.0;
+#else
   if (uShadowTaps == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -81,6 +86,7 @@ float sunShadow(vec3 n) {
   s += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * uShadowTexel);
   return s * 0.25;
+#endif
 }
 
 void main() {
@@ -108,11 +114,18 @@ void main() {
     float ndl = max(dot(n, -uSunDir), 0.0);
     float shade = ndl > 0.0 ? sunShadow(n) : 0.0;
     vec3 albedo = base.rgb;
+    vec3 light = ambient + uSunColor * ndl * shade;
+    vec3 spec = vec3(0.0);
+#ifdef WET
     float wet = uWet * smoothstep(0.6, 0.95, n.y);
     albedo *= 1.0 - 0.45 * wet;
-    vec3 light = ambient + uSunColor * ndl * shade;
+#else
+    float wet = 0.0;
+#endif
+#if defined(WET) || defined(LAMPS)
     vec3 v = toEye / max(d, 1e-4);
-    vec3 spec = vec3(0.0);
+#endif
+#ifdef LAMPS
     for (int i = 0; i < uLampCount; ++i) {
       vec3 l = uLampPos[i].xyz - vWorld;
       float dist = length(l);
@@ -127,10 +140,13 @@ void main() {
       light += c * max(dot(n, l), 0.0);
       spec += c * pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * wet * 2.0;
     }
+#endif
+#ifdef WET
     // The sun's glint on wet ground, and the sky mirrored in it.
     spec += uSunColor * shade * pow(max(dot(n, normalize(-uSunDir + v)), 0.0), 48.0) * wet;
+#endif
     rgb = albedo * light + spec + uSkyAmbient * wet * 0.12;
-    if (look > 1.5) rgb = mix(rgb, vec3(1.0, 0.82, 0.5) * 0.95, uNight * 0.85);
+    if (look > 1.5) rgb = mix(rgb, vec3(0.95, 0.74, 0.42) * 0.8, uNight * 0.7);
   }
   float fog = 1.0 - exp(-uFogDensity * d);
   fragColor = vec4(mix(rgb, uFogColor, clamp(fog, 0.0, 0.92)), base.a);

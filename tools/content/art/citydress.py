@@ -1,6 +1,6 @@
 """The career city's dressing, from the city's own layout (career/world.py):
 what world.py adds to its scene with one call."""
-from art import city, sites, edge
+from art import city, sites, edge, stage
 from lib import obj
 
 
@@ -32,7 +32,30 @@ def dress(world, ground_lo, ground_hi):
         _, lot, inward = world.site(name)
         kids = sites.dress_site(name, lot, inward, s["width"], s["depth"])
         site_objs.append(obj(name, None, kids + [sites.site_fence(name, lot, inward, s["width"], s["depth"])]))
-    return [grid, obj("SiteLooks", None, site_objs), edge.world_edge("career_edge", ground_lo, ground_hi)]
+    return [grid, obj("SiteLooks", None, site_objs), people(world),
+            edge.world_edge("career_edge", ground_lo, ground_hi)]
+
+
+def people(world, every=3):
+    """Pedestrians strolling on the pavements, on every few segments."""
+    import math
+    skip = _inside_lots(world)
+    out = []
+    half = world.ROAD_WIDTH / 2
+    for i, (a, b) in enumerate(world.segments()):
+        if i % every: continue
+        dx, dz = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dz)
+        ux, uz = dx / length, dz / length
+        for k, side in enumerate((-1, 1)):
+            t = length * (0.3 + 0.35 * k)
+            off = side * (half + 2.2)
+            p = (a[0] + ux * t + uz * off, a[1] + uz * t - ux * off)
+            if skip(p): continue
+            yaw = math.degrees(math.atan2(ux, uz)) + (180 if (i + k) % 2 else 0)
+            out.append(stage.person("Walker%d" % len(out), stage.PEOPLE[len(out) % 3], (p[0], 0.18, p[1]), yaw,
+                                    tag="Pedestrian"))
+    return obj("People", None, out)
 
 
 def generate():

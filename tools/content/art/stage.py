@@ -21,3 +21,19 @@ def showroom_trailer(kind):
     load = model("cargo_container") if kind == 0 else model("port_container_blue")
     return [obj("Deck", [model("trailer_flatbed")], pos=[0, 0.95, 0]),
             obj("Load", [load], pos=[0, 3.1, 0])] + wheels
+
+
+PEOPLE = ["walker_blue", "walker_red", "walker_green", "worker"]
+
+
+def person(name, kind="walker_blue", pos=(0, 0, 0), yaw=0.0, tag=None, active=True):
+    """A jointed figure, origin at its feet: body, legs from the hips and arms
+    from the shoulders, so the desktop can swing them as it walks. Tagged
+    "Pedestrian", it strolls to and fro along its facing."""
+    return obj(name, None, [
+        obj("Body", [model(kind + "_body")]),
+        obj("LegL", [model(kind + "_leg")], pos=[-0.12, 0.9, 0]),
+        obj("LegR", [model(kind + "_leg")], pos=[0.12, 0.9, 0]),
+        obj("ArmL", [model(kind + "_arm")], pos=[-0.32, 1.48, 0]),
+        obj("ArmR", [model(kind + "_arm")], pos=[0.32, 1.48, 0]),
+    ], pos=[round(float(v), 2) for v in pos], rot=[0, round(yaw, 1), 0], tag=tag, active=active)

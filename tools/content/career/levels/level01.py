@@ -89,10 +89,10 @@ def cutscenes():
     # tyres from the slider, under a camera at the bay's side; the truck is
     # the one chosen in the garage.
     _, lot, inward = world.site("Warehouse")
-    eye = [9.0, 6.0, -20.0]
+    eye = [16.0, 10.0, -36.0]
     rig = obj("Rig", [{"Animator": {"controller": "Level01Parking"}}], [
         _parked_truck(),
-        obj("Camera", [{"Camera": {"fieldOfView": 55}}], pos=eye, rot=_look(eye, [0, 1.0, -6.0])),
+        obj("Camera", [{"Camera": {"fieldOfView": 55}}], pos=eye, rot=_look(eye, [0, 1.0, -9.0])),
     ], pos=world.pos3(world.site_point("Warehouse", across=2)), rot=[0, round(world.heading_deg(inward), 2), 0])
     return None, obj("Ending", [{"VehicleSequence": {
         "dummyTrucks": True, "truck": ["Rig/Truck/Cabs/Cab%d" % i for i in range(len(vehicles.TRUCKS))]}}], [rig], active=False)

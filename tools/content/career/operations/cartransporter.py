@@ -10,6 +10,7 @@ The stand-in's animation controller, CarTransporter, has one slider-scrubbed
 state per swipe; the controller of the panel plays them in turn.
 """
 from lib import *
+from art import dress
 from career import world
 
 PANEL = "/HUD/CarTransporterPanel"
@@ -65,10 +66,10 @@ def hud():
 
 
 def _car(name, color, pos):
-    return obj(name, [mr(0, [1.8, 0.8, 4.0], color, center=[0, -0.25, 0])], [
-        obj("Cabin", [mr(0, [1.6, 0.5, 2.0], color, center=[0, 0.4, -0.2])]),
-        obj("Glass", [mr(0, [1.5, 0.4, 0.1], "#a0c8e0", center=[0, 0.4, 0.85])]),
-    ] + [obj("Wheel%d" % i, [mr(3, [0.3, 0.6, 0.6], "#202020")], pos=[x, -0.35, z])
+    # The body model's origin is at its axles, 0.3 m above the car's base here.
+    return obj(name, None, [
+        obj("Body", [dress.model("car_body", color)], pos=[0, -0.35, 0]),
+    ] + [obj("Wheel%d" % i, [dress.model("wheel_car")], pos=[x, -0.35, z])
          for i, (x, z) in enumerate([(-0.85, 1.3), (0.85, 1.3), (-0.85, -1.3), (0.85, -1.3)])], pos=pos)
 
 
@@ -81,14 +82,14 @@ def scene():
     p, heading = park_pose()
     low = BED_TOP + CAR_HALF
     high = DECK_UP + 0.1 + CAR_HALF
-    wheels = [obj("Wheel%d" % i, [mr(3, [0.4, 1.1, 1.1], "#202020")], pos=[x, 0.55, z])
+    wheels = [obj("Wheel%d" % i, [dress.model("wheel_truck")], pos=[x, 0.55, z])
               for i, (x, z) in enumerate([(-1.1, 2.6), (1.1, 2.6), (-1.1, -1.6), (1.1, -1.6), (-1.1, -2.9), (1.1, -2.9),
                                           (-1.1, -9.4), (1.1, -9.4), (-1.1, -10.6), (1.1, -10.6)])]
     posts = [obj("Post%d" % i, [mr(0, [0.15, DECK_UP - BED_TOP + 0.4, 0.15], "#c0c4c8")],
                  pos=[x, (DECK_UP + BED_TOP) / 2, z]) for i, (x, z) in enumerate([(-1.2, -2.2), (1.2, -2.2), (-1.2, -11.6), (1.2, -11.6)])]
     return [obj(RIG, [{"Animator": {"controller": "CarTransporter"}}], [
-        obj("Cab", [mr(0, [2.5, 2.0, 2.4], "#8a3c2c", center=[0, 2.9, 2.4])]),
-        obj("Chassis", [mr(0, [2.5, 1.0, 7.5], "#3a3a3a", center=[0, 1.3, 0])]),
+        obj("Cab", [dress.model("truck_tractor", "#8a3c2c")], pos=[0, 1.0, 0]),
+        obj("Chassis"),
         obj("Bed", [mr(0, [2.5, 0.3, 10.0], "#50545c", center=[0, BED_TOP - 0.15, TRAILER_Z])]),
         obj("Posts", None, posts),
         obj("UpperDeck", [mr(0, [2.4, 0.15, 9.6], "#707880")], pos=[0, DECK_UP, TRAILER_Z]),
