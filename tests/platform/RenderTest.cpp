@@ -244,6 +244,25 @@ TEST_F(SceneViewTest, TheEnabledCameraDrawnLastGivesTheView) {
   EXPECT_EQ(resolveSceneView(f.engine()).view.position, Vec3(1, 2, 3));
 }
 
+TEST_F(SceneViewTest, InsetCamerasDrawOverTheMainViewAndNeverBecomeIt) {
+  camera("Main", {1, 2, 3}, 0);
+  Camera& left = camera("LeftMirror", {-1, 2, 0}, 4);
+  left.rect = Vec4(0.02f, 0.7f, 0.2f, 0.2f);
+  Camera& right = camera("RightMirror", {1, 2, 0}, 3);
+  right.rect = Vec4(0.78f, 0.7f, 0.2f, 0.2f);
+  Camera& off = camera("Off", {0, 9, 0}, 9);
+  off.rect = Vec4(0.4f, 0.4f, 0.2f, 0.2f);
+  off.gameObject().setActive(false);
+  f.step();
+  EXPECT_EQ(resolveSceneView(f.engine()).view.position, Vec3(1, 2, 3)) << "the main view is the full-screen camera";
+  const std::vector<InsetView> insets = collectInsetViews(f.engine());
+  ASSERT_EQ(insets.size(), 2u);
+  EXPECT_EQ(insets[0].view.position, Vec3(1, 2, 0)) << "drawn in increasing depth";
+  EXPECT_EQ(insets[0].rect, Vec4(0.78f, 0.7f, 0.2f, 0.2f));
+  EXPECT_EQ(insets[1].view.position, Vec3(-1, 2, 0));
+  EXPECT_FLOAT_EQ(insets[1].view.fieldOfView, 50.0f);
+}
+
 TEST_F(SceneViewTest, ALiveBlenderGivesItsOutput) {
   Camera& cam = camera("Main", {0, 0, 0});
   auto& blender = cam.gameObject().addComponent<CameraBlender>();

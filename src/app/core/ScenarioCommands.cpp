@@ -330,6 +330,15 @@ Result internet(Impl& r, const Words& w, bool dry) {
   return std::nullopt;
 }
 
+// memory MB: the device reports this much system memory from now on, as
+// --memory does before the start (read by what starts after it).
+Result memory(Impl& r, const Words& w, bool dry) {
+  double mb = 0;
+  if (w.size() != 2 || !parseNumber(w[1], mb) || mb != std::floor(mb) || mb < 1 || mb > 1048576) return usage(w);
+  if (!dry) r.engine().device().overrideSystemMemoryMB(static_cast<int>(mb));
+  return std::nullopt;
+}
+
 // close-ad [watched|skipped]: the player closes the full-screen ad, having
 // watched it to the end (a rewarded ad pays) or not.
 Result closeAd(Impl& r, const Words& w, bool dry) {
@@ -388,6 +397,7 @@ const Verb kVerbs[] = {
     {"frame-time", "SECONDS (0..1]", frameTime},
     {"long-frame", "SECONDS", frameTime},
     {"internet", "on|off", internet},
+    {"memory", "MEGABYTES", memory},
     {"close-ad", "[watched|skipped]", closeAd},
     {"print", "PATH|state", print},
     {"say", "\"TEXT\"", say},

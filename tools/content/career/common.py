@@ -31,7 +31,7 @@ def destination(reset, pos, heading, trigger=(8, 4, 12), bay=(8, 12), bay_z=0, c
     ], [
         obj("Bay", [mr(4, [bay[0], 1, bay[1]], color, emissive=True)], pos=[0, 0.05, bay_z]),
         obj("Arrow", [mr(5, [1.2, 1.5, 1.2], color, emissive=True)], pos=[0, arrow_y, 0], rot=[180, 0, 0]),
-    ], pos=pos, rot=[0, heading, 0], active=active)
+    ], pos=pos, rot=[0, heading, 0], active=active, tag="Parking")
 
 
 def checkpoints_along(path, fractions):

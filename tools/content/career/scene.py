@@ -21,7 +21,7 @@ import os
 import sys
 
 from lib import *
-from career import cruise, rig, vehicles, world
+from career import cruise, mirrors, rig, vehicles, world
 
 G = "/GameController:GameControllerScript"
 def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
@@ -32,16 +32,17 @@ def tabs(names, opname):
     return obj("Tabs", [rt((0, 300), (900, 100))], [
         button("Tab%d" % i, (-220 + 440 * i, 0), (400, 90), n, [gc(opname, i)], "#384458",
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
-def touch(group, name, pos, size, s):
+def touch(group, name, pos, size, s, on_press=()):
     me = H + "Controller/%s/%s:TouchButton" % (group, name)
     # Each has its canvas group: cruise control dims and locks it.
     return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}}, {"CanvasGroup": {}},
-                      {"Button": {"onPointerDown": [[me, "Press"]], "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
+                      {"Button": {"onPointerDown": [[me, "Press"]] + list(on_press), "onPointerUp": [[me, "Release"]]}}],
+               [label(s, 36)])
 controller = panel("Controller", [
     # The pedals and the steering are what pause and game over hide (`controls`).
     obj("Pedals", [rt((700, -380), (500, 280))], [
         touch("Pedals", "Accelerator", (120, 20), (200, 280), "GAS"),
-        touch("Pedals", "Brake", (-120, 0), (200, 200), "BRAKE")]),
+        touch("Pedals", "Brake", (-120, 0), (200, 200), "BRAKE", [gc("playSound", 1)])]),
     # Shown when a machine hands the truck back, pointing at the brake for a few seconds.
     obj("BrakeArrows", [rt((580, -220), (200, 80)), img("#ffd040", ray=False),
                         {"Timeline": {"playOnAwake": True, "signalTimes": [4], "signalTargets": [H + "Controller/BrakeArrows"],
@@ -57,8 +58,9 @@ controller = panel("Controller", [
     button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848"),
     button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
     button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
+    button("Radio", (680, 460), (110, 90), "Radio", [gc("playSound", 4)], "#303848"),
     button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
-] + cruise.controls() + [
+] + cruise.controls() + mirrors.controls() + [
     # Shown once it rains: the wipers start with the first press.
     button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
                                                         [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False),
@@ -313,7 +315,7 @@ def generate():
             active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
         obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
-    ] + cruise.scene(cruise_paths) + extra_scene + [hud(extra_hud)]}
+    ] + cruise.scene(cruise_paths) + mirrors.scene() + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
 and the camera. The city is CareerWorld, loaded with it; each level comes

@@ -8,6 +8,7 @@ plain root holding the truck and the trailer side by side; the trailer's
 hitch joins its king pin to the truck's fifth wheel.
 """
 from lib import obj, mr, box, write
+from career import mirrors
 
 TRUCKS = [  # name, cab colour, mass, top speed
     ("CareerTruck01", "#c83c2c", 9000, 90),
@@ -18,7 +19,8 @@ TRUCKS = [  # name, cab colour, mass, top speed
 
 LIGHTS = {"leftInd": "Lamps/LeftIndicator", "rightInd": "Lamps/RightIndicator", "frontLights": "Lamps/HeadLights",
           "indicatorClip": "indicator", "lightsOnClip": "headlight", "hornClip": "horn", "windShieldClip": "wiper",
-          "parkClip": "park", "reverseClip": "reverse", "brakeClip": "brake", "radioChatterClips": ["radio"]}
+          "parkClip": "park", "reverseClip": "reverse", "brakeClip": "brake",
+          "radioChatterClips": ["radio", "radio2", "radio3", "radio4", "radio5"]}
 
 
 def wheel(name, x, z, axle, radius=0.55):
@@ -40,13 +42,16 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     the collision and fail-volume handler, the checkpoint pickup, the lights."""
     controller = {"maxSpeed": max_speed}
     if engine_running: controller["engineRunning"] = True
+    manager = dict(mirrors.MANAGER_FIELDS, **(manager or {}))
     return [
         {"Rigidbody": {"mass": mass, "drag": 0.02, "angularDrag": 0.5}},
         {"VehicleController": controller},
-        {"VehicleManager": manager or {}},
+        {"VehicleManager": manager},
         {"checkPointTrigger": {"coinsSplash": ["@CoinSplash"], "splashSound": "."}},
         {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
         {"LightController": dict(LIGHTS)},
+        # The air brake sighs as the truck rolls into a drop-off.
+        {"TriggerActions": {"otherTag": "Parking", "once": False, "onEnter": [[".:LightController", "playParkSound"]]}},
         # Cruise control's auto-steer; it turns the wheels briskly enough for the city's corners.
         {"CarEngine": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "maxSteerAngle": 35, "lerpSpeed": 6}},
     ]
@@ -60,6 +65,7 @@ def truck_object(name, color, mass, max_speed, tag="Player", extra=None, childre
         obj("Chassis", [box([2.5, 1.8, 7.5], center=[0, 0.6, 0]), mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 0.3, 0])]),
         obj("Cab", [mr(0, [2.5, 2.0, 2.4], color, center=[0, 1.9, 2.4])]),
         lamps(3.8),
+        mirrors.cameras(1.5, 2.4, 3.3),
     ] + wheels + (children or []), tag=tag)
 
 
@@ -128,7 +134,20 @@ def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, 
                      mr(0, [1.9, height * 0.6, length], color, center=[0, mid - height * 0.2, 0])]),
         obj("Roof", [mr(0, [1.7, height * 0.5, length * 0.5], color, center=[0, height * 0.6, -0.2])]),
         lamps(half, 0.8, 0.5),
+        mirrors.cameras(1.05, height * 0.5, half * 0.3),
     ] + wheels + (children or []), tag="Player")
+
+
+def siren(spacing, y, z):
+    """The light bar: a blue and a red lamp that take turns, and the siren's sound."""
+    return obj("Siren", [{"AudioSource": {"playOnAwake": False, "loop": True, "clip": "siren", "volume": 0.5}}], [
+        obj("Blue", [mr(1, [0.3, 0.3, 0.3], "#3050ff", emissive=True)], pos=[-spacing / 2, 0, 0]),
+        obj("Red", [mr(1, [0.3, 0.3, 0.3], "#ff2020", emissive=True)], pos=[spacing / 2, 0, 0], active=False),
+    ], pos=[0, y, z])
+
+
+def siren_lights():
+    return {"SirenLights": {"_blueLight": "Siren/Blue", "_redLight": "Siren/Red", "_sirenOn": True, "_policeSiren": "Siren"}}
 
 
 def special_vehicles():
@@ -143,11 +162,13 @@ def special_vehicles():
                                                   lifter_hook, lifter_cam],
                                         manager={"containerLifter": True, "_frontHook": "FrontHook", "_lifterCam": "LifterCam"}),
         "FireTruck": truck_object("FireTruck", "#d02020", 11000, 100,
+                                  extra=[siren_lights()],
                                   children=[obj("Ladder", [mr(0, [0.8, 0.3, 6.0], "#c0c0c0", center=[0, 3.0, -0.5])]),
-                                            obj("Siren", [mr(1, [0.4, 0.3, 0.4], "#3050ff", emissive=True)], pos=[0, 3.0, 2.4])]),
+                                            siren(0.5, 3.0, 2.4)]),
         "Ambulance": small_car("Ambulance", "#f0f0f0", 3000, 120, length=5.6, height=2.2,
+                               extra=[siren_lights()],
                                children=[obj("Cross", [mr(0, [0.1, 0.8, 0.8], "#e02020", center=[1.0, 1.2, 0])]),
-                                         obj("Siren", [mr(1, [0.3, 0.3, 0.3], "#ff2020", emissive=True)], pos=[0, 1.9, 2.0])]),
+                                         siren(0.4, 1.9, 2.0)]),
         "FoodVan": small_car("FoodVan", "#f0a040", 3200, 100, length=5.8, height=2.4,
                              children=[obj("Hatch", [mr(0, [0.1, 1.0, 2.4], "#303030", center=[1.0, 1.3, -0.6])])]),
         "SedanCar01": small_car("SedanCar01", "#3a70c0"),
