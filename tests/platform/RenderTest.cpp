@@ -84,6 +84,17 @@ TEST(TextureLibraryTest, NamedTexturesAreGeneratedAndUnknownOnesAreNot) {
   EXPECT_FALSE(generateTexture("").has_value());
 }
 
+TEST(TextureLibraryTest, TheAcrossArrowIsTheArrowTurnedToPointAlongU) {
+  auto along = generateTexture(textures::kArrow);
+  auto across = generateTexture(textures::kArrowAcross);
+  ASSERT_TRUE(along.has_value() && across.has_value());
+  EXPECT_EQ(across->blend, TextureBlend::Cutout);
+  // Column u of the turned arrow is row v of the upright one.
+  for (int u : {across->width / 4, across->width / 2, across->width * 85 / 100})
+    for (int v = 0; v < across->height; ++v)
+      EXPECT_EQ(across->alphaAt(u, v), along->alphaAt(along->width - 1 - v, u)) << u << "," << v;
+}
+
 TEST(TextureLibraryTest, TheArrowPointsAlongV) {
   auto t = generateTexture(textures::kArrow);
   ASSERT_TRUE(t.has_value());

@@ -21,7 +21,7 @@ import os
 import sys
 
 from lib import *
-from career import cruise, mirrors, rig, vehicles, world
+from career import cruise, mirrors, rig, roadside, vehicles, world
 
 G = "/GameController:GameControllerScript"
 def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
@@ -102,7 +102,7 @@ pause = panel("Pause", [
             text("SoundLabel", "Sound", (-300, 100), (300, 60)),
             obj("SoundSlider", [rt((150, 100), (500, 60)), img("#404858"), {"Slider": {"value": 1}}]),
             text("MusicLabel", "Music", (-300, 0), (300, 60)),
-            obj("MusicSlider", [rt((150, 0), (500, 60)), img("#404858"), {"Slider": {"value": 1}}])]),
+            obj("MusicSlider", [rt((150, 0), (500, 60)), img("#404858"), {"Slider": {"value": 1}}])] + roadside.fps_switch()),
         obj("Page1", [FULL], [
             button(n, (-420 + 420 * i, 0), (360, 140), n, [gc("PauseselectControls", n)], "#384458",
                    children=[look("Selected", "#40c060", False, size=(360, 14), pos=(0, -60))]) for i, n in enumerate(["Buttons", "Steering", "Tilt"])]),
@@ -141,7 +141,7 @@ def hud(extra):
         obj("Slider", [rt((0, -200), (1000, 80)), img("#404858"), {"Slider": {"value": 0, "onValueChanged": [gc("DistanceCheck", False), gc("IncrementSlider")]}}]),
     ], active=False),
     panel("Congratulations", [text("Message", "Well driven!", (0, 200), (1200, 140), 100)], active=False),
-    levelClear, gameOver, pause,
+    levelClear, gameOver, pause, roadside.fps_readout(),
     # Counts the reward on the level-clear dialog. It lives outside the dialog so that
     # its balance is read when the level starts, before the clear pays the reward.
     obj("CoinCount", [{"CoinsCounter": {"coinsText": H + "LevelClear/Pages/Page0/Reward",
@@ -243,7 +243,7 @@ def generate():
         extra_scene += _call(m, "scene", [])
         templates.update(_call(m, "templates", {}))
         anims += _call(m, "animations", [])
-    anims += WEATHER_ANIMATIONS
+    anims += WEATHER_ANIMATIONS + roadside.animations()
     # Level n sits at position n - 1 of every list, so none may be missing.
     numbers = [m.NUMBER for m in levels]
     if numbers != list(range(1, len(levels) + 1)):
@@ -315,7 +315,7 @@ def generate():
             active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
         obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
-    ] + cruise.scene(cruise_paths) + mirrors.scene() + extra_scene + [hud(extra_hud)]}
+    ] + cruise.scene(cruise_paths) + mirrors.scene() + [roadside.crew(), roadside.trimming()] + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
 and the camera. The city is CareerWorld, loaded with it; each level comes
