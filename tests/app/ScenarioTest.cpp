@@ -7,6 +7,8 @@
 
 #include "app/core/HeadlessRun.h"
 #include "app/core/Options.h"
+#include "app/core/PlayerInput.h"
+#include "app/core/Recording.h"
 #include "app/core/Scenario.h"
 #include "platform/ContentProbe.h"
 
@@ -287,6 +289,105 @@ TEST(Scenario, AScriptWithNothingToPlayDoesNotPass) {
   ScenarioRunner runner(f.host(), f.out);
   EXPECT_EQ(runner.runFile(std::filesystem::temp_directory_path().string()).exitCode, 2);
   EXPECT_NE(f.out.str().find("is a folder"), std::string::npos);
+}
+
+// A game played through the desktop's input path is written down and played
+// back headless: the replay does exactly what the player did.
+TEST(Recording, AReplayDoesWhatThePlayerDid) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("lh-recording-" + std::to_string(::getpid()) + ".scn")).string();
+  std::vector<std::string> playedCalls;
+  {
+    ScenarioFixture player;
+    player.engine().save().setInt("coins", 250);
+    player.engine().scenes().loadScene("World");
+    std::string error;
+    auto recorder = InputRecorder::open(file, error);
+    ASSERT_TRUE(recorder) << error;
+    recorder->begin(player.engine(), 42, "World");
+    PlayerInput hands;
+    UiSystem& ui = *player.engine().module<UiSystem>();
+    for (int frame = 0; frame < 40; ++frame) {
+      FrameInput in;
+      in.screen = {1920.0f, 1080.0f};
+      in.dt = frame % 3 == 0 ? 0.02f : 0.0137f;  // a desktop's uneven frames
+      if (frame == 5) in.pointers = {{PointerEvent::Kind::Down, {960.0f, 540.0f}}, {PointerEvent::Kind::Up, {961.0f, 541.0f}}};
+      in.sample.setKey(desktop::Key::Up, frame > 10);
+      recorder->frame(in);
+      hands.apply(player.engine(), ui, in);
+      player.host().setFrameTime(in.dt);
+      player.host().step();
+    }
+    recorder->finish(player.engine());
+    playedCalls = player.target().calls;
+    ASSERT_EQ(playedCalls, (std::vector<std::string>{"Pick 4"}));
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("set-int coins 250"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("pointer down 960 540"), std::string::npos);
+  EXPECT_NE(text.str().find("f 0.0137 k=up"), std::string::npos);
+
+  ScenarioFixture replay;
+  ScenarioRunner runner(replay.host(), replay.out);
+  const ScenarioOutcome o = runner.runFile(file);
+  ASSERT_TRUE(o.passed()) << o.line << ": " << o.message << "\n" << replay.out.str();
+  EXPECT_EQ(replay.target().calls, playedCalls);
+  EXPECT_EQ(replay.engine().save().getInt("coins"), 250);
+  EXPECT_NEAR(replay.engine().time().unscaledTime(), 14 * 0.02 + 26 * 0.0137, 1e-4);
+
+  // A replay that misses the touch ends elsewhere, and says so.
+  std::string missed = text.str();
+  missed.erase(missed.find("pointer down"), missed.find("f ", missed.find("pointer down")) - missed.find("pointer down"));
+  missed += "expect-active /UI/Done\n";
+  ScenarioFixture wrong;
+  ScenarioRunner wrongRunner(wrong.host(), wrong.out);
+  EXPECT_EQ(wrongRunner.run("missed.scn", missed).exitCode, 1) << wrong.out.str();
+  std::filesystem::remove(file);
+}
+
+// A script played through the desktop's controls is recorded as the mouse
+// and keys a player would have used; its replay ends in the same state.
+TEST(Recording, AScriptPlayedThroughTheControlsReplays) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("lh-hands-" + std::to_string(::getpid()) + ".scn")).string();
+  std::vector<std::string> calls;
+  {
+    ScenarioFixture f;
+    ScenarioRunner runner(f.host(), f.out);
+    std::string error;
+    ASSERT_TRUE(runner.record(file, 7, error)) << error;
+    const ScenarioOutcome o = runner.run("hands.scn", R"(set-int coins 40
+load World
+hold /UI/Menu/Horn
+wait 0.5
+release /UI/Menu/Horn
+slider /UI/Menu/Volume 1
+press /UI/Menu/Play
+wait 1
+)");
+    ASSERT_TRUE(o.passed()) << o.line << ": " << o.message << f.out.str();
+    calls = f.target().calls;
+    ASSERT_GE(calls.size(), 3u);
+  }
+  ScenarioFixture replay;
+  ScenarioRunner runner(replay.host(), replay.out);
+  const ScenarioOutcome o = runner.runFile(file);
+  ASSERT_TRUE(o.passed()) << o.message << replay.out.str();
+  EXPECT_EQ(replay.target().calls, calls);
+  EXPECT_TRUE(replay.engine().find("UI/Done")->activeSelf());
+  std::filesystem::remove(file);
+
+  // What no player's hands can do is refused while recording.
+  ScenarioFixture f;
+  ScenarioRunner refusing(f.host(), f.out);
+  std::string error;
+  ASSERT_TRUE(refusing.record(file, 7, error));
+  const ScenarioOutcome refused = refusing.run("hands.scn", "load World\nset-int coins 5\n");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.message.find("once the game has started"), std::string::npos) << refused.message;
+  std::filesystem::remove(file);
 }
 
 TEST(Scenario, ScriptErrorsAreFoundBeforeAnythingRuns) {

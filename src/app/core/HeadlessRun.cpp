@@ -127,7 +127,9 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
   } else if (scenario.empty()) {
     engine.scenes().loadScene(0);
   }
-  host->step();
+  // A scenario that starts itself plays its first frame itself: a replayed
+  // recording must see exactly the frames the player's game saw.
+  if (!options.scene.empty() || scenario.empty()) host->step();
   if (!options.scene.empty() && !engine.scenes().sceneByName(options.scene)) {
     out << "scene '" << options.scene << "' could not be built (see the errors above)\n";
     return 2;
@@ -141,6 +143,13 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
     return 0;
   }
   runner.setEcho(options.demo);
+  if (!options.recordPath.empty()) {
+    std::string error;
+    if (!runner.record(options.recordPath, options.seed ? *options.seed : EngineConfig{}.randomSeed, error)) {
+      out << error << "\n";
+      return 2;
+    }
+  }
   const ScenarioOutcome outcome = runner.runFile(scenario);
   return outcome.exitCode;
 }

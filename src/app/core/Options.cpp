@@ -80,6 +80,7 @@ std::string launchUsage() {
          "  --width W --height H    window size\n"
          "  --fullscreen            fullscreen window\n"
          "  --no-vsync              do not wait for the display\n"
+         "  --record FILE           desktop: record the game played as a scenario that --scenario replays\n"
          "  --screenshot PATH       save a screenshot and exit (with --screenshot-frame N)\n"
          "  --screenshot-frame N    frame to take the screenshot at (default 60)\n"
          "  --help                  this text\n";
@@ -132,6 +133,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       if (!next(o.contentRoot)) return std::nullopt;
     } else if (a == "--save") {
       if (!next(o.savePath)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!next(o.recordPath)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!next(o.screenshotPath)) return std::nullopt;
     } else if (a == "--set-int" || a == "--set-float" || a == "--set-string") {

@@ -46,6 +46,7 @@ struct LaunchOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   bool vsync = true;
+  std::string recordPath;      // desktop: write what the player does as a replayable scenario
   std::string screenshotPath;  // written after screenshotFrame frames, then the game exits
   int screenshotFrame = 0;
 };

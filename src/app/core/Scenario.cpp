@@ -163,6 +163,7 @@ ScenarioVehicle* ScenarioRunner::Impl::currentVehicle() {
   if (!vehicle || !vehicle->alive()) {
     if (vehicle) vehicle->letGo();
     vehicle = findScenarioVehicle(engine());
+    if (recorder) vehicle = keyboardDriven(std::move(vehicle), replayFrame.sample);
   }
   return vehicle.get();
 }
@@ -173,6 +174,16 @@ void ScenarioRunner::Impl::frameOf(float seconds) {
   if (vehicle && vehicle->alive()) vehicle->beforeFrame(seconds);
   const float usual = host.frameTime();
   host.setFrameTime(seconds);
+  UiSystem* ui = recorder ? engine().module<UiSystem>() : nullptr;
+  if (ui) {
+    // The touches were handed to the UI as they were made; the keys and
+    // pedals go over now, as the desktop hands them over before a frame.
+    replayFrame.dt = seconds;
+    replayFrame.screen = ui->screenSize();
+    recorder->frame(replayFrame);
+    replayInput.apply(engine(), *ui, replayFrame, true);
+    replayFrame.pointers.clear();
+  }
   host.step();
   host.setFrameTime(usual);
   if (vehicle && !vehicle->alive()) {
@@ -215,7 +226,13 @@ void ScenarioRunner::Impl::printObject(GameObject& go) {
   if (Slider* s = go.getComponent<Slider>()) out << ", slider " << fmt(s->value());
   if (Button* b = go.getComponent<Button>()) out << (b->interactable ? ", button" : ", button (not interactable)");
   if (Image* im = go.getComponent<Image>(); im && im->type == ImageType::Filled) out << ", fill " << fmt(im->fillAmount());
-  out << ", at " << vecText(go.transform().position()) << "\n";
+  out << ", at " << vecText(go.transform().position());
+  // Where a finger (or a mouse, for a recording made by hand) would touch it.
+  if (UiSystem* ui = engine().module<UiSystem>())
+    if (auto r = ui->screenRect(go))
+      out << ", on screen " << fmt(std::round(r->x)) << " " << fmt(std::round(r->y)) << " " << fmt(std::round(r->width))
+          << "x" << fmt(std::round(r->height)) << " of " << fmt(ui->screenSize().x) << "x" << fmt(ui->screenSize().y);
+  out << "\n";
 }
 
 void ScenarioRunner::Impl::printState() {
@@ -391,7 +408,28 @@ ScenarioOutcome ScenarioRunner::run(const std::string& file, std::string_view te
     }
   }
   impl_->out << file << ": passed (" << lines.size() << " commands, " << impl_->clock() << " of game time)\n";
+  if (impl_->recorder) {
+    impl_->recorder->finish(impl_->engine());
+    impl_->out << "recorded to " << impl_->recorder->path() << "\n";
+  }
   return {};
+}
+
+bool ScenarioRunner::record(const std::string& path, std::uint64_t seed, std::string& error) {
+  impl_->recorder = InputRecorder::open(path, error);
+  if (!impl_->recorder) return false;
+  impl_->recordSeed = seed;
+  if (UiSystem* ui = impl_->engine().module<UiSystem>()) {
+    // The mouse is pointer 0; keys hold their buttons with pointers of their own.
+    ui->setPointerObserver([this](UiSystem::PointerPhase phase, Vec2 at, int id) {
+      if (id != 0) return;
+      const auto kind = phase == UiSystem::PointerPhase::Down ? PointerEvent::Kind::Down
+                        : phase == UiSystem::PointerPhase::Move ? PointerEvent::Kind::Move
+                                                                : PointerEvent::Kind::Up;
+      impl_->replayFrame.pointers.push_back({kind, at});
+    });
+  }
+  return true;
 }
 
 ScenarioOutcome ScenarioRunner::runFile(const std::string& path) {

@@ -2,6 +2,7 @@
 // Scenario scripts: line-based scripts that play the game headless the way a
 // player would (press buttons, move sliders, drive, wait) and check what a
 // player would see. The first failed check stops the run. See docs/scenarios.md.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -35,6 +36,12 @@ class ScenarioRunner {
 
   // Echo every command as it runs.
   void setEcho(bool on) { echo_ = on; }
+
+  // Plays the script through the desktop's controls (the mouse on the UI,
+  // the arrow keys for pedals and steering) and writes what it did to path
+  // as a recording that replays frame for frame. False with error set when
+  // the file cannot be written.
+  bool record(const std::string& path, std::uint64_t seed, std::string& error);
 
   struct Impl;  // the runner's files share it; see ScenarioImpl.h
 

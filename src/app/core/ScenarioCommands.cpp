@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/Options.h"
+#include "app/core/Recording.h"
 #include "app/core/ScenarioFields.h"
 #include "app/core/ScenarioImpl.h"
 #include "platform/Engine.h"
@@ -25,10 +26,15 @@ using Impl = ScenarioRunner::Impl;
 using Result = std::optional<Failure>;
 using Run = Result (*)(Impl&, const Words& w, bool dry);
 
+// What a recorded run may do: only what a player's hands can. Setting up
+// the saved data and the device is allowed before the first scene starts.
+enum class Recordable { Yes, BeforeStart, No };
+
 struct Verb {
   const char* name;
   const char* usage;
   Run run;
+  Recordable recordable = Recordable::Yes;
 };
 
 Result usage(const Words& w);  // defined after the table
@@ -111,6 +117,11 @@ Result load(Impl& r, const Words& w, bool dry) {
   const std::string name = unquote(w[1]);
   Engine& e = r.engine();
   if (e.scenes().buildIndexOf(name) < 0) return Failure{1, "no scene named '" + name + "' in the build list"};
+  if (r.recorder) {
+    if (r.recorder->begun()) return Failure{1, "load: a player cannot load a scene; a recording loads only its first"};
+    if (w.size() == 3) return Failure{1, "load: a recording starts with a whole scene, not an additive one"};
+    r.recorder->begin(e, r.recordSeed, name);
+  }
   e.scenes().loadScene(name, w.size() == 3 ? LoadMode::Additive : LoadMode::Single);
   r.frame();
   if (!e.scenes().sceneByName(name)) return Failure{1, "scene '" + name + "' did not load (see the errors above)"};
@@ -240,10 +251,18 @@ Result slider(Impl& r, const Words& w, bool dry) {
 
 Result key(Impl& r, const Words& w, bool dry) {
   if (w.size() != 2) return usage(w);
-  if (!dry) {
-    r.engine().device().pressKeyThisFrame(unquote(w[1]));
+  if (dry) return std::nullopt;
+  if (r.recorder) {
+    // Recorded, the key is the desktop's: held for one frame.
+    const auto k = desktopKeyNamed(unquote(w[1]));
+    if (!k) return Failure{1, "key: the desktop has no key '" + unquote(w[1]) + "' to record"};
+    r.replayFrame.sample.setKey(*k, true);
     r.frame();
+    r.replayFrame.sample.setKey(*k, false);
+    return std::nullopt;
   }
+  r.engine().device().pressKeyThisFrame(unquote(w[1]));
+  r.frame();
   return std::nullopt;
 }
 
@@ -301,7 +320,7 @@ Result appPause(Impl& r, const Words& w, bool dry) {
   if (w.size() != 1) return usage(w);
   if (dry) return std::nullopt;
   r.engine().setApplicationPaused(w[0] == "app-pause");
-  r.frame();
+  if (r.recorder) r.recorder->focus(w[0] == "app-resume");
   return std::nullopt;
 }
 
@@ -327,15 +346,6 @@ Result frameTime(Impl& r, const Words& w, bool dry) {
 Result internet(Impl& r, const Words& w, bool dry) {
   if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return usage(w);
   if (!dry) r.engine().device().setInternetReachable(w[1] == "on");
-  return std::nullopt;
-}
-
-// memory MB: the device reports this much system memory from now on, as
-// --memory does before the start (read by what starts after it).
-Result memory(Impl& r, const Words& w, bool dry) {
-  double mb = 0;
-  if (w.size() != 2 || !parseNumber(w[1], mb) || mb != std::floor(mb) || mb < 1 || mb > 1048576) return usage(w);
-  if (!dry) r.engine().device().overrideSystemMemoryMB(static_cast<int>(mb));
   return std::nullopt;
 }
 
@@ -370,6 +380,72 @@ Result say(Impl& r, const Words& w, bool dry) {
   return std::nullopt;
 }
 
+// --- replaying a recording ---------------------------------------------------------
+
+Result seed(Impl& r, const Words& w, bool dry) {
+  double n = 0;
+  if (w.size() != 2 || !number(w, 1, n) || n < 0 || n != std::floor(n) || n > 9007199254740992.0) return usage(w);
+  if (!dry) r.engine().random().seed(static_cast<std::uint64_t>(n));
+  return std::nullopt;
+}
+
+Result memory(Impl& r, const Words& w, bool dry) {
+  double mb = 0;
+  if (w.size() != 2 || !number(w, 1, mb) || mb < 0 || mb > (1 << 24) || mb != std::floor(mb)) return usage(w);
+  if (!dry) r.engine().device().overrideSystemMemoryMB(static_cast<int>(mb));
+  return std::nullopt;
+}
+
+// start SCENE: asks for the scene as the desktop does at launch; the next
+// frame loads it.
+Result start(Impl& r, const Words& w, bool dry) {
+  if (w.size() != 2) return usage(w);
+  if (dry) return std::nullopt;
+  const std::string name = unquote(w[1]);
+  if (r.engine().scenes().buildIndexOf(name) < 0) return Failure{1, "no scene named '" + name + "' in the build list"};
+  r.engine().scenes().loadScene(name);
+  return std::nullopt;
+}
+
+Result screen(Impl& r, const Words& w, bool dry) {
+  double x = 0, y = 0;
+  if (w.size() != 3 || !number(w, 1, x) || !number(w, 2, y) || x < 1 || y < 1) return usage(w);
+  if (!dry) r.replayFrame.screen = Vec2(static_cast<float>(x), static_cast<float>(y));
+  return std::nullopt;
+}
+
+Result pointer(Impl& r, const Words& w, bool dry) {
+  double x = 0, y = 0;
+  if (w.size() != 4 || (w[1] != "down" && w[1] != "move" && w[1] != "up") || !number(w, 2, x) || !number(w, 3, y))
+    return usage(w);
+  if (dry) return std::nullopt;
+  const auto kind = w[1] == "down" ? PointerEvent::Kind::Down : w[1] == "move" ? PointerEvent::Kind::Move : PointerEvent::Kind::Up;
+  r.replayFrame.pointers.push_back({kind, Vec2(static_cast<float>(x), static_cast<float>(y))});
+  return std::nullopt;
+}
+
+// f SECONDS [inputs]: one recorded frame, handed over exactly as the desktop
+// did, then played with its recorded length.
+Result recordedFrame(Impl& r, const Words& w, bool dry) {
+  FrameInput in = r.replayFrame;
+  int count = 1;
+  std::string err;
+  if (!parseFrameWords(w, 1, in.sample, in.dt, count, err)) return Failure{2, err};
+  if (dry) return std::nullopt;
+  UiSystem* ui = r.engine().module<UiSystem>();
+  if (!ui) return Failure{1, "f: this run has no UI to hand the input to"};
+  const float usual = r.host.frameTime();
+  r.host.setFrameTime(in.dt);
+  for (int i = 0; i < count; ++i) {
+    r.replayInput.apply(r.engine(), *ui, in);
+    r.host.step();
+    in.pointers.clear();
+  }
+  r.host.setFrameTime(usual);
+  r.replayFrame.pointers.clear();
+  return std::nullopt;
+}
+
 const Verb kVerbs[] = {
     {"load", "SCENE [additive]", load},
     {"press", "PATH", touch},
@@ -384,21 +460,26 @@ const Verb kVerbs[] = {
     {"wait-real", "SECONDS", wait},
     {"frames", "COUNT", frames},
     {"wait-until", "CHECK... TIMEOUT_SECONDS", waitUntil},
-    {"set-int", "KEY WHOLE_NUMBER", setSaved},
-    {"set-float", "KEY NUMBER", setSaved},
-    {"set-string", "KEY VALUE", setSaved},
-    {"set-field", "PATH TYPE.FIELD VALUE", setField},
-    {"call", "PATH TYPE.OPERATION [ARGUMENT]", call},
-    {"place", "PATH X Y Z [YAW_DEGREES]", place},
+    {"set-int", "KEY WHOLE_NUMBER", setSaved, Recordable::BeforeStart},
+    {"set-float", "KEY NUMBER", setSaved, Recordable::BeforeStart},
+    {"set-string", "KEY VALUE", setSaved, Recordable::BeforeStart},
+    {"set-field", "PATH TYPE.FIELD VALUE", setField, Recordable::No},
+    {"call", "PATH TYPE.OPERATION [ARGUMENT]", call, Recordable::No},
+    {"place", "PATH X Y Z [YAW_DEGREES]", place, Recordable::No},
     {"mark", "NAME", mark},
     {"app-pause", "", appPause},
     {"app-resume", "", appPause},
-    {"clock", "HH:MM", clock},
+    {"clock", "HH:MM", clock, Recordable::BeforeStart},
     {"frame-time", "SECONDS (0..1]", frameTime},
     {"long-frame", "SECONDS", frameTime},
-    {"internet", "on|off", internet},
-    {"memory", "MEGABYTES", memory},
-    {"close-ad", "[watched|skipped]", closeAd},
+    {"internet", "on|off", internet, Recordable::BeforeStart},
+    {"close-ad", "[watched|skipped]", closeAd, Recordable::No},
+    {"seed", "N", seed, Recordable::No},
+    {"memory", "MEGABYTES", memory, Recordable::BeforeStart},
+    {"start", "SCENE", start, Recordable::No},
+    {"screen", "WIDTH HEIGHT", screen, Recordable::No},
+    {"pointer", "down|move|up X Y", pointer, Recordable::No},
+    {"f", "SECONDS [k=KEYS] [p=BUTTONS] [rt=V] [lt=V] [sx=V] [tilt=V] [xCOUNT]", recordedFrame, Recordable::No},
     {"print", "PATH|state", print},
     {"say", "\"TEXT\"", say},
 };
@@ -414,8 +495,14 @@ Result usage(const Words& w) {
 std::optional<Failure> ScenarioRunner::Impl::command(const Words& w, bool dry) {
   const std::string& verb = w[0];
   if (verb.rfind("expect-", 0) == 0) return expect(*this, w, dry);
-  for (const Verb& v : kVerbs)
-    if (verb == v.name) return v.run(*this, w, dry);
+  for (const Verb& v : kVerbs) {
+    if (verb != v.name) continue;
+    if (recorder && !dry &&
+        (v.recordable == Recordable::No || (v.recordable == Recordable::BeforeStart && recorder->begun())))
+      return Failure{1, verb + ": not something a player's hands can do, so a recorded run cannot do it" +
+                            std::string(v.recordable == Recordable::BeforeStart ? " once the game has started" : "")};
+    return v.run(*this, w, dry);
+  }
   return Failure{2, "unknown command '" + verb + "'"};
 }
 

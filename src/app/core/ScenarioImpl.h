@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/core/HeadlessHost.h"
+#include "app/core/PlayerInput.h"
+#include "app/core/Recording.h"
 #include "app/core/Scenario.h"
 #include "app/core/ScenarioVehicle.h"
 #include "platform/Log.h"
@@ -71,6 +73,14 @@ struct ScenarioRunner::Impl {
   std::size_t logMark = 0;
   std::map<std::string, double> marks;  // mark NAME: the game time it was set
   std::unique_ptr<ScenarioVehicle> vehicle;
+  // A replayed recording: the player's input as the desktop handed it over,
+  // and the screen and pointer events waiting for the next frame.
+  PlayerInput replayInput;
+  FrameInput replayFrame;
+  // Recording: the run's touches, keys and pedals go through the desktop's
+  // controls and are written down frame by frame.
+  std::unique_ptr<InputRecorder> recorder;
+  std::uint64_t recordSeed = 0;
   std::string file;
   bool echo = false;
 

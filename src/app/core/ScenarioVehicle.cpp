@@ -1,5 +1,7 @@
 #include "app/core/ScenarioVehicle.h"
 
+#include "app/desktop/DesktopInput.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,7 +146,52 @@ class ControllerVehicle final : public ScenarioVehicle {
   float steerShare_ = 0.0f;
 };
 
+class KeyboardVehicle final : public ScenarioVehicle {
+ public:
+  KeyboardVehicle(std::unique_ptr<ScenarioVehicle> v, desktop::InputSample& keys) : v_(std::move(v)), keys_(keys) {}
+
+  bool alive() const override { return v_->alive(); }
+  std::string describe() const override { return v_->describe() + " (by keyboard)"; }
+  Vec3 position() const override { return v_->position(); }
+  Vec3 forward() const override { return v_->forward(); }
+  float speedKmh() const override { return v_->speedKmh(); }
+  void setInput(const DriveInput& input) override { input_ = input; }
+
+  void beforeFrame(float) override {
+    using desktop::Key;
+    throttleShare_ += input_.throttle;
+    brakeShare_ += input_.brake;
+    steerShare_ += std::fabs(input_.steer);
+    const bool gas = throttleShare_ >= 1.0f, stop = brakeShare_ >= 1.0f, turn = steerShare_ >= 1.0f;
+    if (gas) throttleShare_ -= 1.0f;
+    if (stop) brakeShare_ -= 1.0f;
+    if (turn) steerShare_ -= 1.0f;
+    keys_.setKey(Key::Up, gas);
+    keys_.setKey(Key::Down, stop);
+    keys_.setKey(Key::Left, turn && input_.steer < 0.0f);
+    keys_.setKey(Key::Right, turn && input_.steer > 0.0f);
+  }
+
+  void letGo() override {
+    input_ = {};
+    for (desktop::Key k : {desktop::Key::Up, desktop::Key::Down, desktop::Key::Left, desktop::Key::Right}) keys_.setKey(k, false);
+  }
+
+ private:
+  std::unique_ptr<ScenarioVehicle> v_;
+  desktop::InputSample& keys_;
+  DriveInput input_;
+  float throttleShare_ = 0.0f;
+  float brakeShare_ = 0.0f;
+  float steerShare_ = 0.0f;
+};
+
 }  // namespace
+
+std::unique_ptr<ScenarioVehicle> keyboardDriven(std::unique_ptr<ScenarioVehicle> vehicle, desktop::InputSample& keys) {
+  if (!vehicle) return nullptr;
+  return std::make_unique<KeyboardVehicle>(std::move(vehicle), keys);
+}
 
 std::unique_ptr<ScenarioVehicle> findScenarioVehicle(Engine& engine) {
   if (auto* reg = engine.module<VehicleRegistry>())

@@ -9,6 +9,9 @@
 namespace lh {
 
 class Engine;
+namespace desktop {
+struct InputSample;
+}
 
 struct DriveInput {
   float throttle = 0.0f;  // 0..1
@@ -41,5 +44,10 @@ class ScenarioVehicle {
 // simple point-mass model (so that scenarios of content without trucks still
 // drive). nullptr when there is no such object.
 std::unique_ptr<ScenarioVehicle> findScenarioVehicle(Engine& engine);
+
+// The same vehicle driven with the desktop's keys instead: the pedals and
+// steering become the arrow keys held in `keys` on the share of frames a
+// part input takes, for a run recorded through the desktop's controls.
+std::unique_ptr<ScenarioVehicle> keyboardDriven(std::unique_ptr<ScenarioVehicle> vehicle, desktop::InputSample& keys);
 
 }  // namespace lh

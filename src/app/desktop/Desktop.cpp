@@ -15,12 +15,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/core/HeadlessHost.h"
 #include "app/core/HeadlessRun.h"
 #include "app/core/Options.h"
+#include "app/core/PlayerInput.h"
+#include "app/core/Recording.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopControls.h"
@@ -207,6 +210,8 @@ int runDesktop(const LaunchOptions& options) {
   EngineConfig config;
   config.savePath = options.savePath;
   if (options.seed) config.randomSeed = *options.seed;
+  // A recorded game is replayed from its seed, so one is chosen and written down.
+  if (!options.recordPath.empty() && !options.seed) config.randomSeed = std::random_device{}();
   HeadlessHost host(config);
   Engine& engine = host.engine();
   ensurePlatformPackages(engine);
@@ -223,15 +228,29 @@ int runDesktop(const LaunchOptions& options) {
   applyLaunchOptions(options, engine);
   if (!startContent(engine, options)) return 1;
 
+  std::unique_ptr<InputRecorder> recorder;
+  if (!options.recordPath.empty()) {
+    // The clock stands still while recording, so the replay reads the same time.
+    engine.device().overrideLocalTime(engine.device().localTime());
+    const auto& list = engine.scenes().buildList();
+    const std::string start = !options.scene.empty() ? options.scene : list.empty() ? "" : list.front().name;
+    std::string error;
+    recorder = InputRecorder::open(options.recordPath, error);
+    if (!recorder) {
+      Log::error("Desktop: " + error);
+      return 1;
+    }
+    recorder->begin(engine, config.randomSeed, start);
+    Log::info("Desktop: recording to " + options.recordPath);
+  }
+
   DesktopAudio audio;
   if (AudioSystem* a = engine.module<AudioSystem>()) audio.open(*a);
 
-  InputSample input;
-  HeldControls heldControls;
-  DriveFeeder driveFeeder;
-  ControlNames names;
+  FrameInput frameInput;
+  InputSample& input = frameInput.sample;
+  PlayerInput playerInput;
   ViewState viewState;
-  float wheel = 0.0f;
   bool mouseDown = false;
   bool rightMouse = false;
   Vec2 mouse{0.0f};
@@ -250,7 +269,8 @@ int runDesktop(const LaunchOptions& options) {
       metrics.windowSize = {static_cast<float>(ww), static_cast<float>(wh)};
       metrics.drawableSize = {static_cast<float>(dw), static_cast<float>(dh)};
     }
-    ui.setScreenSize(metrics.drawableSize);
+    frameInput.screen = metrics.drawableSize;
+    frameInput.pointers.clear();
 
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -260,9 +280,11 @@ int runDesktop(const LaunchOptions& options) {
           if (screenshotMode) break;
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
             focused = false;
+            if (recorder) recorder->focus(false);
             engine.setApplicationPaused(true);
           } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
             focused = true;
+            if (recorder) recorder->focus(true);
             engine.setApplicationPaused(false);
             last = std::chrono::steady_clock::now();
           }
@@ -275,20 +297,20 @@ int runDesktop(const LaunchOptions& options) {
           mouse = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
           if (ev.button.button == SDL_BUTTON_LEFT) {
             mouseDown = true;
-            ui.pointerDown(windowToUi(mouse, metrics), 0);
+            frameInput.pointers.push_back({PointerEvent::Kind::Down, windowToUi(mouse, metrics)});
           } else if (ev.button.button == SDL_BUTTON_RIGHT) {
             rightMouse = true;
           }
           break;
         case SDL_MOUSEMOTION:
           mouse = {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)};
-          if (mouseDown) ui.pointerMove(windowToUi(mouse, metrics), 0);
+          if (mouseDown) frameInput.pointers.push_back({PointerEvent::Kind::Move, windowToUi(mouse, metrics)});
           break;
         case SDL_MOUSEBUTTONUP:
           mouse = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
           if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
             mouseDown = false;
-            ui.pointerUp(windowToUi(mouse, metrics), 0);
+            frameInput.pointers.push_back({PointerEvent::Kind::Up, windowToUi(mouse, metrics)});
           } else if (ev.button.button == SDL_BUTTON_RIGHT) {
             rightMouse = false;
           }
@@ -322,11 +344,9 @@ int runDesktop(const LaunchOptions& options) {
     last = now;
 
     if (focused) {
-      heldControls.update(engine, ui, input, names);
-      SteeringMode mode = steeringModeOf(engine);
-      DriveCommand drive = mapDriving(input, mode, wheel, dt);
-      wheel = drive.wheel;
-      driveFeeder.feed(engine, drive, mode);
+      frameInput.dt = dt;
+      if (recorder) recorder->frame(frameInput);
+      const DriveCommand drive = playerInput.apply(engine, ui, frameInput);
       if (DemoDriver* demo = engine.findObjectOfType<DemoDriver>()) demo->command = drive;
       engine.frame(dt);
     } else {
@@ -376,6 +396,10 @@ int runDesktop(const LaunchOptions& options) {
       running = false;
     }
     SDL_GL_SwapWindow(sdl.window);
+  }
+  if (recorder) {
+    recorder->finish(engine);
+    Log::info("Desktop: wrote the recording " + recorder->path());
   }
   audio.close();
   return 0;

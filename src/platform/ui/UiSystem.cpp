@@ -266,6 +266,7 @@ bool UiSystem::setFromPointer(Selectable& control, Vec2 pointer, float offset) c
 }
 
 bool UiSystem::pointerDown(Vec2 pointer, int pointerId) {
+  if (observer_) observer_(PointerPhase::Down, pointer, pointerId);
   pressed_.erase(pointerId);
   const UiHit hit = hitTest(pointer);
   if (!hit.receiver) return false;
@@ -302,6 +303,7 @@ bool UiSystem::pointerDown(Vec2 pointer, int pointerId) {
 }
 
 bool UiSystem::pointerMove(Vec2 pointer, int pointerId) {
+  if (observer_) observer_(PointerPhase::Move, pointer, pointerId);
   auto it = pressed_.find(pointerId);
   if (it == pressed_.end()) return false;
   Press& press = it->second;
@@ -321,6 +323,7 @@ bool UiSystem::pointerMove(Vec2 pointer, int pointerId) {
 }
 
 bool UiSystem::pointerUp(Vec2 pointer, int pointerId) {
+  if (observer_) observer_(PointerPhase::Up, pointer, pointerId);
   auto it = pressed_.find(pointerId);
   if (it == pressed_.end()) return false;
   const Press press = it->second;

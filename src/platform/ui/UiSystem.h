@@ -7,6 +7,7 @@
 //
 // Screen coordinates are pixels with the origin at the top-left corner and
 // y growing downwards.
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -84,6 +85,12 @@ class UiSystem final : public EngineModule {
   bool pointerUp(Vec2 pointer, int pointerId = 0);
   bool click(Vec2 pointer, int pointerId = 0);
 
+  // Sees every touch handed to the UI before it acts, for a host that writes
+  // down what the player did.
+  enum class PointerPhase { Down, Move, Up };
+  using PointerObserver = std::function<void(PointerPhase, Vec2 pointer, int pointerId)>;
+  void setPointerObserver(PointerObserver observer) { observer_ = std::move(observer); }
+
   // Touches aimed at an object's control: at the centre of its rectangle, or
   // for sliders and scroll bars at the point for a value fraction. They act
   // only when that control is what a touch there would reach.
@@ -111,6 +118,7 @@ class UiSystem final : public EngineModule {
 
   Engine& engine_;
   Vec2 screen_{1920.0f, 1080.0f};
+  PointerObserver observer_;
   struct Press {
     AnyHandle receiver;
     AnyHandle target;   // the control, when it could be interacted with

@@ -1,0 +1,28 @@
+#include "app/core/PlayerInput.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/vehicle/VehicleRegistry.h"
+
+namespace lh {
+
+desktop::DriveCommand PlayerInput::apply(Engine& engine, UiSystem& ui, const FrameInput& in, bool pointersDone) {
+  ui.setScreenSize(in.screen);
+  for (const PointerEvent& p : pointersDone ? std::vector<PointerEvent>{} : in.pointers) {
+    switch (p.kind) {
+      case PointerEvent::Kind::Down: ui.pointerDown(p.at, 0); break;
+      case PointerEvent::Kind::Move: ui.pointerMove(p.at, 0); break;
+      case PointerEvent::Kind::Up: ui.pointerUp(p.at, 0); break;
+    }
+  }
+  held_.update(engine, ui, in.sample, names_);
+  const VehicleRegistry* registry = engine.module<VehicleRegistry>();
+  const desktop::SteeringMode mode =
+      registry ? desktop::steeringModeFor(registry->inputType) : desktop::SteeringMode::Buttons;
+  desktop::DriveCommand drive = desktop::mapDriving(in.sample, mode, wheel_, in.dt);
+  wheel_ = drive.wheel;
+  feeder_.feed(engine, drive, mode);
+  return drive;
+}
+
+}  // namespace lh
