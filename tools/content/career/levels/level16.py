@@ -176,9 +176,12 @@ def cutscenes():
     ending = obj("Ending", [
         {"Animator": {"controller": "ShipSails"}},
         {"LevelToClear": {}},
-        # The level is cleared while the ship is on its way out.
-        {"Timeline": {"playOnAwake": True, "duration": 8, "signalTimes": [5], "signalTargets": [end],
-                      "signalOperations": ["LevelToClear.LevelToClearFunc"], "signalArguments": [""]}},
+        {"SkipEmmitter": {}},
+        # A hard cut to the quay; the hull bumps the fenders as the ship casts
+        # off (a shake); the level is cleared while the ship is on its way out.
+        {"Timeline": {"playOnAwake": True, "duration": 8, "signalTimes": [0, 1.2, 5], "signalTargets": [end, end, end],
+                      "signalOperations": ["SkipEmmitter.Blend_HardOut", "SkipEmmitter.CollisionFeedback",
+                                           "LevelToClear.LevelToClearFunc"], "signalArguments": ["", "", ""]}},
     ], [
         ship,
         obj("Camera", [{"Camera": {"fieldOfView": 50}}], pos=[40, 14, 60], rot=[12, -80, 0]),
