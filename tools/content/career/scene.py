@@ -62,8 +62,11 @@ controller = panel("Controller", [
     button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
 ] + cruise.controls() + mirrors.controls() + [
     # Shown once it rains: the wipers start with the first press.
+    # Whenever it shows (the rain has started, or the wipers were switched
+    # off in it), the driver is told to use them a few seconds later.
     button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
-                                                        [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False),
+                                                        [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False,
+           extra=[{"OnEnableEvent": {"eventDelay": 6.5, "eventToCall": [["/Weather:SkyboxChanger", "showWiperMsg"]]}}]),
     button("WipersOn", (320, 460), (110, 90), "Wiping", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
                                                           [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
 ], active=False)
