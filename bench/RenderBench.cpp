@@ -1,6 +1,8 @@
 // What drawing a frame costs: collecting the renderers of a scene of 30
-// cars and a truck, and (with the desktop renderer built in) drawing it at
-// 1280x720 through OpenGL, on whatever GL the machine has (llvmpipe in CI).
+// cars and a truck, and (with the desktop renderer built in) drawing it, and
+// a career level with traffic at each quality tier, at 1280x720 through
+// OpenGL, on whatever GL the machine has (llvmpipe in CI). Run from the
+// source folder: the career frame reads content/.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,8 +20,17 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <vector>
+
+#include "app/core/HeadlessRun.h"
+#include "app/core/Scenario.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/GlRenderer.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/traffic/TrafficSystem.h"
 #include "platform/ui/Ui.h"
 #endif
 
@@ -113,6 +124,85 @@ void BM_DrawFrame1280x720(benchmark::State& state) {
   SDL_Quit();
 }
 BENCHMARK(BM_DrawFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Career level 2 in the city with its traffic running, drawn from the chase
+// camera at 1280x720 at one quality tier (the argument: the device's quality
+// level). Reports the median and the 99th percentile of the frame times.
+const char* kCareerPrelude = R"(set-string Mode Career
+set-int CareerLevel 2
+set-int LevelsCleared 2
+set-int SelectedVehicle 2
+load Career
+wait-until active /HUD/EngineStart 6
+wait-until inactive /HUD/StartLoading 2
+press /HUD/EngineStart/StartEngine
+drive 0.6 0 0 4
+)";
+
+void BM_CareerFrame1280x720(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no video driver");
+    return;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
+  SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!gl) {
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    state.SkipWithError("no OpenGL 3.3 context");
+    return;
+  }
+  SDL_GL_SetSwapInterval(0);
+  {
+    Log::setConsole(false);
+    desktop::GlRenderer renderer;
+    renderer.setModelFolder("content/models");
+    renderer.setQuality(desktop::qualityForLevel(static_cast<int>(state.range(0))));
+    std::string error;
+    HeadlessHost host;
+    ensurePlatformPackages(host.engine());
+    ContentErrors errors;
+    installContent(host.engine(), "content", errors);
+    std::ostringstream out;
+    ScenarioRunner runner(host, out);
+    bool ready = renderer.init(error) && runner.run("career-frame", kCareerPrelude).passed();
+    GameObject* player = ready ? findPlayer(host.engine()) : nullptr;
+    const TrafficSystem* traffic = host.engine().module<TrafficSystem>();
+    std::size_t cars = traffic ? traffic->cars().size() : 0;
+    if (!player || cars == 0) {
+      state.SkipWithError(player ? "no traffic in the level" : "the career level did not start (run from the source folder)");
+    } else {
+      SceneLighting light = resolveLighting(host.engine());
+      std::vector<double> ms;
+      std::size_t items = 0;
+      for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        host.step();
+        ViewPose view = chaseView(player->transform(), 16.0f, 6.0f);
+        auto list = collectDrawItems(host.engine());
+        items = list.size();
+        renderer.drawView({0, 0, 1280, 720}, view, light, list, collectSprites(host.engine()));
+        glFinish();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      }
+      std::sort(ms.begin(), ms.end());
+      state.counters["median_ms"] = ms[ms.size() / 2];
+      state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+      state.counters["renderers"] = static_cast<double>(items);
+      state.counters["traffic_cars"] = static_cast<double>(cars);
+    }
+    Log::setConsole(true);
+  }
+  SDL_GL_DeleteContext(gl);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+BENCHMARK(BM_CareerFrame1280x720)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 #endif
 

@@ -8,7 +8,7 @@ animation events) and no code calls, by name or directly.
 
 An unplaced type fails the run unless scripts/coverage-allow.txt names it
 with a reason; an allow-list entry for a type that is placed (or no longer
-exists) fails it too, so the list only ever shrinks. Operations are listed,
+exists) is reported, to be removed, so the list only ever shrinks. Operations are listed,
 not failed: many are entry points kept for content still to come.
 
     python3 scripts/coverage.py            # the report; exit 1 on an unlisted unplaced type
@@ -204,17 +204,15 @@ def main():
         print("Operations of placed types that no content binds and no code calls (%d):" % len(unreached))
         for cls, op in unreached:
             print("  %s.%s" % (cls, op))
-        for n in stale:
-            print("stale allow-list entry: %s (%s)" % (n, "it is placed now" if n in types else "no such type"))
     print("coverage: %d of %d game behaviour types placed, %d unplaced (%d allowed), %d operations unreached"
           % (len(types) - len(unplaced), len(types), len(unplaced), len(unplaced) - len(unlisted), len(unreached)))
-    if unlisted or stale:
-        for n in unlisted:
-            print("error: %s (%s) is placed by no content and not on the allow-list" % (n, types[n]))
-        for n in stale:
-            print("error: the allow-list names %s, which %s" % (n, "is placed now" if n in types else "does not exist"))
-        return 1
-    return 0
+    # A stale entry only warns: the modes built in parallel place their types
+    # on their own branches, and the list is trimmed as they come in.
+    for n in stale:
+        print("warning: the allow-list names %s, which %s: remove it" % (n, "is placed now" if n in types else "does not exist"))
+    for n in unlisted:
+        print("error: %s (%s) is placed by no content and not on the allow-list" % (n, types[n]))
+    return 1 if unlisted else 0
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include "boot/SaveKeys.h"
 #include "environment/SkyboxChanger.h"
+#include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScriptError.h"
@@ -28,6 +29,10 @@ void GameControllerScript::awake() {
   SaveStore& save = e.save();
   careerlevel = save.get(keys::CareerLevel);
   oilTankerLevel = save.get(keys::OilTankerLevel);
+  // The scene plays a level it has, whatever the save says.
+  if (oilTankerMode && !settlePlayableLevel(e, gameObject().path() + " (GameControllerScript)", keys::OilTankerLevel,
+                                            oilTankerLevelTemplates, oilTankerLevel))
+    return;
 
   e.scenes().loadScene(environment, LoadMode::Additive);
 

@@ -1,5 +1,6 @@
 #include "operations/FuelScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boot/SaveKeys.h"
@@ -16,6 +17,7 @@
 namespace lh {
 
 void FuelScript::onEnable() {
+  gaugeReported_ = false;
   fill = false;
   empty = false;
   check = false;
@@ -61,7 +63,7 @@ void FuelScript::ManageValues() {
   save.set(keys::ImageBG, value);
   if (Image* body = _fillBodyImage.get()) body->setFillAmount(save.get(keys::TankerFuel));
   if (Image* g = fillBG.get()) g->setFillAmount(save.get(keys::ImageBG));
-  else ops::missing(*this, "fillBG");
+  else reportMissingGauge();
   ManageColor();
 }
 
@@ -75,14 +77,17 @@ void FuelScript::ManageColor() {
   else if (f > kHighEdge) g->color = highFuel;
 }
 
-bool FuelScript::gauge(float& out) const {
-  const Image* g = fillBG.get();
-  if (!g) {
-    ops::missing(*this, "fillBG");
-    return false;
-  }
-  out = g->fillAmount();
-  return true;
+void FuelScript::reportMissingGauge() {
+  if (gaugeReported_) return;
+  gaugeReported_ = true;
+  Log::error(ops::who(*this) + ": fillBG is not set; the tank's own level stands in for the gauge");
+}
+
+float FuelScript::gauge() {
+  if (const Image* g = fillBG.get()) return g->fillAmount();
+  reportMissingGauge();
+  // What the gauge would show: the level clamped as an image clamps its fill.
+  return std::clamp(value, 0.0f, 1.0f);
 }
 
 bool FuelScript::fillMoves() const {
@@ -137,10 +142,8 @@ void FuelScript::levelStep(float delta) {
   SaveStore& save = engine().save();
   if (Image* body = _fillBodyImage.get()) body->setFillAmount(value);
   save.set(keys::TankerFuel, value);
-  if (Image* g = fillBG.get()) {
-    g->setFillAmount(value);
-    save.set(keys::ImageBG, g->fillAmount());
-  }
+  if (Image* g = fillBG.get()) g->setFillAmount(value);
+  save.set(keys::ImageBG, gauge());
   ManageColor();
 }
 
@@ -151,33 +154,31 @@ void FuelScript::latch(bool levelClear) {
 }
 
 void FuelScript::FillStep() {
-  float g = 0.0f;
   const float delta = kRatePerSecond * engine().time().fixedDeltaTime();
   if (careerMode) {
     if (check) return;
     levelStep(delta);
-    if (!gauge(g) || g != 1.0f) return;
+    if (gauge() != 1.0f) return;
     latch(false);
     if (auto_) startRoutine(LoadingPanelActive());
     if (manual) startRoutine(LevelComplete());
   } else if (oilTankerMode) {
     if (!toFillTanker || check) return;
     levelStep(delta);
-    if (gauge(g) && g == 1.0f) latch(true);
+    if (gauge() == 1.0f) latch(true);
   }
 }
 
 void FuelScript::EmptyStep() {
-  float g = 0.0f;
   const float delta = kRatePerSecond * engine().time().fixedDeltaTime();
   if (careerMode) {
     if (check) return;
     levelStep(-delta);
-    if (gauge(g) && g == 0.0f) latch(true);
+    if (gauge() == 0.0f) latch(true);
   } else if (oilTankerMode) {
     if (toFillTanker || check) return;
     levelStep(-delta);
-    if (!gauge(g)) return;
+    const float g = gauge();
     if (toHalfEmptyTanker && g < kHalfEmptyTarget) latch(true);
     if (toEmptyTanker && !check && g == 0.0f) latch(true);
   }

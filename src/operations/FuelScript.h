@@ -92,8 +92,10 @@ class FuelScript : public Behaviour {
   void FillStep();
   void EmptyStep();
   void levelStep(float delta);
-  // The gauge's clamped fill amount; false (logged) when there is no gauge.
-  bool gauge(float& out) const;
+  // The gauge's clamped fill amount; without a gauge (reported once per
+  // enabling) the level clamped the same way.
+  float gauge();
+  void reportMissingGauge();
   // Whether a held button of that kind moves the level in this variant.
   bool fillMoves() const;
   bool emptyMoves() const;
@@ -102,6 +104,8 @@ class FuelScript : public Behaviour {
   void clipPipe(float to);
   void switchToOnFoot();
   void latch(bool levelClear);
+
+  bool gaugeReported_ = false;
 };
 
 }  // namespace lh

@@ -1,6 +1,6 @@
 #pragma once
 // Spins its object steadily about one local axis: the fairground swing's ride.
-// Disabling it stops the ride where it is.
+// Disabling it stops the ride where it is; Resume sets it turning again.
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/TypeRegistry.h"
@@ -16,9 +16,16 @@ class SwingRotation : public Behaviour {
   float degreesPerSecond = 30.0f;
 
   void update() override;
+  void Resume() { setEnabled(true); }
+  bool turning() const { return enabled(); }
+  void setTurning(bool on) { setEnabled(on); }
 
   static void reflect(TypeBuilder<SwingRotation>& t) {
-    t.field("axis", &SwingRotation::axis).field("degreesPerSecond", &SwingRotation::degreesPerSecond);
+    t.field("axis", &SwingRotation::axis)
+        .field("degreesPerSecond", &SwingRotation::degreesPerSecond)
+        // Whether the ride turns, for scenes and checks to read.
+        .property("enabled", &SwingRotation::turning, &SwingRotation::setTurning)
+        .op("Resume", &SwingRotation::Resume);
   }
 };
 

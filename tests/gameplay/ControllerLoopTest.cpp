@@ -152,6 +152,50 @@ TEST(VehicleChoiceTest, ALevelBeyondTheListsIsReportedAndNothingAppears) {
   EXPECT_TRUE(scene.f.log.contains(LogLevel::Error, "careerLevelsTemplates"));
 }
 
+// A save that names no playable oil-tanker level still gets a level to drive
+// (the nearer end of the range, or level 1 for a missing template), saved so
+// that the whole scene agrees, and a log line saying why.
+TEST(VehicleChoiceTest, AnUnplayableOilTankerLevelPlaysTheNearestOneAndSavesIt) {
+  struct Case {
+    int saved;
+    std::vector<int> missing;
+    int played;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, {}, 1, "the saved level 0 is outside 1..17"},
+      {-3, {}, 1, "the saved level -3 is outside 1..17"},
+      {18, {}, 17, "the saved level 18 is outside 1..17"},
+      {5, {5}, 1, "level 5 has no level template"},
+      {18, {17}, 1, "outside 1..17, and level 17 has no level template"},
+      {9, {}, 9, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    GameplayScene scene(Mode::OilTanker);
+    scene.oilTankerLevelsMissing = c.missing;
+    scene.save().set(keys::OilTankerLevel, c.saved);
+    GameControllerScript& gc = scene.load();
+    EXPECT_EQ(gc.oilTankerLevel, c.played);
+    EXPECT_EQ(scene.save().get(keys::OilTankerLevel), c.played);
+    if (c.why) EXPECT_TRUE(scene.f.log.contains(LogLevel::Error, c.why));
+    else EXPECT_EQ(scene.f.log.count(LogLevel::Error), 0);
+    scene.instantiateLevel();
+    EXPECT_NE(scene.f.engine().find("OilTanker" + std::to_string(c.played) + "(Clone)"), nullptr);
+    EXPECT_FALSE(gc.playerRef.isEmpty());
+  }
+}
+
+TEST(VehicleChoiceTest, WithoutAnyPlayableOilTankerLevelTheMenuComesBack) {
+  GameplayScene scene(Mode::OilTanker);
+  scene.oilTankerLevelsMissing = {1, 4};
+  scene.save().set(keys::OilTankerLevel, 4);
+  scene.f.engine().scenes().loadScene(kGameplayScene);
+  scene.f.step(2);
+  EXPECT_EQ(scene.activeScene(), kMenuScene);
+  EXPECT_TRUE(scene.f.log.contains(LogLevel::Error, "level 1 has none either; back to the main menu"));
+}
+
 TEST(VehicleChoiceTest, ATruckIndexBeyondTheListIsReported) {
   GameplayScene scene(Mode::Career);
   scene.save().set(keys::CareerLevel, 2);

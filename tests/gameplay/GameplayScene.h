@@ -4,6 +4,7 @@
 // code, a menu and an environment scene in the build list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,8 @@ class GameplayScene {
   // Set before load().
   std::vector<float> careerTimers = std::vector<float>(kCareerLevels, 300.0f);
   std::vector<float> oilTankerTimers = std::vector<float>(kOilTankerLevels, 300.0f);
+  // Levels whose entry in the oil-tanker template list is left empty.
+  std::vector<int> oilTankerLevelsMissing;
   int tabs = 3;
   // Gives the start-up panel its loading-screen behaviour, which drives the run's first seconds.
   bool withLoadingScreen = false;
@@ -279,8 +282,10 @@ class GameplayScene {
     gc._sedanCar02 = e.findTemplate("Sedan02");
     gc.currentPlayer = e.findTemplate("DefaultPlayer");
     for (int i = 1; i <= kCareerLevels; ++i) gc.careerLevelsTemplates.push_back(e.findTemplate("Career" + std::to_string(i)));
-    for (int i = 1; i <= kOilTankerLevels; ++i)
-      gc.oilTankerLevelTemplates.push_back(e.findTemplate("OilTanker" + std::to_string(i)));
+    for (int i = 1; i <= kOilTankerLevels; ++i) {
+      const bool missing = std::find(oilTankerLevelsMissing.begin(), oilTankerLevelsMissing.end(), i) != oilTankerLevelsMissing.end();
+      gc.oilTankerLevelTemplates.push_back(missing ? nullptr : e.findTemplate("OilTanker" + std::to_string(i)));
+    }
     gc.openWorldGlobalTemplate = e.findTemplate("OpenWorld");
     gc.freeLevelTemplate = e.findTemplate("Free");
     gc.careerLevelTimer = careerTimers;

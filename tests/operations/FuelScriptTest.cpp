@@ -316,6 +316,26 @@ TEST(FuelScriptTest, ATrailerWithoutAnImageIsReportedAndTheGaugeStillWorks) {
   EXPECT_TRUE(s.completed());
 }
 
+// Without its gauge a panel still plays: the tank's own level stands in for
+// the gauge, and the missing setting is reported once, not on every step.
+TEST(FuelScriptTest, APanelWithoutAGaugeIsReportedOnceAndStillCompletes) {
+  for (const Variant* v : {&kOilFill, &kOilHalf, &kOilEmpty, &kCareerManual}) {
+    SCOPED_TRACE(v->name);
+    FuelScene s(*v);
+    s.panel->setActive(false);
+    s.fuel->fillBG.reset();
+    s.scene.f.log.clear();
+    s.panel->setActive(true);
+    s.holdUntilLatched(v->toFill ? *s.fillBtn : *s.emptyBtn, 12.0);
+    s.scene.f.advance(0.1);
+    EXPECT_TRUE(s.completed());
+    int reports = 0;
+    for (const LogLine& line : s.scene.f.log.lines())
+      if (line.text.find("fillBG") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+  }
+}
+
 }  // namespace
 }  // namespace lh::test
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the generated content: the boot scene, the main menu, and the
-career (its city, vehicles, scene, level templates and animation
-controllers). Run it after changing any file here:
+"""Writes the generated content: the boot scene, the main menu, the career
+(its city, vehicles, scene, level templates and animation controllers) and
+the oil-tanker campaign (its town, rigs, scene and level templates). Run it after changing any file here:
 
     python3 tools/content/generate.py              # into content/
     python3 tools/content/generate.py --out DIR    # a copy of content/ in DIR, regenerated
@@ -37,6 +37,13 @@ def main():
     world.generate()
     vehicles.generate()
     scene.generate()
+    from oiltanker import world as tanker_world, vehicles as tanker_vehicles, scene as tanker_scene  # noqa: E402
+    tanker_world.generate()
+    tanker_vehicles.generate()
+    tanker_scene.generate()
+    from art import citydress, model  # noqa: E402
+    citydress.generate()
+    model.write_all()
     print("content written to", os.path.normpath(lib.OUT))
 
 

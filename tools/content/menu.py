@@ -1,5 +1,6 @@
 """The main menu: its screens, the mode and level cards and the garage."""
 from lib import *
+from art import stage
 M = "/Menu:MainMenuScript"
 def act(op, arg=None):
     return [M, op] if arg is None else [M, op, arg]
@@ -137,10 +138,9 @@ ui = obj("UI", [{"Canvas": {"referenceResolution": [1920, 1080]}}],
 
 garageWorld = [
     obj("GarageCamera", [{"Camera": {"fieldOfView": 50}}], active=False, pos=[-6, 3, -9], rot=[12, 35, 0]),
-    obj("Trucks", None, [obj("Truck%d" % i, [{"MeshRenderer": {"shape": 0, "size": [2.5, 1.8, 7.5], "center": [0, 1.5, 0], "color": c}}],
-                              [obj("Cab", [{"MeshRenderer": {"shape": 0, "size": [2.4, 1.6, 2.2], "center": [0, 3.2, 2.4], "color": "#e8e8e8"}}])], active=False)
+    obj("Trucks", None, [obj("Truck%d" % i, None, stage.showroom_truck(i, c), active=False)
                           for i, (_n, _p, c) in enumerate(TRUCKS)], active=False),
-    obj("Trailers", None, [obj("Trailer%d" % i, [{"MeshRenderer": {"shape": 0, "size": [2.5, 2.2 + i, 10], "center": [0, 1.6 + i / 2, 0], "color": "#b0b4bc"}}], active=False)
+    obj("Trailers", None, [obj("Trailer%d" % i, None, stage.showroom_trailer(i), active=False)
                             for i in range(len(TRAILERS))], active=False),
     obj("Floor", [{"MeshRenderer": {"shape": 4, "size": [40, 1, 40], "color": "#30343c"}}]),
     obj("Sun", [{"Light": {"type": 0, "intensity": 1.0}}], rot=[50, -30, 0]),

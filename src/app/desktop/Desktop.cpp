@@ -25,6 +25,7 @@
 #include "app/core/PlayerInput.h"
 #include "app/core/Recording.h"
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/DesktopPrelude.h"
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopDrive.h"
@@ -227,6 +228,8 @@ int runDesktop(const LaunchOptions& options) {
   UiSystem& ui = installUi(engine);
   applyLaunchOptions(options, engine);
   if (!startContent(engine, options)) return 1;
+  renderer.setModelFolder(options.contentRoot + "/models");
+  if (!playPrelude(host)) return 1;
 
   std::unique_ptr<InputRecorder> recorder;
   if (!options.recordPath.empty()) {
@@ -356,6 +359,7 @@ int runDesktop(const LaunchOptions& options) {
     int dw = static_cast<int>(metrics.drawableSize.x);
     int dh = static_cast<int>(metrics.drawableSize.y);
     renderer.resetDrawCalls();
+    renderer.setQuality(qualityForLevel(engine.device().qualityLevel()));
     FrameView fv = resolveFrameView(engine, viewState, dt);
     std::vector<DrawItem> items = collectDrawItems(engine);
     renderer.drawView({0, 0, dw, dh}, fv.view, fv.lighting, items, fv.sprites);

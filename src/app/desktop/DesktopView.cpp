@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/DesktopDrive.h"
+#include "environment/SkyboxChanger.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/minimap/Minimap.h"
@@ -38,6 +39,35 @@ Minimap* liveMinimap(const Engine& engine) {
   return nullptr;
 }
 
+// Streaks falling through a box that moves with the camera; each drop's place
+// comes from its number, so nothing is stored per drop.
+void addRain(FrameView& fv, ViewState& state, float dt) {
+  state.rainClock += std::max(dt, 0.0f);
+  constexpr float kBox = 36.0f;
+  constexpr float kHeight = 18.0f;
+  constexpr float kFall = 16.0f;  // m/s
+  Vec3 forward = fv.view.rotation * Vec3(0, 0, 1);
+  Vec3 centre = fv.view.position + Vec3(forward.x, 0.0f, forward.z) * (kBox * 0.4f);
+  auto hash = [](std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return static_cast<float>(x & 0xffffffU) / static_cast<float>(0x1000000);
+  };
+  for (int i = 0; i < state.rainDrops; ++i) {
+    auto n = static_cast<std::uint32_t>(i);
+    float x = (hash(n * 3 + 1) - 0.5f) * kBox;
+    float z = (hash(n * 3 + 2) - 0.5f) * kBox;
+    float phase = hash(n * 3 + 3) * kHeight;
+    float y = kHeight - std::fmod(phase + state.rainClock * kFall, kHeight);
+    // Snap the box to a grid so drops do not slide with the camera.
+    Vec3 p(std::round(centre.x) + x, fv.view.position.y - 4.0f + y, std::round(centre.z) + z);
+    fv.sprites.push_back({p, 0.03f, {0.75f, 0.8f, 0.9f, 0.45f}, 0.7f});
+  }
+}
+
 }  // namespace
 
 FrameView resolveFrameView(Engine& engine, ViewState& state, float dt) {
@@ -59,9 +89,16 @@ FrameView resolveFrameView(Engine& engine, ViewState& state, float dt) {
     fv.view.rotation = glm::quatLookAtLH(glm::normalize(Vec3(0, -30, 40)), Vec3(0, 1, 0));
     state.chase.reset();
   }
+  state.vehicles.update(engine, dt);
   fv.lighting = resolveLighting(engine);
   fv.sprites = collectSprites(engine);
   fv.flash = flashOverlay(engine);
+  // Roads soak in about twenty seconds of rain and dry in a minute.
+  bool raining = SkyboxChanger::instance && SkyboxChanger::instance->isRaining;
+  float rate = raining ? 1.0f / 20.0f : -1.0f / 60.0f;
+  state.wetness = std::clamp(state.wetness + rate * std::max(dt, 0.0f), 0.0f, 1.0f);
+  fv.lighting.wetness = state.wetness;
+  if (raining) addRain(fv, state, dt);
   return fv;
 }
 
@@ -107,6 +144,7 @@ void drawMinimap(Engine& engine, GlRenderer& renderer, const std::vector<DrawIte
   // Roads and markers only: buildings and trees would hide the way.
   std::vector<DrawItem> shown;
   for (const DrawItem& it : items) {
+    if (!it.renderer) continue;
     const MeshRenderer& r = *it.renderer;
     if (r.shape == MeshShape::Road || r.material.emissive) shown.push_back(it);
   }

@@ -10,6 +10,7 @@
 
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/GlRenderer.h"
+#include "app/desktop/VehicleLook.h"
 #include "platform/render/RenderQuery.h"
 
 namespace lh {
@@ -18,9 +19,15 @@ class Engine;
 
 namespace lh::desktop {
 
-// Smooths the fallback chase camera between frames.
+// What the picture carries from frame to frame: the fallback chase camera's
+// smoothing, how wet the roads are, the rain's fall and the vehicles' moving parts.
 struct ViewState {
   std::optional<ViewPose> chase;
+  float wetness = 0.0f;
+  float rainClock = 0.0f;
+  // Rain streaks drawn around the camera at full quality.
+  int rainDrops = 1800;
+  VehicleLook vehicles;
 };
 
 struct FrameView {

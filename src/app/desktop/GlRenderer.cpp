@@ -5,127 +5,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <sstream>
 
+#include "app/desktop/GlShaders.h"
+#include "platform/Log.h"
 #include "platform/render/MeshGeometry.h"
+#include "platform/render/ModelMesh.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/render/TextureLibrary.h"
 
 namespace lh::desktop {
 namespace {
-
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in float aTextured;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform vec2 uTexOffset;
-uniform vec2 uTexRepeat;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-out float vTextured;
-void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMat * aNormal;
-  vUv = aUv * uTexRepeat + uTexOffset;
-  vTextured = aTextured;
-  gl_Position = uViewProj * world;
-})";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-in float vTextured;
-uniform vec4 uColor;
-uniform int uEmissive;
-uniform int uTexMode;  // 0 none, 1 cutout, 2 decal
-uniform sampler2D uTex;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-out vec4 fragColor;
-void main() {
-  vec4 base = uColor;
-  if (uTexMode != 0 && vTextured > 0.5) {
-    vec4 t = texture(uTex, vUv);
-    if (uTexMode == 1) {
-      if (t.a < 0.5) discard;
-      base.rgb *= t.rgb;
-    } else {
-      base.rgb = mix(base.rgb, t.rgb, t.a);
-    }
-  }
-  vec3 rgb = base.rgb;
-  if (uEmissive == 0) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float sun = max(dot(n, -uSunDir), 0.0);
-    // A little light from the sky on faces that look up keeps shaded sides readable.
-    float sky = 0.65 + 0.35 * n.y;
-    rgb = base.rgb * (uAmbient * sky + uSunColor * sun);
-  }
-  float d = length(vWorld - uCameraPos);
-  float fog = 1.0 - exp(-uFogDensity * d);
-  fragColor = vec4(mix(rgb, uFogColor, clamp(fog, 0.0, 0.85)), base.a);
-})";
-
-const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 0.999, 1.0);
-})";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-out vec4 fragColor;
-void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-  float t = clamp(dir.y * 2.5, 0.0, 1.0);
-  vec3 below = uHorizon * 0.8;
-  fragColor = vec4(dir.y < 0.0 ? mix(uHorizon, below, clamp(-dir.y * 4.0, 0.0, 1.0)) : mix(uHorizon, uTop, t), 1.0);
-})";
-
-const char* kSpriteVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aCorner;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aSize;
-uniform mat4 uView;
-uniform mat4 uProj;
-out vec2 vCorner;
-out vec4 vColor;
-void main() {
-  vec4 v = uView * vec4(aPos, 1.0);
-  v.xy += aCorner * aSize;
-  vCorner = aCorner;
-  vColor = aColor;
-  gl_Position = uProj * v;
-})";
-
-const char* kSpriteFragment = R"(#version 330 core
-in vec2 vCorner;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-  float r = length(vCorner) * 2.0;
-  if (r > 1.0) discard;
-  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));
-})";
 
 GLuint compile(GLenum type, const char* src, std::string& error) {
   GLuint s = glCreateShader(type);
@@ -176,7 +71,44 @@ struct GpuMesh {
   GLuint vbo = 0;
   GLuint ebo = 0;
   GLsizei count = 0;
+  Vec3 boundsCentre{0.0f};
+  float boundsRadius = 0.0f;
 };
+
+GpuMesh uploadMesh(const MeshData& data) {
+  GpuMesh m;
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glGenBuffers(1, &m.ebo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, textured)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, color)));
+  glBindVertexArray(0);
+  m.count = static_cast<GLsizei>(data.indices.size());
+  return m;
+}
+
+void freeMesh(GpuMesh& m) {
+  if (m.vao) glDeleteVertexArrays(1, &m.vao);
+  if (m.vbo) glDeleteBuffers(1, &m.vbo);
+  if (m.ebo) glDeleteBuffers(1, &m.ebo);
+  m = {};
+}
 
 struct GpuTexture {
   GLuint id = 0;
@@ -187,67 +119,175 @@ struct SpriteVertex {
   Vec3 position;
   Vec2 corner;
   Color color;
-  float size;
+  Vec2 size;
 };
+
+struct LoadedModel {
+  ModelRecipe recipe;
+  GpuMesh mesh;
+  bool ok = false;
+};
+
+// One static model's placements merged into one mesh, in the object's space.
+struct Batch {
+  std::uint32_t generation = 0;
+  std::size_t placements = 0;
+  GpuMesh mesh;
+  std::vector<ModelLamp> lamps;  // in the object's space
+};
+
+std::uint64_t keyOf(const Object& o) { return static_cast<std::uint64_t>(o.id().slot); }
 
 }  // namespace
 
+RenderQuality qualityForLevel(int level) {
+  // Screenshots and timings of one tier on any machine.
+  if (const char* forced = std::getenv("LH_RENDER_QUALITY")) level = std::atoi(forced);
+  RenderQuality q;
+  if (level <= 0) {
+    q.shadowSize = 0;
+    q.shadowDistance = 0.0f;
+    q.shadowTaps = 1;
+    q.drawDistance = 450.0f;
+    q.particleShare = 0.35f;
+    q.lampCount = 4;
+  } else if (level <= 2) {
+    q.shadowSize = 1024;
+    q.shadowDistance = 90.0f;
+    q.shadowTaps = 1;
+    q.drawDistance = 700.0f;
+    q.particleShare = 0.7f;
+    q.lampCount = 8;
+  } else {
+    q.shadowSize = 2048;
+    q.shadowDistance = 150.0f;
+    q.shadowTaps = 4;
+    q.drawDistance = 1100.0f;
+    q.particleShare = 1.0f;
+    q.lampCount = shaders::kMaxLamps;
+    q.antiAliasSamples = 4;
+  }
+  return q;
+}
+
 struct GlRenderer::Impl {
   GLuint lit = 0;
+  GLuint litCutout = 0;
+  GLuint depth = 0;
   GLuint sky = 0;
   GLuint sprite = 0;
   GLuint emptyVao = 0;
   GLuint spriteVao = 0;
   GLuint spriteVbo = 0;
+  GLuint shadowFbo = 0;
+  GLuint shadowTex = 0;
+  int shadowSize = 0;
+  // The scene drawn multisampled, then resolved into the window.
+  GLuint msFbo = 0, msColor = 0, msDepth = 0;
+  int msWidth = 0, msHeight = 0, msSamples = 0;
   std::map<MeshShape, GpuMesh> meshes;
   std::map<std::string, GpuTexture, std::less<>> textures;
   std::vector<std::string> missingTextures;  // reported once each
+  std::string modelFolder = "content/models";
+  std::map<std::string, LoadedModel, std::less<>> models;
+  std::map<std::uint64_t, Batch> batches;
 
   struct LitUniforms {
-    GLint model, viewProj, normalMat, texOffset, texRepeat, color, emissive, texMode, tex, sunDir, sunColor, ambient,
-        cameraPos, fogColor, fogDensity;
-  } u{};
+    GLint model, viewProj, normalMat, shadowMat, texOffset, texRepeat, color, emissive, texMode, tex, shadowMap,
+        shadowTaps, shadowTexel, sunDir, sunColor, skyAmbient, groundAmbient, cameraPos, fogColor, fogDensity, night,
+        wet, lampCount, lampPos, lampColor, lampDir;
+  };
+  // The plain program's and the cut-out program's.
+  std::array<LitUniforms, 2> u{};
+  GLint depthMvp = -1;
 
   ~Impl() {
-    for (auto& [shape, m] : meshes) {
-      glDeleteVertexArrays(1, &m.vao);
-      glDeleteBuffers(1, &m.vbo);
-      glDeleteBuffers(1, &m.ebo);
-    }
+    for (auto& [shape, m] : meshes) freeMesh(m);
+    for (auto& [name, m] : models) freeMesh(m.mesh);
+    for (auto& [key, b] : batches) freeMesh(b.mesh);
     for (auto& [name, t] : textures) glDeleteTextures(1, &t.id);
+    releaseShadow();
+    releaseMultisample();
     if (spriteVbo) glDeleteBuffers(1, &spriteVbo);
     if (spriteVao) glDeleteVertexArrays(1, &spriteVao);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
-    if (lit) glDeleteProgram(lit);
-    if (sky) glDeleteProgram(sky);
-    if (sprite) glDeleteProgram(sprite);
+    for (GLuint p : {lit, litCutout, depth, sky, sprite})
+      if (p) glDeleteProgram(p);
   }
 
-  void upload(MeshShape shape) {
-    MeshData data = buildMesh(shape);
-    GpuMesh m;
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glGenBuffers(1, &m.ebo);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, textured)));
-    glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(data.indices.size());
-    meshes[shape] = m;
+  void releaseShadow() {
+    if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+    if (shadowTex) glDeleteTextures(1, &shadowTex);
+    shadowFbo = shadowTex = 0;
+    shadowSize = 0;
+  }
+
+  void releaseMultisample() {
+    if (msFbo) glDeleteFramebuffers(1, &msFbo);
+    if (msColor) glDeleteRenderbuffers(1, &msColor);
+    if (msDepth) glDeleteRenderbuffers(1, &msDepth);
+    msFbo = msColor = msDepth = 0;
+    msWidth = msHeight = msSamples = 0;
+  }
+
+  bool ensureShadow(int size) {
+    if (size == shadowSize) return shadowFbo != 0 || size == 0;
+    releaseShadow();
+    if (size <= 0) return false;
+    glGenTextures(1, &shadowTex);
+    glBindTexture(GL_TEXTURE_2D, shadowTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+      Log::warning("Renderer: no shadow map of " + std::to_string(size) + " texels; the scene draws without shadows");
+      releaseShadow();
+      shadowSize = size;  // do not retry every frame
+      return false;
+    }
+    shadowSize = size;
+    return true;
+  }
+
+  bool ensureMultisample(int w, int h, int samples) {
+    if (samples <= 0) {
+      if (msFbo) releaseMultisample();
+      return false;
+    }
+    if (msFbo && w == msWidth && h == msHeight && samples == msSamples) return true;
+    releaseMultisample();
+    glGenRenderbuffers(1, &msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glGenRenderbuffers(1, &msDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &msFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    msWidth = w;
+    msHeight = h;
+    msSamples = samples;
+    if (!ok) {
+      Log::warning("Renderer: no multisampling here; the scene draws without anti-aliasing");
+      glDeleteFramebuffers(1, &msFbo);
+      msFbo = 0;
+    }
+    return msFbo != 0;
   }
 
   const GpuTexture* texture(const std::string& name) {
@@ -273,27 +313,134 @@ struct GlRenderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     return &(textures[name] = t);
   }
+
+  // Read and expanded on first use; a missing or broken recipe is reported
+  // once and draws nothing.
+  const LoadedModel* model(const std::string& name) {
+    auto it = models.find(name);
+    if (it != models.end()) return it->second.ok ? &it->second : nullptr;
+    LoadedModel& m = models[name];
+    std::string path = modelFolder + "/" + name + ".json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      Log::error("Renderer: no model \"" + name + "\" (" + path + ")");
+      return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!buildModel(text.str(), m.recipe, error)) {
+      Log::error("Renderer: model " + path + ": " + error);
+      return nullptr;
+    }
+    m.mesh = uploadMesh(m.recipe.mesh);
+    m.mesh.boundsCentre = m.recipe.boundsCentre;
+    m.mesh.boundsRadius = m.recipe.boundsRadius;
+    m.recipe.mesh = {};  // on the GPU now
+    m.ok = true;
+    return &m;
+  }
+
+  const Batch* batch(const ModelRenderer& r, const LoadedModel& lm, const std::string& name) {
+    Batch& b = batches[keyOf(r)];
+    if (b.mesh.vao && b.generation == r.id().generation && b.placements == r.instances.size()) return &b;
+    freeMesh(b.mesh);
+    b.lamps.clear();
+    // The merged mesh is built from the recipe again: the loaded one lives on the GPU.
+    std::ifstream in(modelFolder + "/" + name + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ModelRecipe recipe;
+    std::string error;
+    if (!buildModel(text.str(), recipe, error)) return nullptr;
+    MeshData merged;
+    merged.vertices.reserve(recipe.mesh.vertices.size() * r.instances.size());
+    merged.indices.reserve(recipe.mesh.indices.size() * r.instances.size());
+    Vec3 lo(1e30f), hi(-1e30f);
+    for (const Vec4& p : r.instances) {
+      Mat4 local = glm::translate(Mat4(1.0f), Vec3(p)) * glm::mat4_cast(quatFromEuler({0.0f, p.w, 0.0f}));
+      std::size_t first = merged.vertices.size();
+      for (const MeshVertex& v : recipe.mesh.vertices) {
+        MeshVertex o = v;
+        o.position = Vec3(local * Vec4(v.position, 1.0f));
+        o.normal = glm::mat3(local) * v.normal;
+        merged.vertices.push_back(o);
+        lo = glm::min(lo, o.position);
+        hi = glm::max(hi, o.position);
+      }
+      for (std::uint32_t i : recipe.mesh.indices) merged.indices.push_back(static_cast<std::uint32_t>(first) + i);
+      for (ModelLamp l : recipe.lamps) {
+        l.position = Vec3(local * Vec4(l.position, 1.0f));
+        b.lamps.push_back(l);
+      }
+    }
+    b.mesh = uploadMesh(merged);
+    b.mesh.boundsCentre = 0.5f * (lo + hi);
+    b.mesh.boundsRadius = 0.5f * glm::length(hi - lo);
+    b.generation = r.id().generation;
+    b.placements = r.instances.size();
+    (void)lm;
+    return &b;
+  }
 };
 
-GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), quality_(qualityForLevel(2)) {}
 GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::setModelFolder(std::string folder) { impl_->modelFolder = std::move(folder); }
 
 bool GlRenderer::init(std::string& error) {
   Impl& m = *impl_;
-  m.lit = link(kLitVertex, kLitFragment, error);
+  const std::string plain = std::string("#version 330 core\n") + shaders::kLitFragment;
+  const std::string cutout = std::string("#version 330 core\n#define CUTOUT 1\n") + shaders::kLitFragment;
+  m.lit = link(shaders::kLitVertex, plain.c_str(), error);
   if (!m.lit) return false;
-  m.sky = link(kSkyVertex, kSkyFragment, error);
+  m.litCutout = link(shaders::kLitVertex, cutout.c_str(), error);
+  if (!m.litCutout) return false;
+  m.depth = link(shaders::kDepthVertex, shaders::kDepthFragment, error);
+  if (!m.depth) return false;
+  m.sky = link(shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (!m.sky) return false;
-  m.sprite = link(kSpriteVertex, kSpriteFragment, error);
+  m.sprite = link(shaders::kSpriteVertex, shaders::kSpriteFragment, error);
   if (!m.sprite) return false;
-  auto& u = m.u;
-  auto loc = [&](const char* n) { return glGetUniformLocation(m.lit, n); };
-  u = {loc("uModel"),  loc("uViewProj"), loc("uNormalMat"), loc("uTexOffset"), loc("uTexRepeat"),
-       loc("uColor"),  loc("uEmissive"), loc("uTexMode"),   loc("uTex"),       loc("uSunDir"),
-       loc("uSunColor"), loc("uAmbient"), loc("uCameraPos"), loc("uFogColor"), loc("uFogDensity")};
+  for (int k = 0; k < 2; ++k) {
+  GLuint prog = k == 0 ? m.lit : m.litCutout;
+  auto loc = [&](const char* n) { return glGetUniformLocation(prog, n); };
+  auto& u = m.u[k];
+  u.model = loc("uModel");
+  u.viewProj = loc("uViewProj");
+  u.normalMat = loc("uNormalMat");
+  u.shadowMat = loc("uShadowMat");
+  u.texOffset = loc("uTexOffset");
+  u.texRepeat = loc("uTexRepeat");
+  u.color = loc("uColor");
+  u.emissive = loc("uEmissive");
+  u.texMode = loc("uTexMode");
+  u.tex = loc("uTex");
+  u.shadowMap = loc("uShadowMap");
+  u.shadowTaps = loc("uShadowTaps");
+  u.shadowTexel = loc("uShadowTexel");
+  u.sunDir = loc("uSunDir");
+  u.sunColor = loc("uSunColor");
+  u.skyAmbient = loc("uSkyAmbient");
+  u.groundAmbient = loc("uGroundAmbient");
+  u.cameraPos = loc("uCameraPos");
+  u.fogColor = loc("uFogColor");
+  u.fogDensity = loc("uFogDensity");
+  u.night = loc("uNight");
+  u.wet = loc("uWet");
+  u.lampCount = loc("uLampCount");
+  u.lampPos = loc("uLampPos");
+  u.lampColor = loc("uLampColor");
+  u.lampDir = loc("uLampDir");
+  }
+  m.depthMvp = glGetUniformLocation(m.depth, "uLightMvp");
   for (MeshShape s : {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder, MeshShape::Plane,
-                      MeshShape::Cone, MeshShape::Road})
-    m.upload(s);
+                      MeshShape::Cone, MeshShape::Road}) {
+    GpuMesh g = uploadMesh(buildMesh(s));
+    g.boundsRadius = 0.87f;
+    m.meshes[s] = g;
+  }
   glGenVertexArrays(1, &m.emptyVao);
   glGenVertexArrays(1, &m.spriteVao);
   glGenBuffers(1, &m.spriteVbo);
@@ -307,7 +454,7 @@ bool GlRenderer::init(std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(SpriteVertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(SpriteVertex, size)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(SpriteVertex, size)));
   glBindVertexArray(0);
   GLenum err = glGetError();
   if (err != GL_NO_ERROR) {
@@ -317,19 +464,169 @@ bool GlRenderer::init(std::string& error) {
   return true;
 }
 
+namespace {
+
+// One thing to draw this frame, with its mesh resolved.
+struct Resolved {
+  const DrawItem* item;
+  const GpuMesh* mesh;
+  Vec3 centre;
+  float radius;
+  bool blended;
+};
+
+Color mixColor(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
 void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneLighting& light,
                           const std::vector<DrawItem>& items, const std::vector<Sprite>& sprites) {
   Impl& m = *impl_;
-  glViewport(vp.x, vp.y, vp.width, vp.height);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(vp.x, vp.y, vp.width, vp.height);
-  glClearColor(light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const RenderQuality& q = quality_;
+  bool ortho = view.orthographicSize > 0.0f;
+
+  // The sky of the hour: day's colours, warmer in the evening, deep blue at night.
+  Color skyTop = light.skyTop, skyHorizon = light.skyHorizon, fogColor = light.fogColor;
+  skyTop = mixColor(skyTop, {0.30f, 0.32f, 0.55f, 1}, light.evening * 0.6f);
+  skyHorizon = mixColor(skyHorizon, {0.98f, 0.62f, 0.38f, 1}, light.evening * 0.75f);
+  fogColor = mixColor(fogColor, {0.85f, 0.62f, 0.48f, 1}, light.evening * 0.6f);
+  skyTop = mixColor(skyTop, {0.01f, 0.02f, 0.06f, 1}, light.night);
+  skyHorizon = mixColor(skyHorizon, {0.06f, 0.08f, 0.16f, 1}, light.night);
+  fogColor = mixColor(fogColor, {0.04f, 0.05f, 0.10f, 1}, light.night);
+  // Rain greys the sky and thickens the haze.
+  Color rainGrey{0.45f, 0.48f, 0.52f, 1};
+  float overcast = light.wetness * (1.0f - light.night * 0.8f);
+  skyTop = mixColor(skyTop, rainGrey * 0.8f, overcast * 0.85f);
+  skyHorizon = mixColor(skyHorizon, rainGrey, overcast * 0.8f);
+  fogColor = mixColor(fogColor, rainGrey, overcast * 0.8f);
+  float fogDensity = light.fogDensity * (1.0f + 2.5f * light.wetness);
 
   Mat4 viewM = viewMatrix(view);
   Mat4 proj = projectionMatrix(view, vp.aspect());
   Mat4 viewProj = proj * viewM;
-  bool ortho = view.orthographicSize > 0.0f;
+  Vec3 camForward = view.rotation * Vec3(0, 0, 1);
+  float drawDistance = ortho ? view.farClip : std::min(view.farClip, q.drawDistance);
+
+  // Resolve meshes and cull to the view's depth range.
+  std::vector<Resolved> list;
+  list.reserve(items.size());
+  std::vector<Lamp> lamps = light.lamps;
+  for (const DrawItem& it : items) {
+    const GpuMesh* mesh = nullptr;
+    Vec3 centre = it.boundsCentre;
+    float radius = it.boundsRadius;
+    bool blended = false;
+    if (it.renderer) {
+      mesh = &m.meshes.at(it.shape);
+      blended = it.renderer->material.color.a < 0.999f;
+    } else if (it.model) {
+      const LoadedModel* lm = m.model(it.model->model);
+      if (!lm) continue;
+      if (it.batched) {
+        const Batch* b = m.batch(*it.model, *lm, it.model->model);
+        if (!b) continue;
+        mesh = &b->mesh;
+        for (const ModelLamp& l : b->lamps)
+          lamps.push_back({Vec3(it.world * Vec4(l.position, 1.0f)), {0, -1, 0}, l.color, l.range, 0.0f});
+      } else {
+        mesh = &lm->mesh;
+        for (const ModelLamp& l : lm->recipe.lamps)
+          lamps.push_back({Vec3(it.world * Vec4(l.position, 1.0f)), {0, -1, 0}, l.color, l.range, 0.0f});
+      }
+      float scale = std::max({glm::length(Vec3(it.world[0])), glm::length(Vec3(it.world[1])),
+                              glm::length(Vec3(it.world[2]))});
+      centre = Vec3(it.world * Vec4(mesh->boundsCentre, 1.0f));
+      radius = mesh->boundsRadius * scale;
+      blended = it.model->color.a < 0.999f;
+    }
+    if (!mesh) continue;
+    list.push_back({&it, mesh, centre, radius, blended});
+  }
+  auto inView = [&](const Resolved& r) {
+    if (ortho) return true;
+    Vec3 d = r.centre - view.position;
+    float along = glm::dot(d, camForward);
+    if (along + r.radius < 0.0f || along - r.radius > drawDistance) return false;
+    // Outside the cone of the picture (a generous one: the widest side's half angle).
+    float dist = glm::length(d);
+    float halfAngle = glm::radians(view.fieldOfView) * 0.5f * std::max(1.0f, vp.aspect()) + 0.1f;
+    return dist < r.radius || std::acos(std::clamp(along / dist, -1.0f, 1.0f)) - std::asin(std::min(r.radius / dist, 1.0f)) < halfAngle;
+  };
+
+  // Sun shadows: an orthographic depth map around the part of the view near the camera.
+  bool shadows = !ortho && q.shadowSize > 0 && light.sunIntensity > 0.05f && light.night < 0.95f;
+  Mat4 shadowMat(0.0f);
+  if (shadows && m.ensureShadow(q.shadowSize)) {
+    Vec3 dir = glm::normalize(light.sunDirection);
+    Vec3 flatForward = glm::normalize(Vec3(camForward.x, 0.0f, camForward.z) + Vec3(0, 0, 1e-4f));
+    float half = q.shadowDistance * 0.5f;
+    Vec3 centre = view.position + flatForward * half * 0.8f;
+    centre.y = 0.0f;
+    Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Mat4 lightView = glm::lookAtLH(centre - dir * 300.0f, centre, up);
+    // Snap the centre to whole texels so the shadows' edges hold still as the camera moves.
+    float texel = q.shadowDistance / static_cast<float>(q.shadowSize);
+    Vec4 o = lightView * Vec4(0, 0, 0, 1);
+    Vec2 snap(std::fmod(o.x, texel), std::fmod(o.y, texel));
+    lightView = glm::translate(Mat4(1.0f), Vec3(-snap, 0.0f)) * lightView;
+    Mat4 lightProj = glm::orthoLH_NO(-half, half, -half, half, 1.0f, 700.0f);
+    Mat4 lightViewProj = lightProj * lightView;
+    Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+    shadowMat = bias * lightViewProj;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
+    glViewport(0, 0, q.shadowSize, q.shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(m.depth);
+    float reach = half * 1.45f + 60.0f;
+    for (const Resolved& r : list) {
+      if (r.blended) continue;
+      if (r.item->renderer) {
+        const Material& mat = r.item->renderer->material;
+        // Flat markings, glowing markers and roads throw no shadow worth its cost.
+        if (mat.emissive || r.item->shape == MeshShape::Plane || r.item->shape == MeshShape::Road) continue;
+      }
+      Vec3 d = r.centre - centre;
+      if (std::sqrt(d.x * d.x + d.z * d.z) - r.radius > reach) continue;
+      // The ground and the lots only receive: drawing them into the map would
+      // fill every texel of it for nothing.
+      if (r.radius > reach * 2.0f) continue;
+      if (r.item->renderer && glm::length(Vec3(r.item->world[1])) < 0.25f) continue;
+      Mat4 mvp = lightViewProj * r.item->world;
+      glUniformMatrix4fv(m.depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+      glBindVertexArray(r.mesh->vao);
+      glDrawElements(GL_TRIANGLES, r.mesh->count, GL_UNSIGNED_INT, nullptr);
+      ++drawCalls_;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    shadows = false;
+  }
+
+  bool multisampled = !ortho && m.ensureMultisample(vp.width, vp.height, q.antiAliasSamples);
+  if (multisampled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m.msFbo);
+    glViewport(0, 0, vp.width, vp.height);
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.width, vp.height);
+  }
+  Color clear = ortho ? light.skyHorizon : skyHorizon;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  Vec3 sunColor = Vec3(light.sunColor) * light.sunIntensity;
+  sunColor = glm::mix(sunColor, sunColor * Vec3(1.0f, 0.72f, 0.5f), light.evening);
+  sunColor *= 1.0f - 0.85f * light.night;
 
   glDisable(GL_BLEND);
   if (!ortho) {
@@ -338,8 +635,12 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
     glUseProgram(m.sky);
     Mat4 inv = glm::inverse(viewProj);
     glUniformMatrix4fv(glGetUniformLocation(m.sky, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(glGetUniformLocation(m.sky, "uTop"), 1, glm::value_ptr(Vec3(light.skyTop)));
-    glUniform3fv(glGetUniformLocation(m.sky, "uHorizon"), 1, glm::value_ptr(Vec3(light.skyHorizon)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uTop"), 1, glm::value_ptr(Vec3(skyTop)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uHorizon"), 1, glm::value_ptr(Vec3(skyHorizon)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uGround"), 1, glm::value_ptr(Vec3(fogColor) * 0.85f));
+    glUniform3fv(glGetUniformLocation(m.sky, "uSunDir"), 1, glm::value_ptr(glm::normalize(light.sunDirection)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uSunColor"), 1, glm::value_ptr(sunColor * (1.0f - overcast)));
+    glUniform1f(glGetUniformLocation(m.sky, "uNight"), light.night);
     glBindVertexArray(m.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
@@ -354,64 +655,128 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
 
-  glUseProgram(m.lit);
-  auto& u = m.u;
+  Vec3 ambient(light.ambient);
+  // Rain clouds dim the day; the sky's blue lights faces that look up, the
+  // ground's green-brown bounce those that look down.
+  ambient *= 1.0f - 0.25f * light.wetness;
+  Vec3 skyAmbient = ambient * glm::mix(Vec3(0.95f, 1.0f, 1.1f), Vec3(1.0f), light.night);
+  Vec3 groundAmbient = ambient * Vec3(0.55f, 0.52f, 0.45f);
+  // Lamps light the road only once it gets dark; the nearest ones count.
+  int lampCount = 0;
+  std::array<Vec4, shaders::kMaxLamps> pos{};
+  std::array<Vec4, shaders::kMaxLamps> col{};
+  std::array<Vec3, shaders::kMaxLamps> dir{};
+  if (!ortho && light.night > 0.05f) {
+    Vec3 focus = view.position + camForward * 20.0f;
+    std::sort(lamps.begin(), lamps.end(), [&](const Lamp& a, const Lamp& b) {
+      return glm::length(a.position - focus) - a.range < glm::length(b.position - focus) - b.range;
+    });
+    for (const Lamp& l : lamps) {
+      if (lampCount >= std::min(q.lampCount, shaders::kMaxLamps)) break;
+      if (glm::length(l.position - focus) - l.range > 90.0f) continue;
+      auto i = static_cast<std::size_t>(lampCount++);
+      pos[i] = Vec4(l.position, l.range);
+      float cosine = l.spotAngle > 0.0f ? std::cos(glm::radians(l.spotAngle * 0.5f)) : -2.0f;
+      col[i] = Vec4(Vec3(l.color) * light.night, cosine);
+      dir[i] = glm::normalize(l.direction);
+    }
+  }
+
+  for (int k = 1; k >= 0; --k) {
+  const auto& u = m.u[static_cast<std::size_t>(k)];
+  glUseProgram(k == 0 ? m.lit : m.litCutout);
   glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniformMatrix4fv(u.shadowMat, 1, GL_FALSE, glm::value_ptr(shadowMat));
   glUniform3fv(u.sunDir, 1, glm::value_ptr(glm::normalize(light.sunDirection)));
-  glUniform3fv(u.sunColor, 1, glm::value_ptr(Vec3(light.sunColor) * light.sunIntensity));
-  glUniform3fv(u.ambient, 1, glm::value_ptr(Vec3(light.ambient)));
+  glUniform3fv(u.sunColor, 1, glm::value_ptr(ortho ? Vec3(light.sunColor) * light.sunIntensity : sunColor));
+  glUniform3fv(u.skyAmbient, 1, glm::value_ptr(ortho ? Vec3(light.ambient) : skyAmbient));
+  glUniform3fv(u.groundAmbient, 1, glm::value_ptr(ortho ? Vec3(light.ambient) : groundAmbient));
   glUniform3fv(u.cameraPos, 1, glm::value_ptr(view.position));
-  glUniform3fv(u.fogColor, 1, glm::value_ptr(Vec3(light.fogColor)));
-  glUniform1f(u.fogDensity, ortho ? 0.0f : light.fogDensity);
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(Vec3(fogColor)));
+  glUniform1f(u.fogDensity, ortho ? 0.0f : fogDensity);
+  glUniform1f(u.night, ortho ? 0.0f : light.night);
+  glUniform1f(u.wet, ortho ? 0.0f : light.wetness);
+  glUniform1i(u.shadowTaps, shadows ? q.shadowTaps : 0);
+  glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(std::max(q.shadowSize, 1)));
   glUniform1i(u.tex, 0);
+  glUniform1i(u.shadowMap, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadows ? m.shadowTex : 0);
   glActiveTexture(GL_TEXTURE0);
 
-  Vec3 camForward = view.rotation * Vec3(0, 0, 1);
-  auto visible = [&](const DrawItem& it) {
-    if (ortho) return true;
-    Vec3 d = it.boundsCentre - view.position;
-    float along = glm::dot(d, camForward);
-    return along + it.boundsRadius > 0.0f && along - it.boundsRadius < view.farClip;
-  };
-  auto draw = [&](const DrawItem& it) {
-    const Material& mat = it.renderer->material;
+  if (lampCount > 0) {
+    glUniform4fv(u.lampPos, lampCount, glm::value_ptr(pos[0]));
+    glUniform4fv(u.lampColor, lampCount, glm::value_ptr(col[0]));
+    glUniform3fv(u.lampDir, lampCount, glm::value_ptr(dir[0]));
+  }
+  glUniform1i(u.lampCount, lampCount);
+  }
+  int program = 0;
+  auto draw = [&](const Resolved& r) {
+    const auto& u = m.u[static_cast<std::size_t>(program)];
+    const DrawItem& it = *r.item;
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(it.world));
     glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.world)));
     glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-    glUniform4fv(u.color, 1, glm::value_ptr(mat.color));
-    glUniform1i(u.emissive, mat.emissive ? 1 : 0);
-    const GpuTexture* tex = m.texture(mat.texture);
-    glUniform1i(u.texMode, tex ? (tex->blend == TextureBlend::Cutout ? 1 : 2) : 0);
-    if (tex) glBindTexture(GL_TEXTURE_2D, tex->id);
-    glUniform2fv(u.texOffset, 1, glm::value_ptr(mat.textureOffset));
-    glUniform2fv(u.texRepeat, 1, glm::value_ptr(it.textureRepeat));
-    // Planes and cut-out textures are seen from both sides.
-    bool twoSided = it.shape == MeshShape::Plane || (tex && tex->blend == TextureBlend::Cutout);
+    bool twoSided = false;
+    if (it.renderer) {
+      const Material& mat = it.renderer->material;
+      glUniform4fv(u.color, 1, glm::value_ptr(mat.color));
+      glUniform1i(u.emissive, mat.emissive ? 1 : 0);
+      const GpuTexture* tex = m.texture(mat.texture);
+      glUniform1i(u.texMode, tex ? (tex->blend == TextureBlend::Cutout ? 1 : 2) : 0);
+      if (tex) glBindTexture(GL_TEXTURE_2D, tex->id);
+      glUniform2fv(u.texOffset, 1, glm::value_ptr(mat.textureOffset));
+      glUniform2fv(u.texRepeat, 1, glm::value_ptr(it.textureRepeat));
+      // Planes and cut-out textures are seen from both sides.
+      twoSided = it.shape == MeshShape::Plane || (tex && tex->blend == TextureBlend::Cutout);
+    } else {
+      glUniform4fv(u.color, 1, glm::value_ptr(it.model->color));
+      glUniform1i(u.emissive, 0);
+      glUniform1i(u.texMode, 0);
+    }
     if (twoSided) glDisable(GL_CULL_FACE);
-    const GpuMesh& mesh = m.meshes.at(it.shape);
-    glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(r.mesh->vao);
+    glDrawElements(GL_TRIANGLES, r.mesh->count, GL_UNSIGNED_INT, nullptr);
     if (twoSided) glEnable(GL_CULL_FACE);
     ++drawCalls_;
   };
 
-  std::vector<const DrawItem*> blended;
-  for (const DrawItem& it : items) {
-    if (!it.renderer || !visible(it)) continue;
-    if (it.renderer->material.color.a < 0.999f) {
-      blended.push_back(&it);
-      continue;
+  // Near things first, so the depth test spares the shading of what they hide.
+  std::vector<const Resolved*> opaque, cutouts, blended;
+  for (const Resolved& r : list) {
+    if (!inView(r)) continue;
+    if (r.blended) {
+      blended.push_back(&r);
+    } else if (r.item->renderer && !r.item->renderer->material.texture.empty() &&
+               m.texture(r.item->renderer->material.texture) &&
+               m.texture(r.item->renderer->material.texture)->blend == TextureBlend::Cutout) {
+      cutouts.push_back(&r);
+    } else {
+      opaque.push_back(&r);
     }
-    draw(it);
+  }
+  auto nearer = [&](const Resolved* a, const Resolved* b) {
+    return glm::length(a->centre - view.position) - a->radius < glm::length(b->centre - view.position) - b->radius;
+  };
+  std::sort(opaque.begin(), opaque.end(), nearer);
+  glUseProgram(m.lit);
+  for (const Resolved* r : opaque) draw(*r);
+  if (!cutouts.empty()) {
+    program = 1;
+    glUseProgram(m.litCutout);
+    for (const Resolved* r : cutouts) draw(*r);
   }
   if (!blended.empty()) {
-    std::sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
-      return glm::length(a->boundsCentre - view.position) > glm::length(b->boundsCentre - view.position);
+    std::sort(blended.begin(), blended.end(), [&](const Resolved* a, const Resolved* b) {
+      return glm::length(a->centre - view.position) > glm::length(b->centre - view.position);
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem* it : blended) draw(*it);
+    program = 0;
+    glUseProgram(m.lit);
+    for (const Resolved* r : blended) draw(*r);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -421,8 +786,16 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
     verts.reserve(sprites.size() * 6);
     const std::array<Vec2, 6> corners{Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f),
                                       Vec2(-0.5f, -0.5f), Vec2(0.5f, 0.5f),  Vec2(-0.5f, 0.5f)};
-    for (const Sprite& s : sprites)
-      for (const Vec2& c : corners) verts.push_back({s.position, c, s.color, s.size});
+    // A lower tier draws an even share of each burst, so effects keep their shape.
+    float share = std::clamp(q.particleShare, 0.05f, 1.0f);
+    float acc = 0.0f;
+    for (const Sprite& s : sprites) {
+      acc += share;
+      if (acc < 1.0f) continue;
+      acc -= 1.0f;
+      Vec2 size(s.size, s.length > 0.0f ? s.length : s.size);
+      for (const Vec2& c : corners) verts.push_back({s.position, c, s.color, size});
+    }
     glUseProgram(m.sprite);
     glUniformMatrix4fv(glGetUniformLocation(m.sprite, "uView"), 1, GL_FALSE, glm::value_ptr(viewM));
     glUniformMatrix4fv(glGetUniformLocation(m.sprite, "uProj"), 1, GL_FALSE, glm::value_ptr(proj));
@@ -442,6 +815,13 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  if (multisampled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m.msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, vp.width, vp.height, vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Draws the scene's renderers, sky and particle sprites with OpenGL 3.3 core.
-// Needs a current GL context for its whole life.
+// Draws the scene's renderers and models, sky and particle sprites with
+// OpenGL 3.3 core: the sun casts shadows from a depth map, the sky and the
+// ground light what the sun does not, lamps light the road at night and fog
+// hides the far city. Needs a current GL context for its whole life.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +22,21 @@ struct Viewport {
   float aspect() const { return static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1); }
 };
 
+// What a quality tier spends. The device's quality level picks the tier:
+// 0 low, 1 and 2 medium, 3 and above high. LH_RENDER_QUALITY in the
+// environment overrides the level.
+struct RenderQuality {
+  int shadowSize = 2048;        // texels a side; 0 casts no shadows
+  float shadowDistance = 120.0f;  // metres of the view the shadow map covers
+  int shadowTaps = 4;           // samples per pixel: 1 hard, 4 soft
+  float drawDistance = 900.0f;  // metres; further objects are not drawn
+  float particleShare = 1.0f;   // of each system's particles drawn
+  int lampCount = 12;           // lamps lighting a frame at night
+  int antiAliasSamples = 0;     // multisampling of the scene, 0 for none
+};
+
+RenderQuality qualityForLevel(int level);
+
 class GlRenderer {
  public:
   GlRenderer();
@@ -30,8 +47,14 @@ class GlRenderer {
   // Compiles the shaders and uploads the meshes and textures.
   bool init(std::string& error);
 
-  // Sky (a gradient, or a flat colour in an orthographic view), then the
-  // opaque and the see-through renderers, then the sprites.
+  // Where model recipes are read from (content/models), on first use of each.
+  void setModelFolder(std::string folder);
+  // Applies from the next frame: the shadow map is remade at its new size.
+  void setQuality(const RenderQuality& q) { quality_ = q; }
+  const RenderQuality& quality() const { return quality_; }
+
+  // Shadows, then the sky (a gradient, or a flat colour in an orthographic
+  // view), the opaque and the see-through renderers, then the sprites.
   void drawView(const Viewport& vp, const ViewPose& view, const SceneLighting& light,
                 const std::vector<DrawItem>& items, const std::vector<Sprite>& sprites);
 
@@ -45,6 +68,7 @@ class GlRenderer {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  RenderQuality quality_;
   int drawCalls_ = 0;
 };
 

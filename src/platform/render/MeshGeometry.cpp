@@ -1,13 +1,12 @@
 #include "platform/render/MeshGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace lh {
 namespace {
 
-constexpr int kSegments = 24;
-constexpr int kRings = 12;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 void quad(MeshData& m, Vec3 origin, Vec3 du, Vec3 dv, Vec3 normal, float textured) {
@@ -54,25 +53,25 @@ struct ProfilePoint {
   Vec2 normal;  // (radial, y)
 };
 
-void revolve(MeshData& m, const std::vector<ProfilePoint>& profile) {
+void revolve(MeshData& m, const std::vector<ProfilePoint>& profile, int segments) {
   auto base = static_cast<std::uint32_t>(m.vertices.size());
   auto rows = static_cast<std::uint32_t>(profile.size());
   for (std::uint32_t r = 0; r < rows; ++r) {
     const ProfilePoint& p = profile[r];
-    for (int s = 0; s <= kSegments; ++s) {
-      float a = 2.0f * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      float a = 2.0f * kPi * static_cast<float>(s) / segments;
       float c = std::cos(a);
       float sn = std::sin(a);
       Vec3 n = glm::normalize(Vec3(p.normal.x * c, p.normal.y, p.normal.x * sn) + Vec3(0.0f, 1e-6f, 0.0f));
       m.vertices.push_back({{p.radius * c, p.y, p.radius * sn},
                             n,
-                            {static_cast<float>(s) / kSegments, p.y + 0.5f},
+                            {static_cast<float>(s) / segments, p.y + 0.5f},
                             1.0f});
     }
   }
-  const std::uint32_t stride = kSegments + 1;
+  const std::uint32_t stride = static_cast<std::uint32_t>(segments) + 1;
   for (std::uint32_t r = 0; r + 1 < rows; ++r) {
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
       std::uint32_t a = base + r * stride + s;
       std::uint32_t b = a + stride;
       // Profiles run bottom to top, angles counter-clockwise seen from below.
@@ -81,18 +80,18 @@ void revolve(MeshData& m, const std::vector<ProfilePoint>& profile) {
   }
 }
 
-void disc(MeshData& m, float y, float radius, bool up) {
+void disc(MeshData& m, float y, float radius, bool up, int segments) {
   auto centre = static_cast<std::uint32_t>(m.vertices.size());
   Vec3 n(0, up ? 1.0f : -1.0f, 0);
   m.vertices.push_back({{0, y, 0}, n, {0.5f, 0.5f}, 1.0f});
-  for (int s = 0; s <= kSegments; ++s) {
-    float a = 2.0f * kPi * static_cast<float>(s) / kSegments;
+  for (int s = 0; s <= segments; ++s) {
+    float a = 2.0f * kPi * static_cast<float>(s) / segments;
     m.vertices.push_back({{radius * std::cos(a), y, radius * std::sin(a)},
                           n,
                           {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)},
                           1.0f});
   }
-  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
     std::uint32_t a = centre + 1 + s;
     if (up) {
       m.indices.insert(m.indices.end(), {centre, a + 1, a});
@@ -103,9 +102,9 @@ void disc(MeshData& m, float y, float radius, bool up) {
 }
 
 // An ellipsoidal cap: horizontal radius 0.5, vertical radius `height`.
-void addCap(std::vector<ProfilePoint>& profile, float centreY, float height, bool top) {
-  for (int i = 0; i <= kRings / 2; ++i) {
-    float t = static_cast<float>(i) / (kRings / 2);
+void addCap(std::vector<ProfilePoint>& profile, float centreY, float height, bool top, int rings) {
+  for (int i = 0; i <= rings; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(rings);
     // bottom cap: from the pole (-90°) up to the equator; top: equator to pole
     float lat = top ? t * kPi / 2 : -kPi / 2 + t * kPi / 2;
     float r = 0.5f * std::cos(lat);
@@ -118,7 +117,11 @@ void addCap(std::vector<ProfilePoint>& profile, float centreY, float height, boo
 
 }  // namespace
 
-MeshData buildMesh(MeshShape shape) {
+MeshData buildMesh(MeshShape shape, int segments) {
+  const int n = std::max(segments, 3);
+  // Rings from the equator to each pole: a quarter of the segments, so a
+  // coarse model sphere stays coarse both ways.
+  const int rings = std::max(2, n / 4);
   MeshData m;
   switch (shape) {
     case MeshShape::Box:
@@ -129,29 +132,29 @@ MeshData buildMesh(MeshShape shape) {
       return plane();
     case MeshShape::Sphere: {
       std::vector<ProfilePoint> p;
-      addCap(p, 0.0f, 0.5f, false);
+      addCap(p, 0.0f, 0.5f, false, rings);
       p.pop_back();
-      addCap(p, 0.0f, 0.5f, true);
-      revolve(m, p);
+      addCap(p, 0.0f, 0.5f, true, rings);
+      revolve(m, p, n);
       return m;
     }
     case MeshShape::Capsule: {
       std::vector<ProfilePoint> p;
-      addCap(p, -0.25f, 0.25f, false);
-      addCap(p, 0.25f, 0.25f, true);
-      revolve(m, p);
+      addCap(p, -0.25f, 0.25f, false, rings);
+      addCap(p, 0.25f, 0.25f, true, rings);
+      revolve(m, p, n);
       return m;
     }
     case MeshShape::Cylinder:
-      revolve(m, {{0.5f, -0.5f, {1, 0}}, {0.5f, 0.5f, {1, 0}}});
-      disc(m, 0.5f, 0.5f, true);
-      disc(m, -0.5f, 0.5f, false);
+      revolve(m, {{0.5f, -0.5f, {1, 0}}, {0.5f, 0.5f, {1, 0}}}, n);
+      disc(m, 0.5f, 0.5f, true, n);
+      disc(m, -0.5f, 0.5f, false, n);
       return m;
     case MeshShape::Cone: {
       // Side normals lean up by the slope: radius 0.5 over height 1.
-      Vec2 n = glm::normalize(Vec2(1.0f, 0.5f));
-      revolve(m, {{0.5f, -0.5f, n}, {0.0f, 0.5f, n}});
-      disc(m, -0.5f, 0.5f, false);
+      Vec2 slope = glm::normalize(Vec2(1.0f, 0.5f));
+      revolve(m, {{0.5f, -0.5f, slope}, {0.0f, 0.5f, slope}}, n);
+      disc(m, -0.5f, 0.5f, false, n);
       return m;
     }
   }

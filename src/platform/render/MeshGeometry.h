@@ -16,6 +16,9 @@ struct MeshVertex {
   // 1 where the material's texture applies, 0 where the face shows plain
   // colour (a road's sides).
   float textured = 1.0f;
+  // A model's part colour; alpha says how it is lit (ModelMesh.h). Shapes
+  // drawn alone keep white paint, so the material colour shows.
+  Color color{1.0f};
 };
 
 struct MeshData {
@@ -23,7 +26,8 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
 };
 
-MeshData buildMesh(MeshShape shape);
+// `segments` around round shapes.
+MeshData buildMesh(MeshShape shape, int segments = 24);
 
 // Texture repeats a shape gets from its world size, so lane marks keep their
 // length however long the road is.

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Transform.h"
+#include "platform/render/ModelRenderer.h"
 
 namespace lh {
 
@@ -23,6 +24,9 @@ void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
       .property("textureScale", &MeshRenderer::textureScale, &MeshRenderer::setTextureScale);
 }
 
-void registerRenderTypes(TypeRegistry& registry) { registry.add<MeshRenderer>(); }
+void registerRenderTypes(TypeRegistry& registry) {
+  registry.add<MeshRenderer>();
+  registry.add<ModelRenderer>();
+}
 
 }  // namespace lh

@@ -10,6 +10,7 @@
 #include "platform/fx/Light.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/MeshGeometry.h"
+#include "platform/render/ModelRenderer.h"
 
 namespace lh {
 
@@ -29,6 +30,35 @@ std::vector<DrawItem> collectDrawItems(const Engine& engine) {
     item.boundsCentre = Vec3(item.world[3]);
     item.boundsRadius = 0.5f * glm::length(worldSize);
     out.push_back(item);
+  }
+  for (ModelRenderer* r : engine.findObjectsOfType<ModelRenderer>()) {
+    if (!r->enabled() || r->model.empty()) continue;
+    DrawItem item;
+    item.model = r;
+    if (r->instances.empty()) {
+      item.world = r->worldMatrix();
+      item.boundsCentre = Vec3(item.world[3]);
+      out.push_back(item);
+    } else if (r->isStatic) {
+      // One item for all placements; its bounds hold every placement's origin.
+      item.world = r->worldMatrix();
+      item.batched = true;
+      Vec3 lo(1e30f), hi(-1e30f);
+      for (const Vec4& p : r->instances) {
+        Vec3 w(item.world * Vec4(Vec3(p), 1.0f));
+        lo = glm::min(lo, w);
+        hi = glm::max(hi, w);
+      }
+      item.boundsCentre = 0.5f * (lo + hi);
+      item.boundsRadius = 0.5f * glm::length(hi - lo);
+      out.push_back(item);
+    } else {
+      for (const Vec4& p : r->instances) {
+        item.world = r->instanceMatrix(p);
+        item.boundsCentre = Vec3(item.world[3]);
+        out.push_back(item);
+      }
+    }
   }
   return out;
 }
@@ -169,6 +199,19 @@ SceneLighting resolveLighting(const Engine& engine) {
     l.sunDirection = glm::normalize(sun->transform().forward());
     l.sunColor = sun->color;
     l.sunIntensity = sun->intensity;
+  }
+  float luminance = 0.3f * l.ambient.r + 0.55f * l.ambient.g + 0.15f * l.ambient.b;
+  l.night = std::clamp((0.36f - luminance) / 0.12f, 0.0f, 1.0f);
+  l.evening = std::clamp((l.ambient.r - l.ambient.b - 0.08f) * 6.0f, 0.0f, 1.0f) * (1.0f - l.night);
+  for (Light* light : engine.findObjectsOfType<Light>()) {
+    if (light->type == LightType::Directional || !light->isActiveAndEnabled()) continue;
+    Lamp lamp;
+    lamp.position = light->transform().position();
+    lamp.direction = glm::normalize(light->transform().forward());
+    lamp.color = light->color * light->intensity;
+    lamp.range = light->range;
+    lamp.spotAngle = light->type == LightType::Spot ? light->spotAngle : 0.0f;
+    l.lamps.push_back(lamp);
   }
   return l;
 }

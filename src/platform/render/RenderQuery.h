@@ -14,19 +14,26 @@ class Engine;
 class GameObject;
 class Transform;
 
+class ModelRenderer;
+
 struct DrawItem {
   Mat4 world{1.0f};
   MeshShape shape = MeshShape::Box;
-  // Valid until the scenes change; hosts use it within the frame.
+  // One of the two is set: a shape with its material, or a model (drawn at
+  // `world`, or at every placement merged when `batched`). Valid until the
+  // scenes change; hosts use them within the frame.
   const MeshRenderer* renderer = nullptr;
+  const ModelRenderer* model = nullptr;
+  bool batched = false;
   // The material's scale times the repeats the shape's world size asks for.
   Vec2 textureRepeat{1.0f};
-  // Centre and radius of a sphere holding the shape, for culling.
+  // Centre and radius of a sphere holding the shape, for culling; a model's
+  // radius is 0 when only its geometry knows it (the host measures it).
   Vec3 boundsCentre{0.0f};
   float boundsRadius = 0.0f;
 };
 
-// Enabled renderers on objects active in the hierarchy.
+// Enabled renderers and models on objects active in the hierarchy.
 std::vector<DrawItem> collectDrawItems(const Engine& engine);
 
 struct ViewPose {
@@ -78,6 +85,15 @@ Vec3 shakeOffsetFor(const Engine& engine, const Quat& viewRotation);
 // The strongest flash showing now (alpha 0 for none).
 Color flashOverlay(const Engine& engine);
 
+// A light that is not the sun: a street lamp, a truck's headlights.
+struct Lamp {
+  Vec3 position{0.0f};
+  Vec3 direction{0.0f, 0.0f, 1.0f};  // where a spot points
+  Color color{1.0f};                  // times its intensity
+  float range = 10.0f;
+  float spotAngle = 0.0f;  // full cone in degrees; 0 lights all round
+};
+
 struct SceneLighting {
   Vec3 sunDirection = glm::normalize(Vec3(-0.35f, -1.0f, 0.45f));  // the way the light travels
   Color sunColor{1.0f, 0.96f, 0.88f, 1.0f};
@@ -88,6 +104,15 @@ struct SceneLighting {
   // A faint haze always, so distance reads; the environment's fog replaces it.
   Color fogColor{0.74f, 0.84f, 0.94f, 1.0f};
   float fogDensity = 0.0025f;
+  // 0 by day, 1 at night, read from how dark the ambient light is: windows
+  // glow and lamps light the road as it falls.
+  float night = 0.0f;
+  // 0 in the day's white light, 1 in the evening's warm one.
+  float evening = 0.0f;
+  // 0 dry, 1 rain-soaked roads; the host sets it from the weather.
+  float wetness = 0.0f;
+  // Enabled point and spot lights in the scene.
+  std::vector<Lamp> lamps;
 };
 
 // The environment's ambient light, sky and fog, and the sun: the
@@ -98,6 +123,8 @@ struct Sprite {
   Vec3 position{0.0f};
   float size = 0.5f;
   Color color{1.0f};
+  // Taller than wide when set: a streak (a rain drop) of this height.
+  float length = 0.0f;
 };
 
 // Every living particle of the enabled particle systems.

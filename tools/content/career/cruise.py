@@ -46,15 +46,16 @@ def brake_points(points):
     return obj("BrakePoints", None, zones)
 
 
-def scene(paths):
-    """The cruise controller and the paths, one per level (level n at n - 1)."""
+def scene(paths, field="waypointPath_Career"):
+    """The cruise controller and the paths, one per level (level n at n - 1),
+    handed over in the mode's path list (`field`)."""
     return [
         obj("CruiseControl", [{"CruiseController": {
             "accelCanvasGroup": H + "Pedals/Accelerator", "rightButtonCanvasGroup": H + "Steering/Right",
             "leftButtonCanvasGroup": H + "Steering/Left", "steeringCanvasGroup": H + "Steering/SteeringWheel",
             "cruiseSubPanel": H + "CruisePanel", "cruiseButtonIcon": H + "Cruise", "cruiseIgnitionIcon": H + "CruisePanel/Lamp",
             "cruiseSpeedText": H + "CruisePanel/Speed", "minSpeed": 10, "maxSpeed": 100,
-            "waypointPath_Career": ["/CruisePaths/" + p["name"] for p in paths]}}]),
+            field: ["/CruisePaths/" + p["name"] for p in paths]}}]),
         obj("CruisePaths", None, paths),
     ]
 

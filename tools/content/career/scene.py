@@ -215,10 +215,10 @@ def _rain_end(name, x, z):
                pos=[x, -RAIN_Y, z])
 
 
-def _load(folder):
+def _load(folder, base=os.path.dirname(__file__), prefix="career"):
     mods = []
-    for path in sorted(glob.glob(os.path.join(os.path.dirname(__file__), folder, "*.py"))):
-        name = "career_%s_%s" % (folder, os.path.basename(path)[:-3])
+    for path in sorted(glob.glob(os.path.join(base, folder, "*.py"))):
+        name = "%s_%s_%s" % (prefix, folder, os.path.basename(path)[:-3])
         spec = importlib.util.spec_from_file_location(name, path)
         mod = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(mod)
@@ -229,6 +229,59 @@ def _load(folder):
 def _call(mod, fn, default):
     f = getattr(mod, fn, None)
     return default if f is None else f()
+
+
+def controller_object(fields):
+    """The gameplay controller with these settings, and the on-screen input it drives."""
+    return obj("GameController", [{"GameControllerScript": fields}], [
+        obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Pedals/Accelerator", "brake": H + "Controller/Pedals/Brake",
+                                       "left": H + "Controller/Steering/Left", "right": H + "Controller/Steering/Right",
+                                       "steeringWheelObject": H + "Controller/Steering/SteeringWheel"}}])])
+
+
+def shared_roots(rain_ends=()):
+    """The scene objects every gameplay scene of this kind holds beside its
+    controller and cut-scenes: the stop and message services, the camera, the
+    weather (with the volumes where the levels' rain clears up), the effects,
+    the music, the traffic settings, the side mirrors behind the controls'
+    mirror buttons and the trimming for low-memory devices."""
+    return [
+        obj("StopPlayer", [{"StopPlayer": {}}]),
+        obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
+            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["driver1", "driver2"], "sliderBar": H + "Chat/ChatBar",
+            "notificationIcon": H + "Chat/Notification",
+            "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
+        obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),
+        obj("CameraBlender", [{"CameraBlender": {}}]),
+        obj("Sun", [{"Light": {"type": 0, "intensity": 1.0}}], rot=[60, 20, 0]),
+        obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
+        # The weather: rain with thunder and a darker sun, and the ambient light of day, evening and night.
+        obj("Weather", [{"SkyboxChanger": {
+            "DaySkybox": "/Weather/Day", "EveningSkybox": "/Weather/Evening", "NightSkybox": "/Weather/Night",
+            "rainAnimator": "/Weather/Rain", "rainDropsAnimator": H + "RainDrops", "directionalLight": "/Sun",
+            "thunderFeedBack": "/Weather/Thunder", "FrontLightButton": H + "Controller/HeadLights",
+            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}},
+            # Day, evening and night follow the device's clock.
+            {"RealWorldTimeExample": {"dayStartHour": 6, "eveningStartHour": 18, "nightStartHour": 21}}], [
+            obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
+            obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
+            obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
+            obj("Rain", [{"Animator": {"controller": "Rain"}}], [
+                obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
+                                                   "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
+                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False),
+                obj("Ends", None, list(rain_ends), active=False)], pos=[0, RAIN_Y, 0]),
+            obj("Thunder", [{"FeedbackPlayer": {"shake": False, "flash": True, "flashColor": "#ffffffc0", "flashDuration": 0.25}}]),
+        ]),
+        # Screen shake for hits, drops and crashes.
+        obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
+        # A traffic crash moves this to the car that was hit.
+        obj("Explosion", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 80, "lifetime": 1.2,
+                                              "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
+            active=False),
+        obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
+        obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
+    ] + mirrors.scene() + [roadside.trimming()]
 
 
 def generate():
@@ -278,47 +331,9 @@ def generate():
     fields["careerLevelsTemplates"] = level_refs
     fields["careerLevelTimer"] = times
     scene = {"objects": [
-        obj("GameController", [{"GameControllerScript": fields}], [
-            obj("Input", [{"MobileInput": {"accelerator": H + "Controller/Pedals/Accelerator", "brake": H + "Controller/Pedals/Brake",
-                                           "left": H + "Controller/Steering/Left", "right": H + "Controller/Steering/Right",
-                                           "steeringWheelObject": H + "Controller/Steering/SteeringWheel"}}])]),
+        controller_object(fields),
         obj("CutScenes", [{"CutscenesHandler": {"careerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
-        obj("StopPlayer", [{"StopPlayer": {}}]),
-        obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
-            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["driver1", "driver2"], "sliderBar": H + "Chat/ChatBar",
-            "notificationIcon": H + "Chat/Notification",
-            "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
-        obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),
-        obj("CameraBlender", [{"CameraBlender": {}}]),
-        obj("Sun", [{"Light": {"type": 0, "intensity": 0.2}}], rot=[60, 20, 0]),
-        obj("Celebration", [{"ParticleSystem": {"playOnAwake": False, "burst": 60, "startColor": "#ffd040"}}], pos=[0, 6, 222]),
-        # The weather: rain with thunder and a darker sun, and the ambient light of day, evening and night.
-        obj("Weather", [{"SkyboxChanger": {
-            "DaySkybox": "/Weather/Day", "EveningSkybox": "/Weather/Evening", "NightSkybox": "/Weather/Night",
-            "rainAnimator": "/Weather/Rain", "rainDropsAnimator": H + "RainDrops", "directionalLight": "/Sun",
-            "thunderFeedBack": "/Weather/Thunder", "FrontLightButton": H + "Controller/HeadLights",
-            "WipersOffButton": H + "Controller/WipersOff", "WipersOnButton": H + "Controller/WipersOn"}},
-            # Day, evening and night follow the device's clock.
-            {"RealWorldTimeExample": {"dayStartHour": 6, "eveningStartHour": 18, "nightStartHour": 21}}], [
-            obj("Day", [{"SkyBoxData": {"mySkybox": "day", "ambientColorToSet": "#a0a8b8"}}]),
-            obj("Evening", [{"SkyBoxData": {"mySkybox": "evening", "ambientColorToSet": "#b08070"}}]),
-            obj("Night", [{"SkyBoxData": {"mySkybox": "night", "ambientColorToSet": "#303850"}}]),
-            obj("Rain", [{"Animator": {"controller": "Rain"}}], [
-                obj("Shower", [{"ParticleSystem": {"playOnAwake": True, "looping": True, "duration": 1, "emissionRate": 400,
-                                                   "lifetime": 1.0, "startSpeed": 14, "startSize": 0.05,
-                                                   "startColor": "#c0d0ff80", "gravityModifier": 1}}], active=False),
-                obj("Ends", None, rain_ends, active=False)], pos=[0, RAIN_Y, 0]),
-            obj("Thunder", [{"FeedbackPlayer": {"shake": False, "flash": True, "flashColor": "#ffffffc0", "flashDuration": 0.25}}]),
-        ]),
-        # Screen shake for hits, drops and crashes.
-        obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
-        # A traffic crash moves this to the car that was hit.
-        obj("Explosion", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 80, "lifetime": 1.2,
-                                              "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
-            active=False),
-        obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
-        obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
-    ] + cruise.scene(cruise_paths) + mirrors.scene() + [roadside.crew(), roadside.trimming()] + extra_scene + [hud(extra_hud)]}
+    ] + shared_roots(rain_ends) + cruise.scene(cruise_paths) + [roadside.crew()] + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
 and the camera. The city is CareerWorld, loaded with it; each level comes

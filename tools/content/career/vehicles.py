@@ -8,6 +8,7 @@ plain root holding the truck and the trailer side by side; the trailer's
 hitch joins its king pin to the truck's fifth wheel.
 """
 from lib import obj, mr, box, write
+from art import dress, vehicles as art_vehicles
 from career import mirrors
 
 TRUCKS = [  # name, cab colour, mass, top speed
@@ -23,18 +24,14 @@ LIGHTS = {"leftInd": "Lamps/LeftIndicator", "rightInd": "Lamps/RightIndicator", 
           "radioChatterClips": ["radio", "radio2", "radio3", "radio4", "radio5"]}
 
 
-def wheel(name, x, z, axle, radius=0.55):
-    # The physics turns the wheel's own object; the tyre lies on its side below it.
+def wheel(name, x, z, axle, radius=0.55, look="wheel_truck"):
+    # The desktop rolls and steers the tyre below the wheel's own object.
     return obj(name, [{"WheelCollider": {"radius": radius, "suspensionDistance": 0.35, "axle": axle}}],
-               [obj("Tyre", [mr(3, [radius * 2, 0.4, radius * 2], "#202020")], rot=[0, 0, 90])], pos=[x, -0.1, z])
+               [obj("Tyre", [dress.model(look)])], pos=[x, -0.1, z])
 
 
-def lamps(front_z, width=1.2, height=1.2):
-    return obj("Lamps", None, [
-        obj("LeftIndicator", [mr(1, [0.25, 0.25, 0.25], "#ffa000", emissive=True)], active=False, pos=[-width, height, front_z]),
-        obj("RightIndicator", [mr(1, [0.25, 0.25, 0.25], "#ffa000", emissive=True)], active=False, pos=[width, height, front_z]),
-        obj("HeadLights", [mr(0, [width * 1.6, 0.2, 0.1], "#fff6d0", emissive=True)], active=False, pos=[0, height - 0.3, front_z]),
-    ])
+def lamps(front_z, width=1.2, height=1.2, rear_z=-3.8, rear_height=None):
+    return dress.vehicle_lamps(front_z, rear_z, width, height, rear_height)
 
 
 def player_behaviours(mass, max_speed, manager=None, engine_running=False):
@@ -57,14 +54,14 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     ]
 
 
-def truck_object(name, color, mass, max_speed, tag="Player", extra=None, children=None, manager=None):
+def truck_object(name, color, mass, max_speed, tag="Player", extra=None, children=None, manager=None, style=0):
     wheels = [wheel(n, x, z, a) for n, x, z, a in [
         ("WheelFL", -1.1, 2.6, 0), ("WheelFR", 1.1, 2.6, 0), ("WheelRL1", -1.1, -1.6, 1), ("WheelRR1", 1.1, -1.6, 1),
         ("WheelRL2", -1.1, -2.9, 2), ("WheelRR2", 1.1, -2.9, 2)]]
     return obj(name, player_behaviours(mass, max_speed, manager) + (extra or []), [
-        obj("Chassis", [box([2.5, 1.8, 7.5], center=[0, 0.6, 0]), mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 0.3, 0])]),
-        obj("Cab", [mr(0, [2.5, 2.0, 2.4], color, center=[0, 1.9, 2.4])]),
-        lamps(3.8),
+        obj("Chassis", [box([2.5, 1.8, 7.5], center=[0, 0.6, 0])]),
+        obj("Cab", [dress.model(art_vehicles.TRACTORS[style], color)]),
+        lamps(3.98, 0.95, 0.62, -3.8, 0.15),
         mirrors.cameras(1.5, 2.4, 3.3),
     ] + wheels + (children or []), tag=tag)
 
@@ -72,18 +69,20 @@ def truck_object(name, color, mass, max_speed, tag="Player", extra=None, childre
 def cargo():
     """Every level's cargo on the trailer bed, hidden until the luggage handler
     shows the one the level carries."""
-    def crate(name, size, color, y):
-        return obj(name, [mr(0, size, color, center=[0, y, 0])])
+    def crate(name, look, i, y):
+        # Two rows along the bed, stacked where there is room.
+        return obj(name, [dress.model(look)], pos=[-0.62 + 1.24 * (i % 2), y, 3.0 - 2.2 * (i // 2)])
     return obj("Cargo", None, [
-        obj("Container", [mr(0, [2.4, 2.6, 9.0], "#b04020", center=[0, 2.4, 0])], active=False),
-        obj("VegetableBoxes", None, [crate("Box%d" % i, [1.1, 0.8, 1.1], "#6aa040", 1.5) for i in range(6)], active=False),
-        obj("WreckedCar", [mr(0, [1.9, 1.3, 4.2], "#606060", center=[0, 1.8, 0])], [
-            obj("Dents", [mr(1, [1.2, 0.6, 1.2], "#404040", center=[0.4, 2.3, 1.0])])], active=False),
-        obj("Logs", None, [obj("Log%d" % i, [mr(3, [0.7, 9.0, 0.7], "#7a5030")],
-                               pos=[-0.8 + 0.8 * (i % 3), 1.5 + 0.7 * (i // 3), 0], rot=[90, 0, 0]) for i in range(6)], active=False),
-        obj("WoodenBoxes", None, [crate("Box%d" % i, [1.2, 1.0, 1.6], "#a07840", 1.6) for i in range(5)], active=False),
-        obj("DummyCars", None, [obj("Car%d" % i, [mr(0, [1.8, 1.4, 4.0], c, center=[0, 2.0 + 1.5 * i, 2.5 - 5 * i])])
-                                for i, c in enumerate(["#c0c0d0", "#3060a0"])], active=False),
+        obj("Container", [dress.model("cargo_container")], pos=[0, 2.15, 0], active=False),
+        obj("VegetableBoxes", None, [crate("Box%d" % i, "cargo_vegetable_box", i, 1.25) for i in range(6)], active=False),
+        obj("WreckedCar", [dress.model("wreck_body", "#6a6e74")], [
+            obj("Dents", [dress.model("wreck_dents")])], pos=[0, 0.95, 0], rot=[0, 8, 3], active=False),
+        obj("Logs", None, [obj("Log%d" % i, [dress.model("cargo_log")],
+                               pos=[-0.8 + 0.8 * (i % 3), 1.25 + 0.66 * (i // 3), 0], rot=[90, 0, 0]) for i in range(6)], active=False),
+        obj("WoodenBoxes", None, [crate("Box%d" % i, "cargo_wooden_box", i, 1.35) for i in range(5)], active=False),
+        obj("DummyCars", [dress.model("carrier_deck")], [
+            obj("Car%d" % i, [dress.model("car_body", c)], pos=[0, 0.95 + 1.95 * i, 2.4 - 4.8 * i], rot=[0, 0, 0])
+            for i, c in enumerate(["#c0c0d0", "#3060a0"])], active=False),
     ])
 
 
@@ -105,7 +104,7 @@ def side_boards(color):
 
 
 def trailer_object(truck_name, name="Trailer", mass=6000, deck="#50545c", boards=None, active=True):
-    kids = [wheel(n, x, z, a, 0.5) for n, x, z, a in [
+    kids = [wheel(n, x, z, a, 0.5, "wheel_trailer") for n, x, z, a in [
         ("WheelL1", -1.1, -3.4, 1), ("WheelR1", 1.1, -3.4, 1), ("WheelL2", -1.1, -4.6, 2), ("WheelR2", 1.1, -4.6, 2)]]
     c = cargo()
     if boards:
@@ -117,32 +116,31 @@ def trailer_object(truck_name, name="Trailer", mass=6000, deck="#50545c", boards
                             "_wreckedCar": "Cargo/WreckedCar", "_logs": "Cargo/Logs",
                             "_woodenBoxes": "Cargo/WoodenBoxes", "_dummyCars": "Cargo/DummyCars"}},
     ], [
-        obj("Body", [box([2.5, 1.2, 10.0], center=[0, 0.4, 0]), mr(0, [2.5, 0.5, 10.0], deck, center=[0, 0.6, 0])]),
+        obj("Body", [box([2.5, 1.2, 10.0], center=[0, 0.4, 0]), dress.model("trailer_flatbed", deck)]),
         c,
     ] + kids, pos=[0, 0, -6.9], active=active)
 
 
 def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, manager=None, length=4.4, height=1.4,
               engine_running=False):
-    wheels = [wheel(n, x, z, a, 0.35) for n, x, z, a in [
+    wheels = [wheel(n, x, z, a, 0.35, "wheel_car") for n, x, z, a in [
         ("WheelFL", -0.85, 1.4, 0), ("WheelFR", 0.85, 1.4, 0), ("WheelRL", -0.85, -1.4, 1), ("WheelRR", 0.85, -1.4, 1)]]
     half = length / 2
     # The body's underside stays 0.3 m below the axles, well clear of the road.
     mid = height / 2 - 0.3
     return obj(name, player_behaviours(mass, max_speed, manager, engine_running) + (extra or []), [
         obj("Body", [box([1.9, height, length], center=[0, mid, 0]),
-                     mr(0, [1.9, height * 0.6, length], color, center=[0, mid - height * 0.2, 0])]),
-        obj("Roof", [mr(0, [1.7, height * 0.5, length * 0.5], color, center=[0, height * 0.6, -0.2])]),
-        lamps(half, 0.8, 0.5),
+                     dress.model("van_body" if height > 2 else "car_body", color)]),
+        lamps(half + 0.02, 0.65, 0.33),
         mirrors.cameras(1.05, height * 0.5, half * 0.3),
     ] + wheels + (children or []), tag="Player")
 
 
-def siren(spacing, y, z):
+def siren(spacing, y, z, size=0.3):
     """The light bar: a blue and a red lamp that take turns, and the siren's sound."""
     return obj("Siren", [{"AudioSource": {"playOnAwake": False, "loop": True, "clip": "siren", "volume": 0.5}}], [
-        obj("Blue", [mr(1, [0.3, 0.3, 0.3], "#3050ff", emissive=True)], pos=[-spacing / 2, 0, 0]),
-        obj("Red", [mr(1, [0.3, 0.3, 0.3], "#ff2020", emissive=True)], pos=[spacing / 2, 0, 0], active=False),
+        obj("Blue", [mr(1, [size, 0.2, size], "#3050ff", emissive=True)], pos=[-spacing / 2, 0, 0]),
+        obj("Red", [mr(1, [size, 0.2, size], "#ff2020", emissive=True)], pos=[spacing / 2, 0, 0], active=False),
     ], pos=[0, y, z])
 
 
@@ -158,19 +156,15 @@ def special_vehicles():
     lifter_cam = obj("LifterCam", [{"Camera": {"fieldOfView": 55}}], active=False, pos=[6, 5, 8], rot=[25, -130, 0])
     return {
         "ContainerLifter": truck_object("ContainerLifter", "#f0b020", 12000, 60,
-                                        children=[obj("Mast", [mr(0, [0.4, 5.0, 0.4], "#505050", center=[0, 2.5, 4.6])]),
+                                        children=[obj("Mast", [dress.model("lifter_mast")]),
                                                   lifter_hook, lifter_cam],
                                         manager={"containerLifter": True, "_frontHook": "FrontHook", "_lifterCam": "LifterCam"}),
-        "FireTruck": truck_object("FireTruck", "#d02020", 11000, 100,
-                                  extra=[siren_lights()],
-                                  children=[obj("Ladder", [mr(0, [0.8, 0.3, 6.0], "#c0c0c0", center=[0, 3.0, -0.5])]),
-                                            siren(0.5, 3.0, 2.4)]),
-        "Ambulance": small_car("Ambulance", "#f0f0f0", 3000, 120, length=5.6, height=2.2,
-                               extra=[siren_lights()],
-                               children=[obj("Cross", [mr(0, [0.1, 0.8, 0.8], "#e02020", center=[1.0, 1.2, 0])]),
-                                         siren(0.4, 1.9, 2.0)]),
+        "FireTruck": truck_object("FireTruck", "#d02020", 11000, 100, extra=[siren_lights()],
+                                  children=[obj("Ladder", [dress.model("fire_equipment")]), siren(0.5, 3.6, 2.6)]),
+        "Ambulance": small_car("Ambulance", "#f0f0f0", 3000, 120, length=5.6, height=2.2, extra=[siren_lights()],
+                               children=[obj("Cross", [dress.model("ambulance_body")]), siren(0.4, 2.1, 0.9, 0.25)]),
         "FoodVan": small_car("FoodVan", "#f0a040", 3200, 100, length=5.8, height=2.4,
-                             children=[obj("Hatch", [mr(0, [0.1, 1.0, 2.4], "#303030", center=[1.0, 1.3, -0.6])])]),
+                             children=[obj("Hatch", [dress.model("foodvan_body")])]),
         "SedanCar01": small_car("SedanCar01", "#3a70c0"),
         # Handed over mid-level, with the player already driving: its engine runs.
         "SedanCar02": small_car("SedanCar02", "#c03a3a", engine_running=True),
@@ -178,8 +172,8 @@ def special_vehicles():
 
 
 def generate():
-    for name, color, mass, speed in TRUCKS:
-        write("templates/%s.json" % name, truck_object(name, color, mass, speed), """A truck for the levels without a trailer: chassis, cab, six wheels on
+    for style, (name, color, mass, speed) in enumerate(TRUCKS):
+        write("templates/%s.json" % name, truck_object(name, color, mass, speed, style=style), """A truck for the levels without a trailer: chassis, cab, six wheels on
 ray-cast suspension, its lamps, and the behaviours every player vehicle
 carries (checkpoint pickups, fail volumes, lights).""")
         # Every garage trailer waits hitched and switched off; the trailer
@@ -187,7 +181,7 @@ carries (checkpoint pickups, fail volumes, lights).""")
         trailers = [trailer_object(name, n, m, deck, boards, active=False) for n, m, deck, boards in GARAGE_TRAILERS]
         t = obj("%sTrailer" % name, [{"TrailerSelection": {
             "Trailers": [n for n, _, _, _ in GARAGE_TRAILERS], "cargoTrailer": "Trailer", "carTransporter": "Trailer"}}],
-            [truck_object("Truck", color, mass, speed)] + trailers)
+            [truck_object("Truck", color, mass, speed, style=style)] + trailers)
         write("templates/%sTrailer.json" % name, t, """The same truck with the garage's trailers hitched to its fifth wheel,
 all switched off until the trailer selection shows the chosen one. Each
 trailer carries every level's cargo, hidden; its luggage handler shows the

@@ -6,8 +6,10 @@ Coordinates: x east, z north, y up; trucks drive on the right.
 """
 import heapq
 import math
+import sys
 
 from lib import obj, mr, box, write
+from art import citydress, city as art_city
 
 XS = [-400, -200, 0, 200, 400]   # north-south roads
 ZS = [0, 200, 400, 600]          # east-west roads
@@ -34,6 +36,14 @@ SITES = {
     "RailwayYard":   dict(seg=((400, 400), (400, 600)), at=100, side=+1, width=70, depth=55, color="#58524c"),
     "Airfield":      dict(seg=((-400, 0), (-200, 0)), at=100, side=+1, width=80, depth=70, color="#56605a"),
 }
+
+# Sites another map of this city adds beside the career's own (same fields).
+# The career's blocks do not make room for them; that map clears its own.
+EXTRA_SITES = {}
+
+
+def _spec(name):
+    return SITES[name] if name in SITES else EXTRA_SITES[name]
 
 
 def _sub(a, b): return (a[0] - b[0], a[1] - b[1])
@@ -78,7 +88,7 @@ def segments():
 
 def site(name):
     """A site's road gate, lot centre and facing into the lot: (gate, lot, inward)."""
-    s = SITES[name]
+    s = _spec(name)
     a, b = s["seg"]
     d = _unit(_sub(b, a))
     gate = _add(a, _mul(d, s["at"]))
@@ -238,7 +248,7 @@ def _road_objects():
 
 
 def _lot_rect(name):
-    s = SITES[name]
+    s = _spec(name)
     _, lot, inward = site(name)
     w, d = s["width"], s["depth"] + 4
     if abs(inward[0]) > 0.5:
@@ -265,9 +275,8 @@ def _overlaps(c1, s1, c2, s2, margin=4):
 
 
 def _buildings():
-    lots = [_lot_rect(n) for n in SITES]
+    lots = [_lot_rect(n) for n in SITES] + citydress.site_zones(sys.modules[__name__])
     out = []
-    colours = ["#8a8f99", "#9a8a7a", "#7a8a9a", "#a09080", "#6f7a88", "#8c7c6c"]
     k = 0
     for i in range(len(XS) + 1):
         for j in range(len(ZS) + 1):
@@ -283,9 +292,7 @@ def _buildings():
                     h = 10 + (k * 13) % 26
                     k += 1
                     if any(_overlaps(c, size, lc, ls) for lc, ls in lots): continue
-                    out.append(obj("B%03d" % k, [box([size[0], h, size[1]], center=[0, h / 2, 0]),
-                                                 mr(0, [size[0], h, size[1]], colours[k % len(colours)], center=[0, h / 2, 0])],
-                                   pos=pos3(c)))
+                    out.append(art_city.building("B%03d" % k, pos3(c), size, h, k))
     return out
 
 
@@ -332,7 +339,7 @@ def scene():
         obj("Sites", None, _site_objects()),
         obj("Buildings", None, _buildings()),
         _traffic(),
-    ]}
+    ] + citydress.dress(sys.modules[__name__], (-700, -300), (700, 900))}
 
 
 WORLD_MIN = [-560, -160]

@@ -6,6 +6,7 @@ import math
 from lib import *
 from career import vehicles, world
 from career.common import checkpoints_along, destination, level_parts
+from art import dress, vehicles as art_vehicles
 
 NUMBER = 1
 TIME = 300
@@ -49,12 +50,13 @@ WHEELS = [("WheelFL", -1.1, 2.6), ("WheelFR", 1.1, 2.6), ("WheelRL1", -1.1, -1.6
 
 
 def _parked_truck():
-    cabs = [obj("Cab%d" % i, [mr(0, [2.5, 2.0, 2.4], t[1], center=[0, 1.9, 2.4])], active=i == 0)
+    cabs = [obj("Cab%d" % i, [dress.model(art_vehicles.TRACTORS[i], t[1])], active=i == 0)
             for i, t in enumerate(vehicles.TRUCKS)]
-    wheels = [obj(n, None, [obj("Tyre", [mr(3, [TYRE_RADIUS * 2, 0.4, TYRE_RADIUS * 2], "#202020")], rot=[0, 0, 90])],
+    # The tyre's model lies along x already: a child undoes the turn the roll keys carry.
+    wheels = [obj(n, None, [obj("Tyre", None, [obj("Look", [dress.model("wheel_truck")], rot=[0, 0, -90])], rot=[0, 0, 90])],
                   pos=[x, -0.1, z]) for n, x, z in WHEELS]
     return obj("Truck", [{"Animator": {"controller": "Level01Tyres"}}, {"RotateTyre": {}}], [
-        obj("Chassis", [mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 0.3, 0])]),
+        obj("Chassis"),
         obj("Cabs", None, cabs),
     ] + wheels, pos=[0, 1.0, -BACK_FROM], rot=[0, 180, 0])
 

@@ -6,6 +6,7 @@ the excavator drives up, lifts the logs, backs away and lowers them on the
 ground. The stage stays hidden until the panel opens (the panel's timeline
 shows it), so the site is empty in every other level."""
 from lib import *
+from art import dress
 from career import world
 
 SITE = "Construction"
@@ -70,25 +71,20 @@ def _logs():
 
 def _truck():
     return obj("Truck", None, [
-        obj("Cab", [mr(0, [2.5, 2.0, 2.4], "#8a5a2a", center=[0, 2.6, 2.4])]),
-        obj("Chassis", [mr(0, [2.5, 1.0, 7.5], "#3a3a3a", center=[0, 1.2, 0])]),
-        obj("Bed", [mr(0, [2.5, 0.5, 10.0], "#50545c", center=[0, 1.6, BED_Z])]),
-    ] + [obj("Wheel%d" % i, [mr(3, [1.1, 0.4, 1.1], "#202020")], pos=[x, 0.55, z], rot=[0, 0, 90])
+        obj("Cab", [dress.model("truck_tractor", "#8a5a2a")], pos=[0, 0.95, 0]),
+        obj("Chassis"),
+        obj("Bed", [dress.model("trailer_flatbed")], pos=[0, 1.6 - 0.595, BED_Z]),
+    ] + [obj("Wheel%d" % i, [dress.model("wheel_truck")], pos=[x, 0.55, z])
          for i, (x, z) in enumerate([(-1.1, 2.6), (1.1, 2.6), (-1.1, -2.2), (1.1, -2.2),
                                      (-1.1, BED_Z - 3.5), (1.1, BED_Z - 3.5)])])
 
 
 def _excavator():
     return obj("Excavator", None, [
-        obj("Tracks", [mr(0, [3.2, 0.9, 4.4], "#2a2a2a", center=[0, 0.45, 0])]),
-        obj("Upper", None, [
-            obj("Body", [mr(0, [2.8, 1.6, 3.0], "#e0b020", center=[0.4, 1.8, 0])]),
-            obj("Cab", [mr(0, [1.2, 1.4, 1.4], "#303840", center=[-0.6, 3.2, 0.6])]),
+        obj("Tracks", [dress.model("excavator_tracks")]),
+        obj("Upper", [dress.model("excavator_upper")], [
             # Pivots at the body's front edge, reaching towards the trailer.
-            obj("Boom", None, [
-                obj("Arm", [mr(0, [4.2, 0.5, 0.6], "#e0b020", center=[-2.1, 0, 0])]),
-                obj("Grapple", [mr(0, [0.8, 0.9, 1.6], "#505050", center=[-4.3, -0.4, 0])]),
-            ], pos=[-1.0, 2.4, 0], rot=BOOM_DOWN),
+            obj("Boom", [dress.model("excavator_boom")], pos=[-1.0, 2.4, 0], rot=BOOM_DOWN),
         ]),
     ], pos=[FAR_X, 0, BED_Z])
 

@@ -6,6 +6,7 @@ grows along its curve as the slider moves, then the water jet plays while
 the button is held and the three fires die down. The stage stays hidden
 until the panel opens (the panel's timeline shows it)."""
 from lib import *
+from art import dress
 from career import world
 
 SITE = "Fire"
@@ -55,12 +56,12 @@ def fire(name, pos):
 def _truck():
     return obj("Truck", None, [
         obj("Chassis", [mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 1.3, 0])]),
-        obj("Cab", [mr(0, [2.5, 2.0, 2.4], "#d02020", center=[0, 2.6, 2.4])]),
+        obj("Cab", [dress.model("truck_tractor", "#d02020")], pos=[0, 0.95, 0]),
         obj("Tank", [mr(0, [2.5, 1.6, 4.6], "#d02020", center=[0, 2.5, -1.4])]),
         obj("Ladder", [mr(0, [0.8, 0.3, 6.0], "#c0c0c0", center=[0, 3.5, -0.5])]),
         obj("Reel", [mr(3, [1.2, 0.5, 1.2], "#c0c040")], pos=[1.4, 1.7, -1.0], rot=[0, 0, 90]),
         obj("Siren", [mr(1, [0.4, 0.3, 0.4], "#3050ff", emissive=True)], pos=[0, 3.9, 2.4]),
-    ] + [obj("Wheel%d" % i, [mr(3, [1.1, 0.4, 1.1], "#202020")], pos=[x, 0.55, z], rot=[0, 0, 90])
+    ] + [obj("Wheel%d" % i, [dress.model("wheel_truck")], pos=[x, 0.55, z])
          for i, (x, z) in enumerate([(-1.1, 2.6), (1.1, 2.6), (-1.1, -1.6), (1.1, -1.6), (-1.1, -2.9), (1.1, -2.9)])])
 
 

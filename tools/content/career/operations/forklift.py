@@ -13,6 +13,7 @@ and scrubs the stage's animation, one state per swipe."""
 import math
 
 from lib import *
+from art import dress
 from career import world
 
 PANEL = "/HUD/ForkliftPanel"
@@ -125,41 +126,29 @@ def animations():
 # ---------------------------------------------------------------- the stages
 
 def _wheel(name, x, y, z, r, color="#202020"):
-    return obj(name, [mr(3, [0.3, r * 2, r * 2], color)], pos=_v(x, y, z))
+    big = r >= 0.5
+    k = round(r / (0.55 if big else 0.35), 3)
+    return obj(name, [dress.model("wheel_truck" if big else "wheel_car")], pos=_v(x, y, z), scale=[1, k, k])
 
 
 def forklift(color="#f0b020"):
     """A counterbalance forklift facing along its +z, origin on the ground."""
     return obj("Forklift", None, [
-        obj("Body", [mr(0, [1.3, 1.1, 2.2], color, center=[0, 0.85, -0.4])]),
-        obj("Counterweight", [mr(0, [1.3, 0.9, 0.5], "#404040", center=[0, 0.85, -1.55])]),
-        obj("Seat", [mr(0, [0.6, 0.5, 0.6], "#202020", center=[0, 1.65, -0.6])]),
-        obj("Guard", [mr(0, [1.2, 0.08, 1.5], "#303030", center=[0, 2.35, -0.4])], [
-            obj("PostFL", [mr(0, [0.08, 0.95, 0.08], "#303030", center=[-0.55, -0.5, 0.65])]),
-            obj("PostFR", [mr(0, [0.08, 0.95, 0.08], "#303030", center=[0.55, -0.5, 0.65])]),
-            obj("PostRL", [mr(0, [0.08, 0.95, 0.08], "#303030", center=[-0.55, -0.5, -0.65])]),
-            obj("PostRR", [mr(0, [0.08, 0.95, 0.08], "#303030", center=[0.55, -0.5, -0.65])])]),
-        obj("Mast", None, [
-            obj("RailL", [mr(0, [0.12, 3.4, 0.12], "#505050", center=[-0.45, 1.7, 0])]),
-            obj("RailR", [mr(0, [0.12, 3.4, 0.12], "#505050", center=[0.45, 1.7, 0])]),
-            obj("Carriage", None, [
-                obj("Plate", [mr(0, [1.1, 0.5, 0.08], "#606060", center=[0, 0.25, 0.1])]),
-                obj("TineL", [mr(0, [0.12, 0.06, 1.8], "#707070", center=[-0.35, 0, 1.0])]),
-                obj("TineR", [mr(0, [0.12, 0.06, 1.8], "#707070", center=[0.35, 0, 1.0])]),
-            ], pos=_carriage(FORK_REST)),
+        obj("Body", [dress.model("forklift_body")]),
+        obj("Mast", [dress.model("forklift_mast")], [
+            obj("Carriage", [dress.model("forklift_carriage")], pos=_carriage(FORK_REST)),
         ], pos=[0, 0, 0.8]),
         _wheel("WheelFL", -0.62, 0.35, 0.5, 0.35), _wheel("WheelFR", 0.62, 0.35, 0.5, 0.35),
         _wheel("WheelRL", -0.62, 0.3, -1.2, 0.3), _wheel("WheelRR", 0.62, 0.3, -1.2, 0.3),
-        obj("Beacon", [mr(1, [0.2, 0.2, 0.2], "#ffa000", emissive=True)], pos=[0, 2.45, -0.9]),
     ], pos=_fork(FAR_X), rot=[0, -90, 0])
 
 
 def stand_in_truck(cab="#8a8f99"):
     """The parked truck and its trailer, as the player left them."""
     return obj("Truck", None, [
-        obj("Cab", [mr(0, [2.5, 2.0, 2.4], cab, center=[0, 2.6, 2.4])]),
-        obj("Chassis", [mr(0, [2.5, 1.0, 7.5], "#3a3a3a", center=[0, 1.2, 0])]),
-        obj("Bed", [mr(0, [2.5, 0.5, 10.0], "#50545c", center=[0, BED_TOP - 0.25, BED_Z])]),
+        obj("Cab", [dress.model("truck_tractor", cab)], pos=[0, 0.95, 0]),
+        obj("Chassis"),
+        obj("Bed", [dress.model("trailer_flatbed")], pos=[0, BED_TOP - 0.25 - 0.595, BED_Z]),
     ] + [_wheel("Wheel%d" % i, x, 0.55, z, 0.55) for i, (x, z) in enumerate(
         [(-1.1, 2.6), (1.1, 2.6), (-1.1, -2.2), (1.1, -2.2), (-1.1, BED_Z - 3.5), (1.1, BED_Z - 3.5),
          (-1.1, BED_Z - 4.7), (1.1, BED_Z - 4.7)])])

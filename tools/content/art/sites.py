@@ -1,0 +1,152 @@
+"""The sites' own look, placed in each lot: warehouses with loading bays, the
+port's cranes, water and stacked containers, the refinery's tanks, the
+airfield's hangar and plane, and a small office with a fence elsewhere."""
+import math
+
+from art.model import Model, PLAIN, WINDOW, GLOW
+from art.dress import model
+from lib import obj, box
+
+GLASS = "#2b3c50"
+
+
+def site_models():
+    wh = Model("site_warehouse")
+    wh.box([34, 9, 20], [0, 4.5, 0], "#9aa0a8")
+    wh.wedge([34, 2.5, 10], [0, 10.25, 5], "#5a6068", rot=[0, 0, 0])
+    wh.wedge([34, 2.5, 10], [0, 10.25, -5], "#5a6068", rot=[0, 180, 0])
+    for i in range(5):
+        x = -13.6 + i * 6.8
+        wh.box([4.2, 4.6, 0.1], [x, 2.5, -10.05], "#6c7076")  # roller doors
+        for y in range(6):
+            wh.box([4.2, 0.05, 0.12], [x, 0.5 + y * 0.75, -10.1], "#50545a")
+        wh.box([4.8, 0.3, 1.6], [x, 5.2, -10.7], "#3a3e44")  # canopy
+        wh.box([4.6, 1.1, 1.8], [x, 0.55, -10.9], "#4a4c50")  # dock
+        wh.box([0.5, 0.3, 0.3], [x - 2.2, 1.3, -11.8], "#202020")
+    wh.box([34.2, 0.6, 20.2], [0, 8.7, 0], "#c8501e")
+    wh.box([10, 1.6, 0.1], [0, 7.6, -10.1], "#f4f4f4")
+    wh.box([9.4, 1.0, 0.12], [0, 7.6, -10.12], "#c8501e")
+    for z in (-6, 0, 6):
+        wh.box([0.06, 1.0, 3.0], [17.03, 6.5, z], GLASS, WINDOW)
+        wh.box([0.06, 1.0, 3.0], [-17.03, 6.5, z], GLASS, WINDOW)
+    crane = Model("port_crane")
+    for x in (-6, 6):
+        for z in (-4, 4):
+            crane.box([0.8, 22, 0.8], [x, 11, z], "#d0a020")
+    crane.box([13, 1.6, 1.6], [0, 21, -4], "#d0a020")
+    crane.box([13, 1.6, 1.6], [0, 21, 4], "#d0a020")
+    crane.box([2.5, 2.0, 48], [0, 23, 10], "#d0a020")
+    crane.box([4, 3, 4], [0, 21, 0], "#f0f0f0")
+    crane.box([3.4, 1.6, 3.4], [0, 18.5, 14], "#303030")
+    crane.box([0.1, 4.5, 0.1], [0, 20.6, 14], "#202020")
+    crane.box([3.0, 0.5, 10], [0, 16, 14], "#404448")
+    for x in (-6, 6):
+        crane.box([1.6, 1.0, 10], [x, 0.5, 0], "#404448")
+    tank = Model("refinery_tank")
+    tank.cyl(8, 12, [0, 6, 0], "#e4e6e8", segments=20)
+    tank.cyl(8.1, 0.6, [0, 12.1, 0], "#b8bcc2", segments=20)
+    tank.cyl(8.05, 1.0, [0, 4, 0], "#2c6cc8", segments=20)
+    for i in range(8):
+        a = i * math.pi / 4
+        tank.box([0.3, 12, 0.3], [math.cos(a) * 8.05, 6, math.sin(a) * 8.05], "#c0c4ca")
+    tank.box([1.0, 12.4, 1.0], [8.6, 6.2, 0], "#8a8e94")
+    tank.lamp([0, 13.5, 0], "#ffe0b0", 20)
+    pipes = Model("refinery_pipes")
+    for y in (1.2, 2.0):
+        pipes.cyl(0.35, 40, [0, y, 0], "#a0a4aa", axis="x", segments=8)
+    for x in range(-18, 20, 6):
+        pipes.box([0.3, 2.4, 0.3], [x, 1.2, 0], "#505458")
+    pipes.cyl(1.4, 28, [20, 14, 10], "#c0c4ca", segments=10)
+    pipes.cyl(0.8, 3, [20, 29, 10], "#d02020", segments=10)
+    hangar = Model("airfield_hangar")
+    hangar.cyl(18, 44, [0, 0, 0], "#a8b0b8", axis="z", segments=18)
+    hangar.box([40, 18, 1], [0, 9, -22], "#8a929a")
+    hangar.box([30, 14, 0.5], [0, 7, -22.4], "#5a6068")
+    hangar.box([36, 2, 0.2], [0, 19, -22.2], "#2060c0")
+    hangar.box([60, 40, 0.2], [0, -9.2, 0], "#a8b0b8")
+    tower = Model("airfield_tower")
+    tower.cyl(2.0, 18, [0, 9, 0], "#d8d8d4", segments=12)
+    tower.cyl(4.0, 3.5, [0, 19.5, 0], GLASS, look=WINDOW, segments=12)
+    tower.cyl(4.4, 0.5, [0, 21.5, 0], "#404448", segments=12)
+    tower.box([0.2, 3, 0.2], [0, 23.5, 0], "#404448")
+    tower.box([0.5, 0.5, 0.5], [0, 25, 0], "#ff2020", GLOW)
+    office = Model("site_office")
+    office.box([12, 4.2, 7], [0, 2.1, 0], "#e0dcd2")
+    office.box([12.4, 0.3, 7.4], [0, 4.35, 0], "#4a4c52")
+    for x in (-3.6, 0, 3.6):
+        office.box([2.4, 1.3, 0.06], [x, 2.4, -3.53], GLASS, WINDOW)
+    office.box([1.2, 2.3, 0.08], [5, 1.15, -3.53], "#4a3a2c")
+    office.box([6, 1.2, 0.2], [0, 5.2, -3.4], "#2c6cc8")
+    water = Model("port_water")
+    water.box([80, 1.0, 140], [0, -1.2, 0], "#22507a")
+    water.box([82, 1.6, 2.0], [0, -0.2, 70], "#707070")
+    for i in range(12):
+        water.box([1.0, 1.0, 1.0], [-39.5, 0.0, -66 + i * 12], "#303030")  # bollards on the quay
+    return wh, crane, tank
+
+
+def _yaw(inward):
+    return math.degrees(math.atan2(inward[0], inward[1]))
+
+
+def _place(lot, inward, along, across):
+    """A point `across` metres further into the lot and `along` to the right."""
+    right = (inward[1], -inward[0])
+    return (lot[0] + inward[0] * across + right[0] * along, lot[1] + inward[1] * across + right[1] * along)
+
+
+def dress_site(name, lot, inward, width, depth):
+    """The models a site shows, placed around the lot's middle and back so its
+    working area stays clear: (list of objects)."""
+    yaw = _yaw(inward)
+    out = []
+
+    def put(look, along, across, turn=0, collider=None, static=False):
+        p = _place(lot, inward, along, across)
+        comps = [model(look)]
+        if collider: comps.insert(0, box(collider[0], center=collider[1]))
+        out.append(obj(look.title().replace("_", "") + str(len(out)), comps,
+                       pos=[round(p[0], 2), 0, round(p[1], 2)], rot=[0, round(yaw + turn, 1), 0]))
+
+    back = depth / 2 + 18
+    if name == "Warehouse":
+        put("site_warehouse", 0, back, 180, ([34, 9, 20], [0, 4.5, 0]))
+    elif name == "Port":
+        put("port_water", 0, depth / 2 + 42, 0)
+        put("port_crane", -12, depth / 2 + 6, 0)
+        put("port_crane", 14, depth / 2 + 6, 0)
+        cols = ["port_container_blue", "port_container_green", "port_container_yellow", "cargo_container"]
+        places = []
+        for i in range(4):
+            for k in range(2):
+                places.append((-width / 2 - 6, 1.3 + k * 2.6, -18 + i * 12, 0))
+        for i, p in enumerate(places):
+            q = _place(lot, inward, p[0], p[2])
+            out.append(obj("Stack%d" % i, [model(cols[i % 4])], pos=[round(q[0], 2), p[1], round(q[1], 2)],
+                           rot=[0, round(yaw, 1), 0]))
+    elif name == "Refinery":
+        for i, along in enumerate((-22, 0, 22)):
+            put("refinery_tank", along, back + 4, 0, ([16, 12, 16], [0, 6, 0]))
+        put("refinery_pipes", 0, depth / 2 - 4, 0)
+    elif name == "Airfield":
+        put("airfield_hangar", -14, back + 14, 180, ([36, 18, 44], [0, 9, 0]))
+        put("airfield_tower", 30, back, 0, ([4, 20, 4], [0, 10, 0]))
+        put("airplane", 18, depth / 2 - 14, 200)
+    else:
+        put("site_office", width / 2 - 8, depth / 2 - 2, 180, ([12, 4.2, 7], [0, 2.1, 0]))
+    return out
+
+
+def site_fence(name, lot, inward, width, depth, gate_width=16):
+    """Fence panels down both sides of a lot: the road side stays open for the
+    gate, the back for the site's own buildings."""
+    yaw = _yaw(inward)
+    places = []
+    for side in (-1, 1):
+        for i in range(int(depth / 4)):
+            places.append((side * (width / 2 + 1), -depth / 2 + 2 + i * 4, 90))
+    inst = []
+    for along, across, turn in places:
+        p = _place(lot, inward, along, across)
+        inst.append((p[0], 0, p[1], yaw + turn))
+    return obj(name + "Fence", [model("fence_panel", instances=inst, static=True)])
