@@ -8,7 +8,7 @@ MIRRORS = "/SideMirrors:SideMirrorController"
 # The views on the 1920 x 1080 screen: centre and size, and the camera's
 # rect (from the bottom left, 0..1) that matches them.
 VIEW_SIZE = (320, 180)
-VIEWS = {"Left": (-420, 300), "Right": (420, 300)}
+VIEWS = {"Left": (-420, 220), "Right": (420, 220)}
 
 
 def _rect(centre):
@@ -39,11 +39,18 @@ def _frame(side):
                [obj(n, [rt(p, s), img("#202020", ray=False)]) for n, p, s in strips], active=False)
 
 
+def icon():
+    """The lamp along a button's foot that a controller colours: white off, lit when on."""
+    return look("Icon", "#ffffff", True, size=(90, 10), pos=(0, -34))
+
+
 def controls():
     """The two mirror buttons and the two views, for the driving controls."""
     return [
-        button("LeftMirrorButton", (-500, 460), (110, 90), "|<", [[MIRRORS, "LeftMirrorBtnPressed"]], "#ffffff"),
-        button("RightMirrorButton", (500, 460), (110, 90), ">|", [[MIRRORS, "RightMirrorBtnPressed"]], "#ffffff"),
+        button("LeftMirrorButton", (-500, 460), (110, 90), "|<", [[MIRRORS, "LeftMirrorBtnPressed"]], "#303848",
+               children=[icon()]),
+        button("RightMirrorButton", (500, 460), (110, 90), ">|", [[MIRRORS, "RightMirrorBtnPressed"]], "#303848",
+               children=[icon()]),
         _frame("Left"), _frame("Right"),
     ]
 
@@ -51,5 +58,5 @@ def controls():
 def scene():
     return [obj("SideMirrors", [{"SideMirrorController": {
         "leftMirror": H + "LeftMirror", "rightMirror": H + "RightMirror",
-        "leftMirrorIcon": H + "LeftMirrorButton", "rightMirrorIcon": H + "RightMirrorButton",
+        "leftMirrorIcon": H + "LeftMirrorButton/Icon", "rightMirrorIcon": H + "RightMirrorButton/Icon",
         "pressColor": "#ffa000"}}])]

@@ -53,10 +53,11 @@ controller = panel("Controller", [
         touch("Steering", "Right", (120, 0), (200, 200), ">"),
         obj("SteeringWheel", [rt((0, 50), (320, 320)), img("#20202080"), {"CanvasGroup": {}}], active=False)]),
     button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
-    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848"),
-    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848"),
-    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848"),
-    button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848"),
+    # The lights' buttons each carry the lamp the lights controller colours.
+    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848", children=[mirrors.icon()]),
+    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848", children=[mirrors.icon()]),
+    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848", children=[mirrors.icon()]),
+    button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848", children=[mirrors.icon()]),
     button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
     button("Radio", (680, 460), (110, 90), "Radio", [gc("playSound", 4)], "#303848"),
     button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
@@ -114,7 +115,7 @@ pause = panel("Pause", [
     button("Restart", (0, -400), (340, 120), "Restart", [gc("pauseElements", 1)], "#384458"),
     button("Menu", (-420, -400), (340, 120), "Menu", [gc("pauseElements", 0)], "#5a5a66"),
 ], active=False, color="#0c1420e0")
-BANNER_SHOWN = [0, -60]
+BANNER_SHOWN = [0, -140]
 BANNER_HIDDEN = [0, 200]
 def hud(extra):
   return obj("HUD", [{"Canvas": {"referenceResolution": [1920, 1080]}}], [
@@ -180,8 +181,8 @@ BASE_FIELDS = {
     "soundSlider": H + "Pause/Pages/Page0/SoundSlider", "musicSlider": H + "Pause/Pages/Page0/MusicSlider",
     "buttonsSelected": H + "Pause/Pages/Page1/Buttons/Selected", "steeringSelected": H + "Pause/Pages/Page1/Steering/Selected",
     "tiltSelected": H + "Pause/Pages/Page1/Tilt/Selected",
-    "leftIndicator": H + "Controller/LeftInd", "rightIndicator": H + "Controller/RightInd",
-    "headlightIcon": H + "Controller/HeadLights", "doubleIndicatorIcon": H + "Controller/Hazard",
+    "leftIndicator": H + "Controller/LeftInd/Icon", "rightIndicator": H + "Controller/RightInd/Icon",
+    "headlightIcon": H + "Controller/HeadLights/Icon", "doubleIndicatorIcon": H + "Controller/Hazard/Icon",
     "btnPressedColor": "#ffa000", "gamePlayMusic": "/Music",
 }
 
