@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libglm-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
+  # The desktop's icons and labels; without them it falls back to words and ImGui's font.
+  fonts-materialdesignicons-webfont fonts-dejavu-core
 )
 
 missing=()

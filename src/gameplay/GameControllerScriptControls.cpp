@@ -1,5 +1,5 @@
-// Input choice, engine, lights buttons, camera blends, cut-scene skip, obstacle
-// mode, the reverse-parking finale and walking on foot.
+// The career's hooks into the shared controls, cut-scene skip, obstacle mode,
+// the reverse-parking finale and walking on foot.
 #include <string>
 
 #include "boot/SaveKeys.h"
@@ -23,147 +23,32 @@ namespace lh {
 
 namespace {
 
-LightController* lights(const GameControllerScript& gc) {
-  LightController* lc = LightController::instance.get();
-  if (!lc) Log::error(gc.gameObject().path() + " (GameControllerScript): the truck has no light controller running");
-  return lc;
-}
-
-GameObject* startingCutScene() {
+GameObject* levelStartingCutScene() {
   const CutscenesHandler* cutscenes = CutscenesHandler::instance.get();
   return cutscenes ? cutscenes->currentStarting.get() : nullptr;
 }
 
 }  // namespace
 
-bool GameControllerScript::steeringChosen() const {
-  return engine().save().get(keys::Control) == keys::kSteering;
-}
+GameObject* GameControllerScript::startingCutScene() { return levelStartingCutScene(); }
 
-void GameControllerScript::applyControlChoice() {
-  // Any other text, the empty one included, drives with the buttons and is not stored.
-  InputType choice = InputType::TouchButtons;
-  if (typeOfControl == keys::kButtons || typeOfControl == keys::kSteering || typeOfControl == keys::kTilt) {
-    engine().save().set(keys::Control, typeOfControl);
-    if (typeOfControl == keys::kSteering) choice = InputType::SteeringWheel;
-    if (typeOfControl == keys::kTilt) choice = InputType::Tilt;
-  }
-  setInputMode(choice);
-  lastChoice_ = choice;
-}
+void GameControllerScript::showControlDialogue(bool shown) { setShown(controlDialogue, shown, "controlDialogue"); }
 
-void GameControllerScript::switchToPlayMode() {
-  setShown(controlDialogue, false, "controlDialogue");
-  MapUI(0.0f, false);
-  applyControlChoice();
-  currentState = GameState::isWaitForStart;
-}
-
-void GameControllerScript::PauseswitchToPlayMode() {
-  applyControlChoice();
-  setShown(buttonsSelected, lastChoice_ == InputType::TouchButtons, "buttonsSelected");
-  setShown(steeringSelected, lastChoice_ == InputType::SteeringWheel, "steeringSelected");
-  setShown(tiltSelected, lastChoice_ == InputType::Tilt, "tiltSelected");
-  currentState = GameState::isGamePlay;
-}
-
-void GameControllerScript::PauseselectControls(std::string PausecontrolsType) {
-  engine().time().setTimeScale(1.0f);
-  IsAlreadyPaused = false;
-  typeOfControl = std::move(PausecontrolsType);
-  PauseswitchToPlayMode();
-}
-
-void GameControllerScript::selectControls(std::string controlsType) {
-  typeOfControl = std::move(controlsType);
-  setShown(cameraObj, false, "cameraObj");
-  setShown(canvasController, false, "canvasController");
-  setShown(controlDialogue, false, "controlDialogue");
-  MapUI(0.0f, false);
-  if (GameObject* cutScene = startingCutScene()) {
-    // The cut-scene runs and ends in skipCutScene.
-    cutScene->setActive(true);
-    return;
-  }
-  setShown(cameraObj, true, "cameraObj");
-  setShown(engineStart, true, "engineStart");
-  switchToPlayMode();
-}
-
-void GameControllerScript::controlSelectionFunction() {
-  if (currentState != GameState::isObjective) return;
-  currentState = GameState::isControlSelection;
-  setShown(controlDialogue, true, "controlDialogue");
-  MapUI(0.0f, false);
-}
-
-void GameControllerScript::ControlsDeActive() {
-  setAllShown(controls, false, "controls");
-  MapUI(0.0f, false);
-}
-
-void GameControllerScript::ControlsActive() {
-  setAllShown(controls, true, "controls");
-  MapUI(1.0f, true);
-}
-
-void GameControllerScript::toggleEngine() {
-  if (currentState != GameState::isWaitForStart) return;
-  currentState = GameState::isGamePlay;
-  startPlayerEngine();
-  setShown(canvasController, true, "canvasController");
-  setShown(engineStart, false, "engineStart");
-  enableMobileInput();
-  MapUI(1.0f, true);
-  setMiniMapTarget();
+void GameControllerScript::onEngineStarted() {
   LevelController* level = LevelController::instance.get();
   if (!level) {
-    Log::error(gameObject().path() + " (GameControllerScript): the engine started with no level running");
+    logError("the engine started with no level running");
     return;
   }
   level->ShowMessage();
   if (level->isTrafficOn) startRoutine(StartTraffic(1.5f));
 }
 
-void GameControllerScript::toggleEngineOff() {
-  if (currentState != GameState::isGamePlay) return;
-  stopPlayerEngine();
+LightController* GameControllerScript::lights() {
+  LightController* lc = LightController::instance.get();
+  if (!lc) logError("the truck has no light controller running");
+  return lc;
 }
-
-void GameControllerScript::LeftInd() {
-  if (LightController* lc = lights(*this)) lc->leftIndOn();
-}
-
-void GameControllerScript::RightInd() {
-  if (LightController* lc = lights(*this)) lc->rightIndOn();
-}
-
-void GameControllerScript::DoubleInd() {
-  if (LightController* lc = lights(*this)) lc->doubleIndicators();
-}
-
-void GameControllerScript::HeadLights() {
-  if (LightController* lc = lights(*this)) lc->frontLightsToggle();
-}
-
-void GameControllerScript::playSound(int soundToPlay) {
-  if (soundToPlay < 0 || soundToPlay > 4) return;
-  LightController* lc = lights(*this);
-  if (!lc) return;
-  switch (soundToPlay) {
-    case 0: lc->playReverseSound(); break;
-    case 1: lc->playBrakeSound(); break;
-    case 2: lc->playWiperSound(); break;
-    case 3: lc->playHornSound(); break;
-    case 4: lc->playRadioChatter(); break;
-    default: break;
-  }
-}
-
-void GameControllerScript::Blend_Cut() { setBlend(BlendStyle::Cut); }
-void GameControllerScript::Blend_EaseIn() { setBlend(BlendStyle::EaseIn); }
-void GameControllerScript::Blend_HardIn() { setBlend(BlendStyle::HardIn); }
-void GameControllerScript::Blend_HardOut() { setBlend(BlendStyle::HardOut); }
 
 void GameControllerScript::skipCutScene() {
   if (skipCheck) return;
@@ -186,7 +71,7 @@ void GameControllerScript::skipCutScene() {
     if (PlaylandSwing* swing = PlaylandSwing::instance.get()) {
       swing->FerrisImageStatus(true);
     } else {
-      Log::error(gameObject().path() + " (GameControllerScript): the fairground level has no fairground behaviour to show its ferris picture");
+      logError("the fairground level has no fairground behaviour to show its ferris picture");
     }
   }
 }
@@ -206,7 +91,7 @@ Routine GameControllerScript::SwitchToGameplay() {
   if (GameObject* cam = obstacle ? obstacle->currentCam.get() : nullptr) {
     cam->setActive(false);
   } else {
-    Log::error(gameObject().path() + " (GameControllerScript): the obstacle mini-game has no camera to switch off");
+    logError("the obstacle mini-game has no camera to switch off");
   }
   setShown(cameraObj, true, "cameraObj");
   setShown(canvasController, true, "canvasController");
@@ -222,7 +107,7 @@ void GameControllerScript::ReverseAnimationPlay() {
   GameObject* ending = cutscenes ? cutscenes->currentEnding.get() : nullptr;
   currentAnim = ending ? ending->getComponentInChildren<Animator>(true) : nullptr;
   if (!currentAnim) {
-    Log::error(gameObject().path() + " (GameControllerScript): the level's ending cut-scene has no animation controller for the reverse parking");
+    logError("the level's ending cut-scene has no animation controller for the reverse parking");
   }
   // The ending may still be waking: look among inactive objects too.
   _rotateTyre = engine().findObjectOfType<RotateTyre>(true);
@@ -232,7 +117,7 @@ void GameControllerScript::IncrementSlider() {
   if (!_reverseParking) return;
   Slider* slider = _reverseParkingSlider.get();
   if (!slider) {
-    Log::error(gameObject().path() + " (GameControllerScript): _reverseParkingSlider is not set");
+    logError("_reverseParkingSlider is not set");
     return;
   }
   const float value = slider->value();
@@ -257,7 +142,7 @@ void GameControllerScript::SwitchToOnFoot() {
     if (const OnFootController* onFoot = OnFootController::instance.get()) {
       onFoot->placeCharacter(*character);
     } else {
-      Log::error(gameObject().path() + " (GameControllerScript): no OnFootController has started, so the character stays where it is");
+      logError("no OnFootController has started, so the character stays where it is");
     }
   }
   setShown(_onFootParent, true, "_onFootParent");
@@ -269,7 +154,7 @@ void GameControllerScript::SwitchToOnFoot() {
     if (VehicleSequence* garage = VehicleSequence::instance.get()) {
       garage->gameObject().setActive(false);
     } else {
-      Log::error(gameObject().path() + " (GameControllerScript): the level hides the garage vehicle display, but there is none");
+      logError("the level hides the garage vehicle display, but there is none");
     }
   }
   setShown(playerRef, level && level->isPlayerInOnFootMode, "playerRef");
@@ -282,7 +167,7 @@ void GameControllerScript::SwitchToVehicleFunc() {
   if (CharacterManager* walker = CharacterManager::instance.get()) {
     walker->DeleteCheckPoint();
   } else {
-    Log::error(gameObject().path() + " (GameControllerScript): no character manager has started, so the vehicle's entry zone stays");
+    logError("no character manager has started, so the vehicle's entry zone stays");
   }
   const LevelController* level = LevelController::instance.get();
   if (level) {

@@ -1,143 +1,13 @@
-// Pause, level clear, game over and the buttons of their dialogs.
-#include <charconv>
-#include <cmath>
+// The modes' level progress at level clear and the level-clear dialog's
+// "next" and "play again".
+#include <optional>
 #include <string>
 
 #include "boot/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/audio/AudioSource.h"
-#include "services/AdsCallerManager.h"
 
 namespace lh {
-
-namespace {
-
-constexpr int kLevelClearReward = 500;
-constexpr int kMainMenuScene = 1;
-
-// Shortest decimal form that reads back as the same float: 3.075, 1.23, 0.
-std::string shortestDecimal(float v) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
-}
-
-// "{0:00}": at least two digits, the sign in front.
-std::string twoDigits(int v) {
-  std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : v);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return v < 0 ? "-" + digits : digits;
-}
-
-}  // namespace
-
-void GameControllerScript::showTab(const std::vector<Handle<GameObject>>& highlighters,
-                                   const std::vector<Handle<GameObject>>& contexts, int number, const char* what) {
-  for (const auto* list : {&highlighters, &contexts}) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      GameObject* go = (*list)[i].get();
-      if (!go) {
-        Log::error(gameObject().path() + " (GameControllerScript): " + what + " tab " + std::to_string(i) +
-                   " is not set");
-        continue;
-      }
-      go->setActive(false);
-      if (static_cast<int>(i) == number) go->setActive(true);
-    }
-  }
-}
-
-// --- pause
-
-void GameControllerScript::pauseGame() {
-  // The engine-start button is the one moment a pause is refused.
-  if (currentState == GameState::isWaitForStart) return;
-  currentState = GameState::isPause;
-  setShown(pauseDialogue, true, "pauseDialogue");
-  ControlsDeActive();
-  if (steeringChosen()) showSteeringWheel(false);
-  PauseTabsHandler(0);
-  engine().time().setTimeScale(0.001f);
-  IsAlreadyPaused = true;
-  if (AdsCallerManager* manager = ads()) manager->RequestInterstitial();
-}
-
-void GameControllerScript::pauseElements(int action) {
-  Engine& e = engine();
-  switch (action) {
-    case 2:
-      e.time().setTimeScale(1.0f);
-      IsAlreadyPaused = false;
-      currentState = GameState::isGamePlay;
-      setShown(pauseDialogue, false, "pauseDialogue");
-      if (AudioSource* music = gamePlayMusic.get()) music->play();
-      ControlsActive();
-      if (steeringChosen()) showSteeringWheel(true);
-      break;
-    case 1:
-      e.time().setTimeScale(1.0f);
-      IsAlreadyPaused = false;
-      setShown(StartLoadingPanel, true, "StartLoadingPanel");
-      if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
-      e.scenes().loadScene(e.scenes().activeSceneBuildIndex());
-      break;
-    case 0:
-      e.time().setTimeScale(1.0f);
-      IsAlreadyPaused = false;
-      setShown(StartLoadingPanel, true, "StartLoadingPanel");
-      if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
-      e.scenes().loadScene(kMainMenuScene);
-      break;
-    default:
-      break;
-  }
-}
-
-void GameControllerScript::PauseTabsHandler(int number) {
-  showTab(pauseTab_Highlighter, pauseTab_Context, number, "pause");
-}
-
-// --- level clear
-
-Routine GameControllerScript::Congratulations_LevelClear() {
-  playCelebration();
-  co_await seconds(3.0);
-  setShown(congratulationsPanel, true, "congratulationsPanel");
-  co_await seconds(5.0);
-  LevelClear();
-}
-
-void GameControllerScript::LevelClear() {
-  // A fail or a second celebration that got here first already ended the run.
-  if (currentState != GameState::isGamePlay) return;
-  currentState = GameState::isLevelClear;
-  isLevelClear = true;
-  setShown(levelClearDialogue, true, "levelClearDialogue");
-
-  if (playerRef) stopPlayerEngine();
-  if (AudioSource* music = gamePlayMusic.get()) music->stop();
-  ControlsDeActive();
-
-  LevelProceeds();
-
-  levelTime = twoDigits(mins) + ":" + twoDigits(secs);
-  setText(clearGameTime, levelTime, "clearGameTime");
-  setText(clearReward, std::to_string(kLevelClearReward), "clearReward");
-
-  // Halves go to the even neighbour, as the default rounding mode does.
-  const float rounded = std::nearbyint(presentLevelTimer / 10.0f * 100.0f);
-  setText(clearDistance, shortestDecimal(rounded * 0.025f) + " KM", "clearDistance");
-
-  SaveStore& save = engine().save();
-  save.set(keys::coins, save.get(keys::coins) + kLevelClearReward);
-  setText(clearTotalReward, std::to_string(save.get(keys::coins)), "clearTotalReward");
-
-  if (steeringChosen()) showSteeringWheel(false);
-  ClearTabsHandler(0);
-  if (AdsCallerManager* manager = ads()) manager->RequestInterstitial();
-}
 
 void GameControllerScript::LevelProceeds() {
   IntKey levelKey{};
@@ -161,106 +31,32 @@ void GameControllerScript::LevelProceeds() {
     return;
   }
 
-  // The dialog shows the time that was left, not the time used.
-  const int index = levelNumber - 1;
-  if (index >= 0 && static_cast<std::size_t>(index) < timers->size()) {
-    const float t = (*timers)[static_cast<std::size_t>(index)];
-    mins = static_cast<int>(t / 60.0f);
-    secs = static_cast<int>(std::fmod(t, 60.0f));
-  } else {
-    Log::error(gameObject().path() + " (GameControllerScript): level " + std::to_string(levelNumber) +
-               " has no entry in its level timer list of size " + std::to_string(timers->size()));
-  }
+  takeTimeLeft(*timers, levelNumber);
 
   SaveStore& save = engine().save();
   if (save.get(levelKey) >= cap) return;
   keys::applyLevelClearProgress(save, levelKey, unlockKey, cap);
 }
 
-void GameControllerScript::ClearTabsHandler(int number) {
-  showTab(clearTab_Highlighter, clearTab_Context, number, "level-clear");
-}
-
-void GameControllerScript::levelClearMenu(int action) {
-  Engine& e = engine();
-  SaveStore& save = e.save();
-  SceneManager& scenes = e.scenes();
-  e.time().setTimeScale(1.0f);
-  setShown(StartLoadingPanel, true, "StartLoadingPanel");
-  switch (action) {
-    case 2:
-      if (careerMode) {
-        if (save.get(keys::CareerLevel) >= keys::kCareerLevelCap) scenes.loadSceneAsync(kMainMenuScene);
-        else scenes.loadSceneAsync(scenes.activeSceneBuildIndex());
-      } else if (oilTankerMode) {
-        if (save.get(keys::OilTankerLevel) >= keys::kOilTankerLevelCap) scenes.loadSceneAsync(kMainMenuScene);
-        else scenes.loadSceneAsync(scenes.activeSceneBuildIndex());
-      }
-      if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
-      break;
-    case 1:
-      // Takes back the level clear's increment; at the cap there was none to take.
-      if (careerMode) {
-        const int level = save.get(keys::CareerLevel);
-        if (level < keys::kCareerLevelCap) save.set(keys::CareerLevel, level - 1);
-      } else if (oilTankerMode) {
-        const int level = save.get(keys::OilTankerLevel);
-        if (level <= keys::kOilTankerLevelCap - 1) save.set(keys::OilTankerLevel, level - 1);
-      }
-      if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
-      scenes.loadSceneAsync(scenes.activeSceneBuildIndex());
-      break;
-    case 0:
-      if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
-      scenes.loadScene(kMainMenuScene);
-      break;
-    default:
-      break;
-  }
-}
-
-// --- game over
-
-void GameControllerScript::gameOver() {
-  if (currentState != GameState::isGamePlay) return;
-  currentState = GameState::isGameOver;
-  setShown(gameOverDialogue, true, "gameOverDialogue");
-  stopPlayerEngine();
-  ControlsDeActive();
-
-  // Only a level clear fills levelTime, so a failed run shows it empty.
-  setText(failedGameTime, levelTime, "failedGameTime");
-  setText(failedReward, "000", "failedReward");
-  setText(failedDistance, shortestDecimal(presentLevelTimer / 10.0f) + " KM", "failedDistance");
-
+std::optional<int> GameControllerScript::nextLevelScene() {
   SaveStore& save = engine().save();
-  const int score = save.get(keys::Score);
-  save.set(keys::Score, score);
-  setText(failedTotalReward, std::to_string(save.get(keys::Score)), "failedTotalReward");
-
-  if (steeringChosen()) showSteeringWheel(false);
-  FailedTabsHandler(0);
-  if (AdsCallerManager* manager = ads()) manager->RequestInterstitial();
+  const int active = engine().scenes().activeSceneBuildIndex();
+  if (careerMode) return save.get(keys::CareerLevel) >= keys::kCareerLevelCap ? kMainMenuScene : active;
+  if (oilTankerMode) return save.get(keys::OilTankerLevel) >= keys::kOilTankerLevelCap ? kMainMenuScene : active;
+  // Open world and free have no next level.
+  return std::nullopt;
 }
 
-void GameControllerScript::FailedTabsHandler(int number) {
-  showTab(failedTab_Highlighter, failedTab_Context, number, "game-over");
-}
-
-void GameControllerScript::gameOverMenu(int action) {
-  if (action != 0 && action != 1) return;
-  Engine& e = engine();
-  e.time().setTimeScale(1.0f);
-  setShown(StartLoadingPanel, true, "StartLoadingPanel");
-  if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
-  if (action == 1) e.scenes().loadScene(e.scenes().activeSceneBuildIndex());
-  else e.scenes().loadScene(kMainMenuScene);
-}
-
-// The ad manager marks a completed view in the saved data; the per-frame loop
-// clears the mark again, and no coins are added here.
-void GameControllerScript::DoubleReward() {
-  if (AdsCallerManager* manager = ads()) manager->RewardedAdShowMultiple();
+void GameControllerScript::undoLevelProgress() {
+  // Takes back the level clear's increment; at the cap there was none to take.
+  SaveStore& save = engine().save();
+  if (careerMode) {
+    const int level = save.get(keys::CareerLevel);
+    if (level < keys::kCareerLevelCap) save.set(keys::CareerLevel, level - 1);
+  } else if (oilTankerMode) {
+    const int level = save.get(keys::OilTankerLevel);
+    if (level <= keys::kOilTankerLevelCap - 1) save.set(keys::OilTankerLevel, level - 1);
+  }
 }
 
 }  // namespace lh

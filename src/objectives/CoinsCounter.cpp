@@ -32,11 +32,13 @@ void CoinsCounter::playSound(bool on) {
   else sound->stop();
 }
 
+GameplayController* CoinsCounter::controller() const { return GameControllerScript::instance.get(); }
+
 void CoinsCounter::IncrementHandler(float seconds) {
   // The dialog may ask more than once; the controller's flag lets one count through per clear.
-  GameControllerScript* gc = GameControllerScript::instance.get();
+  GameplayController* gc = controller();
   if (!gc) {
-    Log::error("CoinsCounter on '" + gameObject().path() + "': there is no gameplay controller, nothing is counted");
+    Log::error(typeName() + " on '" + gameObject().path() + "': there is no gameplay controller, nothing is counted");
     return;
   }
   if (!gc->isLevelClear) return;

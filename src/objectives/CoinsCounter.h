@@ -8,6 +8,7 @@
 namespace lh {
 
 class AudioSource;
+class GameplayController;
 class Text;
 
 class CoinsCounter : public Behaviour {
@@ -35,6 +36,10 @@ class CoinsCounter : public Behaviour {
   Routine CoinsIncrement(float seconds);
 
   static void reflect(TypeBuilder<CoinsCounter>& t);
+
+ protected:
+  // The controller whose level clear lets a count through.
+  virtual GameplayController* controller() const;
 
  private:
   // What the reward phase adds in whole steps, and so what the balance phase counts.

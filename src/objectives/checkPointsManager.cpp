@@ -3,8 +3,8 @@
 namespace lh {
 
 void checkPointsManager::start() {
-  instance = this;
-  checkPointTriggered = false;
+  publish();
+  triggered() = false;
   GetChild();
   CheckPointsManager();
 }
@@ -31,8 +31,8 @@ void checkPointsManager::CheckPointsManager() {
 }
 
 Routine checkPointsManager::ReArrangeCheckPoints() {
-  while (checkPointTriggered) {
-    checkPointTriggered = false;
+  while (triggered()) {
+    triggered() = false;
     co_await seconds(kReArrangeDelay);
     CheckPointsManager();
   }

@@ -38,6 +38,12 @@ class checkPointsManager : public Behaviour {
   Routine ReArrangeCheckPoints();
 
   static void reflect(TypeBuilder<checkPointsManager>& t);
+
+ protected:
+  // The statics this manager publishes to and takes pickups from; a twin
+  // of another mode keeps its own.
+  virtual void publish() { instance = this; }
+  virtual bool& triggered() { return checkPointTriggered; }
 };
 
 }  // namespace lh

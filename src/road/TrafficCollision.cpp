@@ -10,14 +10,18 @@
 
 namespace lh {
 
+GameplayController* TrafficCollision::controller() const { return GameControllerScript::instance.get(); }
+
+std::string TrafficCollision::controllerType() const { return std::string(GameControllerScript::kTypeName); }
+
 void TrafficCollision::onTriggerEnter(Collider& other) {
   if (!road::touchedBy(other, kCarTag)) return;
   GameObject& car = road::movingObject(other);
-  if (GameControllerScript* gc = GameControllerScript::instance.get()) {
+  if (GameplayController* gc = controller()) {
     if (GameObject* fx = gc->explosionEffect.get()) fx->transform().setPosition(car.transform().position());
     if (FeedbackPlayer* shake = gc->impulse.get()) shake->play();
   } else {
-    Log::error("TrafficCollision on '" + gameObject().name() + "': no GameControllerScript for the explosion");
+    Log::error(typeName() + " on '" + gameObject().name() + "': no " + controllerType() + " for the explosion");
   }
   if (Rigidbody* body = other.attachedRigidbody()) body->setVelocity(Vec3(0.0f));
   car.transform().setPosition(kOutOfPlay);

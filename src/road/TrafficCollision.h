@@ -1,10 +1,14 @@
 #pragma once
 // A volume that takes an AI car out of play with an explosion and a screen shake.
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/TypeRegistry.h"
 
 namespace lh {
+
+class GameplayController;
 
 class TrafficCollision : public Behaviour {
   LH_COMPONENT(TrafficCollision)
@@ -17,6 +21,11 @@ class TrafficCollision : public Behaviour {
   void onTriggerEnter(Collider& other) override;
 
   static void reflect(TypeBuilder<TrafficCollision>&) {}
+
+ protected:
+  // The controller whose explosion marker and shake are used, and its class.
+  virtual GameplayController* controller() const;
+  virtual std::string controllerType() const;
 };
 
 }  // namespace lh

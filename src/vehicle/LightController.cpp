@@ -9,16 +9,16 @@
 namespace lh {
 
 void LightController::start() {
-  instance = this;
+  publishOnStart();
   indicatorState = IndState::None;
-  isLeft = false;
-  isRight = false;
+  leftSwitch() = false;
+  rightSwitch() = false;
   invokeRepeating("IndicatorFunction", kFirstBlink, kBlinkInterval);
   radioChatterCounter = 0;
   // The headlight switch carries over from the previous truck; this truck's
   // lamps and the icon follow it so the first press turns them off.
-  setLamp(frontLights, isLightOn);
-  paint(Icon::Headlight, isLightOn ? pressedColour() : kWhite);
+  setLamp(frontLights, lightSwitch());
+  paint(Icon::Headlight, lightSwitch() ? pressedColour() : kWhite);
 }
 
 void LightController::onEnable() {
@@ -37,7 +37,7 @@ void LightController::toggleTurn(bool left) {
   // The two switches are independent: the press flips only its own flag and
   // sets what blinks. The other side's flag stays as it was, though its lamp
   // goes dark, since only the lamp of `indicatorState` blinks.
-  bool& on = left ? isLeft : isRight;
+  bool& on = left ? leftSwitch() : rightSwitch();
   on = !on;
   const Icon own = left ? Icon::Left : Icon::Right;
   const Handle<GameObject>& lamp = left ? leftInd : rightInd;
@@ -109,9 +109,9 @@ void LightController::IndicatorFunction() {
 
 void LightController::frontLightsToggle() {
   lightsOnSound();
-  isLightOn = !isLightOn;
-  paint(Icon::Headlight, isLightOn ? pressedColour() : kWhite);
-  setLamp(frontLights, isLightOn);
+  lightSwitch() = !lightSwitch();
+  paint(Icon::Headlight, lightSwitch() ? pressedColour() : kWhite);
+  setLamp(frontLights, lightSwitch());
 }
 
 void LightController::changeLeftInd(GameObject& leftIndicator) { leftInd = leftIndicator; }
@@ -144,7 +144,7 @@ void LightController::playWiperSound() {
 void LightController::playRadioChatter() {
   if (radioChatter) return;
   if (radioChatterClips.empty()) {
-    Log::error("LightController on '" + gameObject().path() + "': radioChatterClips is empty, no radio message to play");
+    Log::error(typeName() + " on '" + gameObject().path() + "': radioChatterClips is empty, no radio message to play");
     return;
   }
   const auto count = static_cast<int>(radioChatterClips.size());
@@ -199,7 +199,7 @@ void LightController::setLamp(const Handle<GameObject>& lamp, bool lit) {
   if (GameObject* go = lamp.get()) {
     go->setActive(lit);
   } else {
-    Log::error("LightController on '" + gameObject().path() + "': a lamp (leftInd, rightInd or frontLights) is not set");
+    Log::error(typeName() + " on '" + gameObject().path() + "': a lamp (leftInd, rightInd or frontLights) is not set");
   }
 }
 
@@ -208,26 +208,28 @@ bool LightController::lampLit(const Handle<GameObject>& lamp) const {
   return go && go->activeSelf();
 }
 
+GameplayController* LightController::controller() const { return GameControllerScript::instance.get(); }
+
 Color LightController::pressedColour() {
-  const GameControllerScript* gc = GameControllerScript::instance.get();
+  const GameplayController* gc = controller();
   return gc ? gc->btnPressedColor : kWhite;
 }
 
 void LightController::paint(Icon icon, const Color& colour) {
-  const GameControllerScript* gc = GameControllerScript::instance.get();
+  const GameplayController* gc = controller();
   if (!gc) {
     // The blink runs twice a second; one line is enough.
     if (!warnedNoController_) {
       warnedNoController_ = true;
-      Log::error("LightController on '" + gameObject().path() + "': no gameplay controller, so no icon is coloured");
+      Log::error(typeName() + " on '" + gameObject().path() + "': no gameplay controller, so no icon is coloured");
     }
     return;
   }
-  Handle<Image> GameControllerScript::*field = &GameControllerScript::headlightIcon;
+  Handle<Image> GameplayController::*field = &GameplayController::headlightIcon;
   switch (icon) {
-    case Icon::Left: field = &GameControllerScript::leftIndicator; break;
-    case Icon::Right: field = &GameControllerScript::rightIndicator; break;
-    case Icon::Double: field = &GameControllerScript::doubleIndicatorIcon; break;
+    case Icon::Left: field = &GameplayController::leftIndicator; break;
+    case Icon::Right: field = &GameplayController::rightIndicator; break;
+    case Icon::Double: field = &GameplayController::doubleIndicatorIcon; break;
     case Icon::Headlight: break;
   }
   if (Image* image = (gc->*field).get()) image->color = colour;

@@ -15,6 +15,7 @@
 namespace lh {
 
 class AudioSource;
+class GameplayController;
 class Image;
 
 class LightController : public Behaviour {
@@ -94,6 +95,15 @@ class LightController : public Behaviour {
                                  bool destroyAfterFinished);
 
   static void reflect(TypeBuilder<LightController>& t);
+
+ protected:
+  // The statics and the controller this light controller works with; a twin
+  // of another mode keeps its own switches and colours its own controller's icons.
+  virtual void publishOnStart() { instance = this; }
+  virtual bool& leftSwitch() { return isLeft; }
+  virtual bool& rightSwitch() { return isRight; }
+  virtual bool& lightSwitch() { return isLightOn; }
+  virtual GameplayController* controller() const;
 
  private:
   enum class Icon { Left, Right, Double, Headlight };

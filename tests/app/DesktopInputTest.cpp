@@ -9,7 +9,10 @@ namespace {
 struct KeyCase {
   Key key;
   std::optional<DriveInput> drive;
-  std::string_view button;  // the control's object name
+  std::string_view button;     // the control's object name
+  std::string_view alternate = {};  // pressed when the first is not showing
+  std::string_view gameKey = {};
+  std::optional<DesktopAction> action = {};
 };
 
 TEST(DesktopInputTest, EveryKeyReachesItsControl) {
@@ -22,8 +25,15 @@ TEST(DesktopInputTest, EveryKeyReachesItsControl) {
       {Key::Space, DriveInput::Handbrake, {}}, {Key::H, std::nullopt, "HornButton"},
       {Key::L, std::nullopt, "LightsButton"},  {Key::Q, std::nullopt, "LeftIndicatorButton"},
       {Key::E, std::nullopt, "RightIndicatorButton"}, {Key::X, std::nullopt, "HazardButton"},
-      {Key::C, std::nullopt, "CameraButton"},  {Key::R, std::nullopt, "EngineButton"},
-      {Key::Escape, std::nullopt, "PauseButton"},
+      {Key::C, std::nullopt, {}, {}, {}, DesktopAction::CameraView},
+      {Key::R, std::nullopt, "EngineButton", "EngineOffButton"},
+      {Key::Escape, std::nullopt, "ResumeButton", "PauseButton"},
+      {Key::V, std::nullopt, "WipersButton", "WipersOn"},
+      {Key::K, std::nullopt, "CruiseButton"}, {Key::Minus, std::nullopt, "CruiseDownButton"},
+      {Key::Equals, std::nullopt, "CruiseUpButton"}, {Key::N, std::nullopt, "LeftMirrorButton"},
+      {Key::M, std::nullopt, "RightMirrorButton"},
+      // The game's own rain keys, R and T, come from keys the desktop leaves free.
+      {Key::F6, std::nullopt, {}, {}, "r"}, {Key::F7, std::nullopt, {}, {}, "t"},
   };
   ASSERT_EQ(std::size(cases), static_cast<std::size_t>(Key::Count)) << "a key without a case";
   for (const KeyCase& c : cases) {
@@ -31,13 +41,24 @@ TEST(DesktopInputTest, EveryKeyReachesItsControl) {
     Binding b = bindingFor(c.key, names);
     EXPECT_EQ(b.drive, c.drive);
     EXPECT_EQ(b.button.name, c.button);
-    EXPECT_EQ(b.button.empty(), c.drive.has_value());
+    EXPECT_EQ(b.alternate.name, c.alternate);
+    EXPECT_EQ(b.gameKey, c.gameKey);
+    EXPECT_EQ(b.action, c.action);
+    // Exactly one kind of binding per key.
+    EXPECT_EQ(int(b.drive.has_value()) + int(!b.button.empty()) + int(!b.gameKey.empty()) + int(b.action.has_value()), 1);
   }
 }
 
 TEST(DesktopInputTest, ButtonsAreTheGamesOwnOperationsAndTheirNamesAreConfigurable) {
   ControlNames names;
-  EXPECT_EQ(bindingFor(Key::Escape, names).button.operation, "pauseGame");
+  EXPECT_EQ(bindingFor(Key::Escape, names).alternate.operation, "pauseGame");
+  EXPECT_EQ(bindingFor(Key::Escape, names).button.operation, "pauseElements");
+  EXPECT_EQ(bindingFor(Key::Escape, names).button.argument, 2);
+  EXPECT_EQ(bindingFor(Key::R, names).alternate.operation, "toggleEngineOff");
+  EXPECT_EQ(bindingFor(Key::V, names).button.argument, 2);
+  EXPECT_EQ(bindingFor(Key::K, names).button.operation, "CruiseButtonPressed");
+  EXPECT_EQ(bindingFor(Key::N, names).button.operation, "LeftMirrorBtnPressed");
+  EXPECT_EQ(bindingFor(Key::M, names).button.operation, "RightMirrorBtnPressed");
   EXPECT_EQ(bindingFor(Key::H, names).button.operation, "playSound");
   EXPECT_EQ(bindingFor(Key::H, names).button.argument, 3);
   EXPECT_EQ(bindingFor(Key::L, names).button.operation, "HeadLights");
@@ -46,8 +67,8 @@ TEST(DesktopInputTest, ButtonsAreTheGamesOwnOperationsAndTheirNamesAreConfigurab
   EXPECT_EQ(bindingFor(Key::X, names).button.operation, "DoubleInd");
   EXPECT_EQ(bindingFor(Key::R, names).button.operation, "toggleEngine");
   names.pause.name = "Canvas/TopBar/Pause";
-  EXPECT_EQ(bindingFor(Key::Escape, names).button.name, "Canvas/TopBar/Pause");
-  EXPECT_EQ(bindingFor(PadButton::Start, names).button.name, "Canvas/TopBar/Pause");
+  EXPECT_EQ(bindingFor(Key::Escape, names).alternate.name, "Canvas/TopBar/Pause");
+  EXPECT_EQ(bindingFor(PadButton::Start, names).alternate.name, "Canvas/TopBar/Pause");
 }
 
 TEST(DesktopInputTest, EveryPadButtonReachesItsControl) {
@@ -58,8 +79,10 @@ TEST(DesktopInputTest, EveryPadButtonReachesItsControl) {
     std::string_view button;
   } const cases[] = {
       {PadButton::A, DriveInput::Handbrake, {}},        {PadButton::B, std::nullopt, names.horn.name},
-      {PadButton::X, std::nullopt, names.lights.name},  {PadButton::Y, std::nullopt, names.camera.name},
-      {PadButton::Back, std::nullopt, names.engine.name}, {PadButton::Start, std::nullopt, names.pause.name},
+      {PadButton::X, std::nullopt, names.lights.name},  {PadButton::Y, std::nullopt, {}},
+      {PadButton::Back, std::nullopt, names.engine.name}, {PadButton::Start, std::nullopt, names.resume.name},
+      {PadButton::DPadUp, std::nullopt, names.cruiseUp.name}, {PadButton::DPadDown, std::nullopt, names.cruiseDown.name},
+      {PadButton::LeftStick, std::nullopt, names.cruise.name}, {PadButton::RightStick, std::nullopt, names.hazard.name},
       {PadButton::LeftShoulder, std::nullopt, names.leftIndicator.name},
       {PadButton::RightShoulder, std::nullopt, names.rightIndicator.name},
       {PadButton::DPadLeft, std::nullopt, names.leftIndicator.name},
@@ -192,8 +215,11 @@ TEST(DesktopInputTest, HeldKeysAndPadButtonsListTheUiButtonsToHold) {
   in.setKey(Key::Up, true);  // a pedal, not a UI button
   in.setButton(PadButton::B, true);
   std::vector<std::string> held;
-  forEachHeldButton(in, ControlNames{}, [&](const ControlSpec& c) { held.emplace_back(c.name); });
-  EXPECT_EQ(held, (std::vector<std::string>{"PauseButton", "HornButton"}));
+  forEachHeldButton(in, ControlNames{}, [&](const ControlSpec& c, const ControlSpec& alt) {
+    held.emplace_back(c.name);
+    if (!alt.empty()) held.emplace_back(alt.name);
+  });
+  EXPECT_EQ(held, (std::vector<std::string>{"ResumeButton", "PauseButton", "HornButton"}));
 }
 
 }  // namespace

@@ -187,6 +187,65 @@ TEST(DesktopContentScreenshotTest, TheTestWorldComesUpOnScreen) {
   EXPECT_GT(colours.size(), 20u);
 }
 
+// A loading bar half way is drawn half full: the game fills it through the
+// scroll bar's size, and the window draws that share of the track in amber.
+TEST(DesktopGaugeTest, TheLoadingBarIsDrawnAsFullAsItsSize) {
+  if (!std::filesystem::exists("content/scenarios/menu/loading-bar.scn")) GTEST_SKIP() << "no loading-bar scenario in content/";
+  auto dir = std::filesystem::temp_directory_path() / ("lh_desktop_bar_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "bar.png").string();
+  const std::string log = (dir / "run.log").string();
+  // At 960 x 540 the 1920 x 1080 canvas is at half scale: the 1200 x 40 bar,
+  // 60 below the middle, spans x 180..780 around y 300.
+  const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(LH_DESKTOP_EXE) +
+                          "' --scenario content/scenarios/menu/loading-bar.scn --screenshot '" + png +
+                          "' --screenshot-frame 1 --width 960 --height 540 > '" + log + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::string out = readAll(log);
+  if (code == kDesktopExitNoDisplay) {
+    std::filesystem::remove_all(dir);
+    GTEST_SKIP() << "no offscreen OpenGL 3.3 display on this machine (EGL)";
+  }
+  ASSERT_EQ(code, 0) << out;
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(png.c_str(), &w, &h, &n, 4);
+  std::filesystem::remove_all(dir);
+  ASSERT_NE(data, nullptr) << out;
+  auto amber = [&](int x, int y) {
+    const unsigned char* p = data + (static_cast<std::ptrdiff_t>(y) * w + x) * 4;
+    return p[0] > 200 && p[1] > 140 && p[1] < 220 && p[2] < 100;
+  };
+  // The scenario leaves the bar between half and nearly full.
+  int filled = 0;
+  for (int x = 180; x < 780; ++x) filled += amber(x, 300) ? 1 : 0;
+  stbi_image_free(data);
+  EXPECT_GT(filled, 600 / 2) << out;
+  EXPECT_LT(filled, 600) << out;
+}
+
+// The menu's quit button closes the window: the run ends long before the
+// screenshot frame it was given, and writes no picture.
+TEST(DesktopQuitTest, QuitThenYesClosesTheWindow) {
+  if (!std::filesystem::exists("content/scenarios/menu/quit.scn")) GTEST_SKIP() << "no quit scenario in content/";
+  auto dir = std::filesystem::temp_directory_path() / ("lh_desktop_quit_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "never.png").string();
+  const std::string log = (dir / "run.log").string();
+  const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 '" + std::string(LH_DESKTOP_EXE) +
+                          "' --scenario content/scenarios/menu/quit.scn --screenshot '" + png +
+                          "' --screenshot-frame 20000 --width 640 --height 360 > '" + log + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::string out = readAll(log);
+  const bool wrote = std::filesystem::exists(png);
+  std::filesystem::remove_all(dir);
+  if (code == kDesktopExitNoDisplay) GTEST_SKIP() << "no offscreen OpenGL 3.3 display on this machine (EGL)";
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_FALSE(wrote) << out;
+  EXPECT_NE(out.find("the game quit"), std::string::npos) << out;
+}
+
 #else
 
 TEST(DesktopScreenshotTest, NeedsTheDesktopFrontEnd) {

@@ -132,6 +132,26 @@ TEST(Scenario, WaitCountsGameTimeAndWaitUntilStopsEarly) {
       << o.message;
 }
 
+// A quit ends the run as the process would end: checks still look at what
+// it left, but no command plays another frame, and waits do not hang.
+TEST(Scenario, NothingPlaysAfterTheGameQuits) {
+  ScenarioFixture f;
+  ASSERT_TRUE(f.play("wait 0.5\n").passed());
+  EXPECT_EQ(f.play("expect-quit\n").exitCode, 1);
+  f.engine().device().quit();
+  const double t = f.engine().time().time();
+  for (const char* playing : {"wait 1", "frames 3", "wait-until active /UI/Done 5", "drive-to /Goal 30 10", "key l"}) {
+    ScenarioRunner runner(f.host(), f.out);
+    const ScenarioOutcome o = runner.run("test.scn", std::string("expect-quit\nprint state\n") + playing + "\n");
+    EXPECT_EQ(o.exitCode, 1) << playing;
+    EXPECT_EQ(o.line, 3) << playing;
+    EXPECT_NE(o.message.find("the game has quit"), std::string::npos) << playing << ": " << o.message;
+  }
+  EXPECT_EQ(f.engine().time().time(), t);
+  f.host().advance(1.0);
+  EXPECT_EQ(f.engine().time().time(), t);
+}
+
 TEST(Scenario, DrivingMovesTheCarAndDriveToReachesTheTarget) {
   ScenarioFixture f;
   ScenarioOutcome o = f.play("drive 1 0 0 2\nexpect-speed > 10\n");

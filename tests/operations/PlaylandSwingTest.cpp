@@ -65,6 +65,11 @@ TEST(PlaylandSwingTest, SceneEventsShowHideAndStopTheSwing) {
   EXPECT_FALSE(s.spin->enabled());
   s.f.advance(0.5);
   EXPECT_EQ(s.ride->transform().localRotation(), turning);
+  // Called by name, as the scene's closing shot does once the generator is full.
+  ASSERT_TRUE(s.f.engine().types().find("SwingRotation")->op("Resume"));
+  s.spin->Resume();
+  s.f.advance(0.5);
+  EXPECT_GT(glm::degrees(glm::angle(s.ride->transform().localRotation() * glm::inverse(turning))), 25.0f) << "turning again";
   s.swing->SwingDeActive();
   EXPECT_FALSE(s.ride->activeSelf());
   s.swing->SwingActive();

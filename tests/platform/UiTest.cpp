@@ -520,12 +520,33 @@ TEST_F(UiTest, CanvasScaleFollowsTheScreen) {
   Canvas& c = *canvasObject->getComponent<Canvas>();
   EXPECT_FLOAT_EQ(c.scaleFactor({1920, 1080}), 1.0f);
   EXPECT_FLOAT_EQ(c.scaleFactor({3840, 2160}), 2.0f);
+  c.screenMatchMode = CanvasScreenMatch::MatchWidthOrHeight;
   c.matchWidthOrHeight = 0.0f;
   EXPECT_FLOAT_EQ(c.scaleFactor({960, 2000}), 0.5f);
   c.matchWidthOrHeight = 1.0f;
   EXPECT_FLOAT_EQ(c.scaleFactor({960, 2160}), 2.0f);
   c.scaleMode = CanvasScaleMode::ConstantPixelSize;
   EXPECT_FLOAT_EQ(c.scaleFactor({960, 2160}), 1.0f);
+}
+
+// The default keeps a 1920 x 1080 layout whole on any window shape: the
+// canvas is at least the reference size on both sides.
+TEST_F(UiTest, AnExpandingCanvasKeepsTheWholeLayoutOnAnyWindowShape) {
+  Canvas* canvas = canvasObject->getComponent<Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  Canvas& c = *canvas;
+  EXPECT_TRUE(c.screenMatchMode == CanvasScreenMatch::Expand);
+  struct Case { Vec2 screen; float scale; } const cases[] = {
+      {{1280, 720}, 2.0f / 3.0f}, {{800, 600}, 800.0f / 1920.0f}, {{1024, 768}, 1024.0f / 1920.0f},
+      {{1280, 1000}, 1280.0f / 1920.0f}, {{2560, 1080}, 1.0f}, {{1920, 1200}, 1.0f}};
+  for (const Case& k : cases) {
+    const float s = c.scaleFactor(k.screen);
+    EXPECT_FLOAT_EQ(s, k.scale) << k.screen.x << "x" << k.screen.y;
+    EXPECT_GE(k.screen.x / s, 1920.0f - 0.01f);
+    EXPECT_GE(k.screen.y / s, 1080.0f - 0.01f);
+  }
+  c.screenMatchMode = CanvasScreenMatch::Shrink;
+  EXPECT_FLOAT_EQ(c.scaleFactor({800, 600}), 600.0f / 1080.0f);
 }
 
 TEST_F(UiTest, DrawListFollowsCanvasOrderAndHierarchyWithGroupAlpha) {

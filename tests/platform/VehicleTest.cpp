@@ -176,6 +176,9 @@ class VehicleSteerTest : public VehicleTest, public ::testing::WithParamInterfac
 TEST_P(VehicleSteerTest, EveryInputTypeSteersRight) {
   VehicleController& v = truck();
   f.engine().module<VehicleRegistry>()->setInputType(GetParam().type);
+  // The left and right buttons show only while they steer, so the wheel never sits on them.
+  for (TouchButton* b : {input->left.get(), input->right.get()})
+    EXPECT_EQ(b->gameObject().activeSelf(), GetParam().type == InputType::TouchButtons) << GetParam().what;
   v.StartEngine();
   button(input->accelerator).Press();
   switch (GetParam().type) {

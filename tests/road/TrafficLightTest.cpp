@@ -43,7 +43,8 @@ class TrafficLightTest : public ::testing::Test {
   void SetUp() override {
     registerRoadTypes2(f.engine().types());
     registerTrafficTypes(f.engine().types());
-    f.registerType<DS_GameController>();
+    // The stand-in takes the registered name over from the real controller.
+    f.engine().types().add<DS_GameController>();
     TrafficLight::instance.reset();
   }
 

@@ -46,7 +46,8 @@ class SideMirrorControllerTest : public ::testing::Test {
     registerUiTypes(e.types());
     registerObjectivesTypes2(e.types());
     registerVehicleTypes2(e.types());
-    f.registerType<DS_VehicleManager>();
+    // The stand-in takes the registered name over from the real manager.
+    f.engine().types().add<DS_VehicleManager>();
     SideMirrorController::instance.reset();
     VehicleManager::instance.reset();
     e.save().set(keys::Mode, keys::kCareer);

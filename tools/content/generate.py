@@ -44,6 +44,9 @@ def main():
     from art import citydress, model  # noqa: E402
     citydress.generate()
     model.write_all()
+    from drivingschool import scene as school, scenarios as school_scenarios  # noqa: E402
+    school.generate()
+    school_scenarios.generate()
     print("content written to", os.path.normpath(lib.OUT))
 
 

@@ -53,6 +53,14 @@ def panel(name, children, active=True, color=None, pos=(0,0), size=None, full=Tr
 def look(name, color, active=False, children=None, pos=(0,0), size=None):
     comps = [FULL if size is None else rt(pos, size), img(color, ray=False)]
     return obj(name, comps, children, active=active)
+def icon(name, glyph, pos=(0,0), size=(60,60), color="#ffffff", active=True):
+    """An image the front end draws as the named icon, tinted with its colour."""
+    return obj(name, [rt(pos, size), {"Image": {"color": color, "sprite": "icon:" + glyph, "raycastTarget": False}}], active=active)
+def icon_button(name, pos, size, glyph, actions, color="#ffffff", active=True, children=None):
+    """A button that is its icon: the icon's colour (white, or the pressed
+    colour the game sets) tints the glyph on the front end's button plate."""
+    return obj(name, [rt(pos, size), {"Image": {"color": color, "sprite": "icon:" + glyph}}, {"Button": {"onClick": actions}}],
+               children, active=active)
 def bar(name, pos, size, value=0.0, sz=0.2, active=True):
     return obj(name, [rt(pos, size), img("#20242c", ray=False), {"Scrollbar": {"value": value, "size": sz, "interactable": False}}], active=active)
 def mr(shape, size, color, center=None, emissive=False, texture=None):

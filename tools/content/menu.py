@@ -6,6 +6,7 @@ def act(op, arg=None):
     return [M, op] if arg is None else [M, op, arg]
 
 CAREER, TANKER, SCHOOL = 15, 17, 20
+DRIVERS = ["#d06040", "#40a0d0", "#a0d040"]
 TRUCKS = [("Hauler", 0, "#c83c2c"), ("Ridge", 3000, "#2c6cc8"), ("Titan", 8000, "#e0a020"), ("Summit", 15000, "#3c9a4c")]
 TRAILERS = [("Flatbed", 0), ("Box", 2500)]
 
@@ -18,15 +19,18 @@ play = panel("PlayScreen", [
     button("MoreGames", (170, -300), (300, 110), "More Games", [act("VisitStore")]),
     button("Quit", (520, -300), (300, 110), "Quit", [["/UI/QuitPanel", "SetActive", True]], "#8a2a2a"),
     button("Profile", (-760, 380), (200, 200), "", [act("buttonClick"), ["/UI/AvatarPanel", "SetActive", True]], "#303848",
-           children=[look("Profile%d" % i, c) for i, c in enumerate(["#d06040", "#40a0d0", "#a0d040"])]),
-    obj("PlayCards", [rt((700, 380), (360, 120))], [look("PlayCard%d" % i, c) for i, c in enumerate(["#d06040", "#40a0d0", "#a0d040"])]),
+           children=[look("Profile%d" % i, c, children=[icon("Face", "driver", size=(150, 150))]) for i, c in enumerate(DRIVERS)]),
+    # Below the coin balance, which holds the top-right corner on every screen.
+    obj("PlayCards", [rt((700, 250), (360, 120))], [look("PlayCard%d" % i, c, children=[
+        icon("Face", "driver", (-120, 0), (96, 96)), text("Name", "Driver %d" % (i + 1), (50, 0), (240, 80), 40)]) for i, c in enumerate(DRIVERS)]),
 ], color="#1c2430")
 
 # ---------- settings
-tabs = ["Sound", "Controls", "About"]
-tabButtons = [button("Tab%s" % n, (-400 + 400 * i, 330), (360, 110), n, [act("SettingsTabsHandler", i)], "#384458",
-                     children=[look("Highlight", "#f0c040", False, size=(360, 12), pos=(0, -50)),
-                               look("Icon", "#f0f0f0", False, size=(40, 40), pos=(-140, 0))]) for i, n in enumerate(tabs)]
+tabs = ["Sound", "Controls", "About", "Display"]
+tabIcons = ["sound", "controls", "about", "settings"]
+tabButtons = [button("Tab%s" % n, (-570 + 380 * i, 300), (340, 110), n, [act("SettingsTabsHandler", i)], "#384458",
+                     children=[look("Highlight", "#f0c040", False, size=(340, 12), pos=(0, -50)),
+                               icon("Icon", g, (-125, 0), (56, 56), "#f0c040", active=False)]) for i, (n, g) in enumerate(zip(tabs, tabIcons))]
 soundPage = panel("SoundPage", [
     text("SoundLabel", "Sound", (-300, 80), (300, 60)),
     obj("SoundSlider", [rt((150, 80), (500, 60)), img("#404858"), {"Slider": {"value": 1}}]),
@@ -43,7 +47,13 @@ aboutPage = panel("AboutPage", [
     button("PromoTwo", (0, -60), (360, 110), "Game Two", [act("PromoLinkTwo")]),
     button("PromoThree", (420, -60), (360, 110), "Game Three", [act("PromoLinkThree")]),
 ], active=False, pos=(0, -60), size=(1400, 560))
-settings = panel("SettingsScreen", tabButtons + [soundPage, controlsPage, aboutPage,
+# The window's own settings (size, full screen, vsync, quality, frame
+# counter): the desktop fills the box; other hosts have none to offer.
+displayPage = panel("DisplayPage", [
+    obj("DisplaySettings", [rt((0, 0), (1000, 480)), img("#0a0e16c0", ray=False)],
+        [text("Note", "Display settings are made on the desktop.", (0, 0), (900, 80), 36)]),
+], active=False, pos=(0, -60), size=(1400, 560))
+settings = panel("SettingsScreen", tabButtons + [soundPage, controlsPage, aboutPage, displayPage,
     button("Back", (-780, 420), (220, 110), "Back", [act("SettingButtons", 0)], "#5a5a66")], active=False, color="#1c2430")
 
 # ---------- garage
@@ -96,7 +106,8 @@ def levelScreen(name, count, select, play, back, progress):
         entries.append(obj("Level%02d" % n, [rt((x, y), (240, 140))], [
             obj("Button", [FULL, img("#384458"), {"Button": {"onClick": [act(select, n)]}}], [
                 look("Open", "#3c4c68"), look("Chosen", "#3c8c50"), label(str(n), 48)]),
-            obj("Lock", [FULL, img("#000000c0")], [label("LOCKED", 30)], active=True),
+            # The number stays readable through the lock; the padlock sits in the corner.
+            obj("Lock", [FULL, img("#00000090")], [icon("Padlock", "lock", (-80, 35), (56, 56), "#f0c040")], active=True),
         ]))
     kids = [obj("List", [rt((0, 0), (1500, 40), amin=(0.5, 0), amax=(0.5, 0), pivot=(0.5, 0)), {"Scrollbar": {"size": 0.3}}])]
     kids += [obj("Levels", [rt((-200, 20), (1450, 800))], entries)]
@@ -115,15 +126,15 @@ schoolLevels = levelScreen("SchoolLevels", SCHOOL, "selectDrivingSchoolLevel", "
 avatars = panel("AvatarPanel", [
     text("Title", "Choose your driver", (0, 330), (1200, 100), 72)] + [
     button("Character%d" % i, (-420 + 420 * i, 0), (340, 340), "Driver %d" % (i + 1), [act("SetCharacters", i)], c,
-           children=[look("Highlight", "#f0c040", False, size=(340, 16), pos=(0, -180))])
-    for i, c in enumerate(["#d06040", "#40a0d0", "#a0d040"])] + [
+           children=[look("Highlight", "#f0c040", False, size=(340, 16), pos=(0, -180)), icon("Face", "driver", (0, 50), (180, 180))])
+    for i, c in enumerate(DRIVERS)] + [
     button("Close", (0, -330), (360, 120), "Done", [act("buttonClick"), ["/UI/AvatarPanel", "SetActive", False]], "#2a8f3a")],
     active=False, color="#101820f0")
 quit = panel("QuitPanel", [text("Ask", "Leave the road?", (0, 120), (1000, 100), 64),
     button("Yes", (-220, -80), (320, 120), "Yes", [act("Quit_YesBtn")], "#8a2a2a"),
     button("No", (220, -80), (320, 120), "No", [["/UI/QuitPanel", "SetActive", False]], "#2a8f3a")], active=False, color="#000000d0")
 coins = obj("CoinsBar", [rt((-40, -40), (360, 90), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#202830", ray=False)],
-            [obj("Coins", [FULL, txt("0", 48)])])
+            [icon("CoinIcon", "coin", (-130, 0), (64, 64), "#f0c040"), obj("Coins", [rt((40, 0), (260, 90)), txt("0", 48)])])
 loading = panel("Loading", [
     obj("LoadingLine", [rt((0, 80), (1400, 100)), txt("", 64)], active=False),
     obj("Bar", [rt((0, -60), (1200, 40)), img("#303848", ray=False), {"Scrollbar": {"size": 0.096, "interactable": False}}]),
@@ -166,14 +177,15 @@ mm = {
     "avatar_PlayCard": ["/UI/PlayScreen/PlayCards/PlayCard%d" % i for i in range(3)],
     "profilePic": ["/UI/PlayScreen/Profile/Profile%d" % i for i in range(3)],
     "settingsTab_Highlighter": [S + "Tab%s/Highlight" % n for n in tabs],
-    "settingsTab_Context": [S + "SoundPage", S + "ControlsPage", S + "AboutPage"],
+    "settingsTab_Context": [S + "SoundPage", S + "ControlsPage", S + "AboutPage", S + "DisplayPage"],
     "settingsTab_Icon": [S + "Tab%s/Icon" % n for n in tabs],
     "soundSlider": S + "SoundPage/SoundSlider", "musicSlider": S + "SoundPage/MusicSlider",
     "buttonsSelected": S + "ControlsPage/Buttons/Selected", "steeringSelected": S + "ControlsPage/Steering/Selected", "tiltSelected": S + "ControlsPage/Tilt/Selected",
     "click": "click", "musicAudioSource": "/Music",
     "careerTotalLevels": CAREER, "oilTankerTotalLevels": TANKER, "drivingSchoolTotalLevels": SCHOOL,
-    "rateUsURL": "store://longhaul", "visitStoreURL": "store://longhaul-games", "promoLinkOneURL": "store://longhaul-games/one",
-    "promoLinkTwoURL": "store://longhaul-games/two", "promoLinkThreeURL": "store://longhaul-games/three",
+    "rateUsURL": "https://longhaul.example/store/longhaul", "visitStoreURL": "https://longhaul.example/store",
+    "promoLinkOneURL": "https://longhaul.example/store/one", "promoLinkTwoURL": "https://longhaul.example/store/two",
+    "promoLinkThreeURL": "https://longhaul.example/store/three",
 }
 for mode, key in modes: mm.update(cardFields(mode, key))
 mm.update({

@@ -1,6 +1,7 @@
 #include "app/core/GameTypes.h"
 
 #include "boot/BootTypes.h"
+#include "drivingschool/DrivingSchoolTypes.h"
 #include "environment/EnvironmentTypes.h"
 #include "environment/EnvironmentTypes2.h"
 #include "environment/EnvironmentTypes3.h"
@@ -60,6 +61,7 @@ void registerGameTypes(TypeRegistry& registry) {
   registerObjectivesTypes2(registry);
   registerOperationsTypes(registry);
   registerOperationsTypes2(registry);
+  registerDrivingSchoolTypes(registry);
   registerOpenWorldTypes(registry);
   registerOpenWorldTypes2(registry);
   registerOpenWorldTypes3(registry);

@@ -9,7 +9,10 @@ HeadlessHost::HeadlessHost(EngineConfig config, float frameTime)
   registerGameTypes(engine_->types());
 }
 
-void HeadlessHost::step() { engine_->frame(frameTime_); }
+void HeadlessHost::step() {
+  if (quitRequested()) return;
+  engine_->frame(frameTime_);
+}
 
 void HeadlessHost::step(int frames) {
   for (int i = 0; i < frames; ++i) step();
@@ -18,7 +21,7 @@ void HeadlessHost::step(int frames) {
 void HeadlessHost::advance(double seconds) {
   // Carry the remainder so that many small advances add up exactly.
   pendingTime_ += seconds;
-  while (pendingTime_ + 1e-9 >= frameTime_) {
+  while (pendingTime_ + 1e-9 >= frameTime_ && !quitRequested()) {
     pendingTime_ -= frameTime_;
     step();
   }

@@ -15,7 +15,11 @@ class HeadlessHost {
   float frameTime() const { return frameTime_; }
   void setFrameTime(float seconds) { frameTime_ = seconds; }
 
-  // One frame.
+  // Once the game has asked to quit (the menu's quit button) no further
+  // frame plays, as the process would have ended.
+  bool quitRequested() const { return engine_->device().quitRequested(); }
+
+  // One frame (none after a quit).
   void step();
   void step(int frames);
   // Frames until at least this much real (unscaled) time has passed.

@@ -64,7 +64,7 @@ std::string launchUsage() {
          "  --headless              run without a window\n"
          "  --check-content         validate every scene and template, list every error\n"
          "  --demo                  headless: play content/scenarios/demo.scn and show the screen as text\n"
-         "  --scenario FILE         headless: play a scenario script\n"
+         "  --scenario FILE         headless: play a scenario script (with --screenshot: in the window, then shoot)\n"
          "  --scene NAME            start scene (default: the build list's first)\n"
          "  --content DIR           content folder (default: content)\n"
          "  --save PATH             saved data file (default: in memory)\n"
@@ -229,7 +229,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
     }
   }
   if (!o.screenshotPath.empty() && !screenshotFrameGiven) o.screenshotFrame = 60;
-  if ((o.demo || !o.scenarioPath.empty())) o.headless = true;
+  // With a screenshot the window plays the scenario first, then shoots what it left on screen.
+  if (o.demo || (!o.scenarioPath.empty() && o.screenshotPath.empty())) o.headless = true;
   return o;
 }
 

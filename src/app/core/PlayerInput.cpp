@@ -1,6 +1,9 @@
 #include "app/core/PlayerInput.h"
 
+#include <string>
+
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehicleRegistry.h"
 
@@ -15,6 +18,14 @@ desktop::DriveCommand PlayerInput::apply(Engine& engine, UiSystem& ui, const Fra
       case PointerEvent::Kind::Up: ui.pointerUp(p.at, 0); break;
     }
   }
+  // Keys that act once as they go down: the game's own keys and the camera view.
+  desktop::forEachNewBinding(in.sample, before_, names_, [&](const desktop::Binding& b) {
+    if (!b.gameKey.empty()) engine.device().pressKeyThisFrame(std::string(b.gameKey));
+    if (b.action == desktop::DesktopAction::CameraView)
+      Log::info(std::string("Camera: ") + desktop::cameraViewName(cameras_.next(engine)) + " view");
+  });
+  before_ = in.sample;
+  cameras_.update(engine);
   held_.update(engine, ui, in.sample, names_);
   const VehicleRegistry* registry = engine.module<VehicleRegistry>();
   const desktop::SteeringMode mode =

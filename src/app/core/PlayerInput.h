@@ -6,6 +6,7 @@
 // what the player did.
 #include <vector>
 
+#include "app/desktop/DesktopCamera.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopDrive.h"
 #include "app/desktop/DesktopInput.h"
@@ -41,6 +42,8 @@ class PlayerInput {
   desktop::HeldControls held_;
   desktop::DriveFeeder feeder_;
   desktop::ControlNames names_;
+  desktop::CameraViews cameras_;
+  desktop::InputSample before_;  // last frame's keys, for the ones that act as they go down
   float wheel_ = 0.0f;
 };
 

@@ -36,6 +36,14 @@ const char* keyName(Key k) {
     case Key::C: return "c";
     case Key::R: return "r";
     case Key::Escape: return "escape";
+    case Key::V: return "v";
+    case Key::K: return "k";
+    case Key::Minus: return "minus";
+    case Key::Equals: return "equals";
+    case Key::N: return "n";
+    case Key::M: return "m";
+    case Key::F6: return "f6";
+    case Key::F7: return "f7";
     case Key::Count: break;
   }
   return "?";
@@ -53,6 +61,10 @@ const char* padName(PadButton b) {
     case PadButton::RightShoulder: return "rshoulder";
     case PadButton::DPadLeft: return "dleft";
     case PadButton::DPadRight: return "dright";
+    case PadButton::DPadUp: return "dup";
+    case PadButton::DPadDown: return "ddown";
+    case PadButton::LeftStick: return "lstick";
+    case PadButton::RightStick: return "rstick";
     case PadButton::Count: break;
   }
   return "?";

@@ -206,6 +206,7 @@ bool ScenarioRunner::Impl::waitGame(double seconds, const std::function<bool()>&
   const double target = start + seconds;
   while (engine().time().time() + 1e-9 < target) {
     if (until && until()) return true;
+    if (host.quitRequested()) return false;
     frame();
     if (engine().time().unscaledTime() - startReal > 600.0 + seconds * 10.0) return false;
   }
@@ -336,6 +337,7 @@ std::optional<Failure> ScenarioRunner::Impl::driveThrough(const std::vector<Game
       return Failure{1, what + ": expected to reach '" + t->path() + "' within " + fmt(timeout) + " s, found it " +
                             fmt(d) + " m away at " + fmt(v->speedKmh()) + " km/h"};
     }
+    if (host.quitRequested()) return Failure{1, what + ": the game has quit"};
     frame();
     if (engine().time().unscaledTime() - startReal > timeout * 10.0 + 600.0)
       return Failure{1, what + ": game time stands still (game speed is 0)"};
@@ -399,15 +401,24 @@ ScenarioOutcome ScenarioRunner::run(const std::string& file, std::string_view te
       impl_->out << "\n";
     }
     std::optional<Failure> f;
-    if (!guarded(nullptr, "scenario line " + std::to_string(l.number), [&] { f = impl_->command(l.words, false); }))
+    // After a quit the process would be gone: checks may still look at what
+    // it left, but nothing plays.
+    const std::string& verb = l.words[0];
+    const bool onlyLooks = verb.rfind("expect-", 0) == 0 || verb == "print" || verb == "say";
+    if (impl_->host.quitRequested() && !onlyLooks) {
+      f = Failure{1, verb + ": the game has quit; nothing plays after it"};
+    } else if (!guarded(nullptr, "scenario line " + std::to_string(l.number),
+                        [&] { f = impl_->command(l.words, false); })) {
       f = Failure{1, "the command raised an error (see the log above)"};
+    }
     if (f) {
       ScenarioOutcome o{f->exitCode, l.number, f->message};
       impl_->out << file << ":" << l.number << ": FAILED at " << impl_->clock() << ": " << f->message << "\n";
       return o;
     }
   }
-  impl_->out << file << ": passed (" << lines.size() << " commands, " << impl_->clock() << " of game time)\n";
+  impl_->out << file << ": passed (" << lines.size() << " commands, " << impl_->clock() << " of game time"
+             << (impl_->host.quitRequested() ? ", the game quit" : "") << ")\n";
   if (impl_->recorder) {
     impl_->recorder->finish(impl_->engine());
     impl_->out << "recorded to " << impl_->recorder->path() << "\n";

@@ -376,6 +376,15 @@ Check parseAd(Impl& r, const Words& a, std::string& error) {
   };
 }
 
+// quit: the game has asked to quit (the menu's quit button).
+Check parseQuit(Impl& r, const Words& a, std::string&) {
+  if (!a.empty()) return {};
+  return [&r]() -> CheckResult {
+    const bool quit = r.host.quitRequested();
+    return {quit, "the game to have quit", quit ? "it has" : "it runs on"};
+  };
+}
+
 // since MARK OP SECONDS: game time since `mark MARK`.
 Check parseSince(Impl& r, const Words& a, std::string&) {
   std::string op;
@@ -415,6 +424,7 @@ const CheckKind kChecks[] = {
     {"param", "param PATH NAME [OP] VALUE", parseParam},
     {"ad", "ad none|any|interstitial|rewarded|app-open", parseAd},
     {"since", "since MARK [OP] SECONDS", parseSince},
+    {"quit", "quit", parseQuit},
 };
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,16 +26,26 @@
 #include "app/core/Options.h"
 #include "app/core/PlayerInput.h"
 #include "app/core/Recording.h"
+#include "app/core/Scenario.h"
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/DesktopAds.h"
 #include "app/desktop/DesktopPrelude.h"
 #include "app/desktop/DesktopAudio.h"
+#include "app/desktop/DesktopCamera.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopDrive.h"
+#include "app/desktop/DesktopIcons.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/DesktopKeyMap.h"
+#include "app/desktop/DesktopLinks.h"
+#include "app/desktop/DesktopRoute.h"
+#include "app/desktop/DesktopSettingsPanel.h"
 #include "app/desktop/DesktopUi.h"
 #include "app/desktop/DesktopUiMapping.h"
 #include "app/desktop/DesktopView.h"
+#include "app/desktop/DesktopWindow.h"
 #include "app/desktop/GlRenderer.h"
+#include "environment/HUDFPS.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
@@ -43,6 +55,7 @@
 #include "platform/minimap/Minimap.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderQuery.h"
+#include "platform/sdk/SdkServices.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehicleRegistry.h"
 
@@ -70,6 +83,14 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     case SDLK_c: return Key::C;
     case SDLK_r: return Key::R;
     case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_v: return Key::V;
+    case SDLK_k: return Key::K;
+    case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_EQUALS: case SDLK_PLUS: case SDLK_KP_PLUS: return Key::Equals;
+    case SDLK_n: return Key::N;
+    case SDLK_m: return Key::M;
+    case SDLK_F6: return Key::F6;
+    case SDLK_F7: return Key::F7;
     default: return std::nullopt;
   }
 }
@@ -86,6 +107,10 @@ std::optional<PadButton> padButtonOf(std::uint8_t b) {
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
     default: return std::nullopt;
   }
 }
@@ -131,6 +156,24 @@ ImFont* loadFont() {
   return io.Fonts->AddFontDefault();
 }
 
+// Only the glyphs the UI names, so the atlas stays small. Without the font
+// (not installed) icons fall back to words.
+ImFont* loadIconFont() {
+  if (!std::filesystem::exists(kIconFontPath)) {
+    Log::info(std::string("Desktop: no icon font at ") + kIconFontPath + "; icons show as words");
+    return nullptr;
+  }
+  static ImVector<ImWchar> ranges;
+  if (ranges.empty()) {
+    ImFontGlyphRangesBuilder b;
+    for (const IconGlyph& g : kIcons) b.AddChar(static_cast<ImWchar>(g.codepoint));
+    b.BuildRanges(&ranges);
+  }
+  ImFontConfig cfg;
+  cfg.GlyphMinAdvanceX = 64.0f;
+  return ImGui::GetIO().Fonts->AddFontFromFileTTF(kIconFontPath, 64.0f, &cfg, ranges.Data);
+}
+
 bool startContent(Engine& engine, const LaunchOptions& options) {
   const char* demo = std::getenv("LH_DESKTOP_SCENE");
   if (demo && std::string(demo) == "demo") {
@@ -153,7 +196,8 @@ bool startContent(Engine& engine, const LaunchOptions& options) {
       return false;
     }
     engine.scenes().loadScene(options.scene);
-  } else {
+  } else if (options.scenarioPath.empty()) {
+    // A scenario starts with its own load, as it does headless.
     engine.scenes().loadScene(0);
   }
   return true;
@@ -161,8 +205,22 @@ bool startContent(Engine& engine, const LaunchOptions& options) {
 
 }  // namespace
 
-int runDesktop(const LaunchOptions& options) {
-  const bool screenshotMode = !options.screenshotPath.empty();
+int runDesktop(const LaunchOptions& launch) {
+  const bool screenshotMode = !launch.screenshotPath.empty();
+  // The window's saved settings, unless a screenshot wants the command line's exact figures.
+  const std::string settingsPath = windowSettingsPath();
+  WindowSettings settings;
+  settings.width = launch.windowWidth;
+  settings.height = launch.windowHeight;
+  settings.fullscreen = launch.fullscreen;
+  settings.vsync = launch.vsync;
+  if (!screenshotMode)
+    if (auto saved = loadWindowSettings(settingsPath, settings)) settings = *saved;
+  LaunchOptions options = launch;
+  options.windowWidth = settings.width;
+  options.windowHeight = settings.height;
+  options.fullscreen = settings.fullscreen;
+  options.vsync = settings.vsync;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SdlSession sdl;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
@@ -196,7 +254,8 @@ int runDesktop(const LaunchOptions& options) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
-  ImFont* font = loadFont();
+  UiFonts fonts{loadFont(), loadIconFont()};
+  std::set<std::string> reportedIcons;
   ImGui_ImplSDL2_InitForOpenGL(sdl.window, sdl.gl);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   sdl.imgui = true;
@@ -227,9 +286,22 @@ int runDesktop(const LaunchOptions& options) {
   if (!engine.module<VehicleRegistry>()) installVehicle(engine);
   UiSystem& ui = installUi(engine);
   applyLaunchOptions(options, engine);
+  // The menu's store links; a screenshot or scenario run opens no browser.
+  if (!screenshotMode) engine.device().setURLOpener([](const std::string& url) { openInBrowser(url); });
   if (!startContent(engine, options)) return 1;
   renderer.setModelFolder(options.contentRoot + "/models");
   if (!playPrelude(host)) return 1;
+
+  if (!options.scenarioPath.empty()) {
+    // The scenario plays at full speed on the window's layout, then the loop
+    // below shows (and shoots) where it left the game.
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(sdl.window, &dw, &dh);
+    ui.setScreenSize({static_cast<float>(dw), static_cast<float>(dh)});
+    host.step();
+    ScenarioRunner runner(host, std::cout);
+    if (const ScenarioOutcome outcome = runner.runFile(options.scenarioPath); !outcome.passed()) return outcome.exitCode;
+  }
 
   std::unique_ptr<InputRecorder> recorder;
   if (!options.recordPath.empty()) {
@@ -250,6 +322,10 @@ int runDesktop(const LaunchOptions& options) {
   DesktopAudio audio;
   if (AudioSystem* a = engine.module<AudioSystem>()) audio.open(*a);
 
+  AdOverlay adOverlay;
+  SdkServices* sdk = engine.module<SdkServices>();
+  DesktopWindow window;
+  if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) window.setFullscreen(sdl.window, true);
   FrameInput frameInput;
   InputSample& input = frameInput.sample;
   PlayerInput playerInput;
@@ -277,28 +353,55 @@ int runDesktop(const LaunchOptions& options) {
 
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+      ImGui_ImplSDL2_ProcessEvent(&ev);
       switch (ev.type) {
         case SDL_QUIT: running = false; break;
         case SDL_WINDOWEVENT:
           if (screenshotMode) break;
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
             focused = false;
-            if (recorder) recorder->focus(false);
             engine.setApplicationPaused(true);
+            if (recorder) recorder->focus(false);
           } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
             focused = true;
-            if (recorder) recorder->focus(true);
             engine.setApplicationPaused(false);
+            if (recorder) recorder->focus(true);
             last = std::chrono::steady_clock::now();
           }
           break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          if (auto k = keyOf(ev.key.keysym.sym)) input.setKey(*k, ev.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+          const bool down = ev.type == SDL_KEYDOWN;
+          const SDL_Keycode sym = ev.key.keysym.sym;
+          if (down && !ev.key.repeat &&
+              (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT)))) {
+            window.toggleFullscreen(sdl.window);
+            settings.fullscreen = window.fullscreen();
+            if (!screenshotMode) saveWindowSettings(settingsPath, settings);
+            break;
+          }
+          if (down && !ev.key.repeat && sym == SDLK_F3) {
+            settings.showFps = !settings.showFps;
+            if (!screenshotMode) saveWindowSettings(settingsPath, settings);
+            break;
+          }
+          if (down && sym == SDLK_ESCAPE && sdk && adOverlay.showing()) {
+            adOverlay.escape(sdk->ads());
+            break;
+          }
+          if (auto k = keyOf(sym)) input.setKey(*k, down);
           break;
+        }
         case SDL_MOUSEBUTTONDOWN:
           mouse = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
-          if (ev.button.button == SDL_BUTTON_LEFT) {
+          if (ev.button.button == SDL_BUTTON_LEFT && sdk && adOverlay.showing()) {
+            // A full-screen ad takes every click; only its close button acts.
+            const Vec2 at = mouse * Vec2(ImGui::GetIO().DisplaySize.x / std::max(metrics.windowSize.x, 1.0f),
+                                         ImGui::GetIO().DisplaySize.y / std::max(metrics.windowSize.y, 1.0f));
+            adOverlay.click(sdk->ads(), at);
+          } else if (ev.button.button == SDL_BUTTON_LEFT && ImGui::GetIO().WantCaptureMouse) {
+            // The display settings' own controls take the click.
+          } else if (ev.button.button == SDL_BUTTON_LEFT) {
             mouseDown = true;
             frameInput.pointers.push_back({PointerEvent::Kind::Down, windowToUi(mouse, metrics)});
           } else if (ev.button.button == SDL_BUTTON_RIGHT) {
@@ -331,6 +434,8 @@ int runDesktop(const LaunchOptions& options) {
         default: break;
       }
     }
+    // The menu's quit button asks the device to quit; the window closes with it.
+    if (engine.device().quitRequested()) running = false;
     if (!running) break;
 
     input.rightTrigger = input.leftTrigger = input.leftStickX = 0.0f;
@@ -346,7 +451,16 @@ int runDesktop(const LaunchOptions& options) {
     float dt = screenshotMode ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
     last = now;
 
+    if (sdk) adOverlay.update(sdk->ads(), dt, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
+    if (adOverlay.showing()) {
+      // The game runs on under the ad, but the player's keys do not reach it.
+      input = InputSample{};
+    }
     if (focused) {
+      // The frame counter the scenes carry shows only when the player asked for it.
+      for (HUDFPS* counter : engine.findObjectsOfType<HUDFPS>(true))
+        if (Text* t = counter->_fpsText.get(); t && t->gameObject().activeSelf() != settings.showFps)
+          t->gameObject().setActive(settings.showFps);
       frameInput.dt = dt;
       if (recorder) recorder->frame(frameInput);
       const DriveCommand drive = playerInput.apply(engine, ui, frameInput);
@@ -373,12 +487,22 @@ int runDesktop(const LaunchOptions& options) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList& bg = *ImGui::GetBackgroundDrawList();
+    applyQuality(engine, settings);
     Vec2 toDisplay(ImGui::GetIO().DisplaySize.x / std::max(metrics.drawableSize.x, 1.0f),
                    ImGui::GetIO().DisplaySize.y / std::max(metrics.drawableSize.y, 1.0f));
+    drawMinimapRoute(engine, bg, toDisplay);
     drawMinimap(engine, renderer, items, fv, bg, {dw, dh}, toDisplay);
-    drawUiModel(ui, bg, font, toDisplay);
+    UiDrawState drawState;
+    drawState.reported = &reportedIcons;
+    if (VehicleRegistry* vr = engine.module<VehicleRegistry>(); vr && vr->mobileInput())
+      drawState.steeringWheel = vr->mobileInput()->steeringWheel;
+    drawUiModel(ui, bg, fonts, toDisplay, drawState);
+    drawKeyMap(engine, bg, fonts, toDisplay);
+    if (drawDisplaySettings(engine, sdl.window, window, settings, toDisplay) && !screenshotMode)
+      saveWindowSettings(settingsPath, settings);
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
+    if (sdk) adOverlay.draw(sdk->ads(), *ImGui::GetForegroundDrawList(), fonts, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
     ImGui::Render();
     glViewport(0, 0, dw, dh);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -60,6 +60,13 @@ void DesktopAudio::callback(void* self, std::uint8_t* stream, int bytes) {
   float* out = reinterpret_cast<float*>(stream);  // NOLINT
   me->system_->mix(out, frames, me->sampleRate_);
   for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  const auto now = std::chrono::steady_clock::now();
+  if (!me->pacing_) {
+    me->pacing_ = true;
+    me->started_ = now;
+  }
+  const double rest = me->pacer_.afterMix(frames, me->sampleRate_, std::chrono::duration<double>(now - me->started_).count());
+  if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
 }
 
 }  // namespace lh::desktop

@@ -1,5 +1,7 @@
 #pragma once
 // Sound through an SDL audio device. Without a device the game runs silent.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 namespace lh {
@@ -7,6 +9,25 @@ class AudioSystem;
 }
 
 namespace lh::desktop {
+
+// How long the audio thread should rest after mixing, so a device that never
+// blocks (a dummy or file driver) is fed at the pace sound plays instead of
+// as fast as the mixer runs. Real devices block on their own and stay well
+// under the allowance, so they never rest.
+class AudioPacer {
+ public:
+  // `frames` were just mixed at `sampleRate`; `elapsed` seconds of wall clock
+  // have passed since the first call. Returns the seconds to rest.
+  double afterMix(int frames, int sampleRate, double elapsed) {
+    produced_ += static_cast<double>(frames) / std::max(sampleRate, 1);
+    const double ahead = produced_ - elapsed;
+    return ahead > kAllowance ? ahead - kAllowance * 0.5 : 0.0;
+  }
+  static constexpr double kAllowance = 0.1;  // seconds of sound a device may buffer ahead
+
+ private:
+  double produced_ = 0.0;
+};
 
 class DesktopAudio {
  public:
@@ -26,6 +47,9 @@ class DesktopAudio {
   AudioSystem* system_ = nullptr;
   std::uint32_t device_ = 0;
   int sampleRate_ = 48000;
+  AudioPacer pacer_;
+  std::chrono::steady_clock::time_point started_{};
+  bool pacing_ = false;
 };
 
 }  // namespace lh::desktop

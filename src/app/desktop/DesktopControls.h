@@ -40,12 +40,18 @@ inline GameObject* findControl(const Engine& engine, const ControlSpec& spec) {
 class HeldControls {
  public:
   void update(Engine& engine, UiSystem& ui, const InputSample& in, const ControlNames& names) {
-    std::map<std::string, ControlSpec> now;
-    forEachHeldButton(in, names, [&](const ControlSpec& c) { now.emplace(key(c), c); });
-    for (const auto& [k, spec] : now) {
+    std::map<std::string, std::pair<ControlSpec, ControlSpec>> now;
+    forEachHeldButton(in, names, [&](const ControlSpec& c, const ControlSpec& alt) { now.emplace(key(c), std::pair(c, alt)); });
+    for (const auto& [k, specs] : now) {
       if (held_.count(k)) continue;
-      GameObject* go = findControl(engine, spec);
-      if (go && ui.pressObject(*go, pointerFor(k))) pressed_[k] = AnyHandle(go);
+      for (const ControlSpec* spec : {&specs.first, &specs.second}) {
+        if (spec->empty()) continue;
+        GameObject* go = findControl(engine, *spec);
+        if (go && ui.pressObject(*go, pointerFor(k))) {
+          pressed_[k] = AnyHandle(go);
+          break;
+        }
+      }
     }
     for (const auto& [k, spec] : held_) {
       if (now.count(k)) continue;
@@ -65,7 +71,7 @@ class HeldControls {
     auto [it, added] = ids_.emplace(k, 1000 + static_cast<int>(ids_.size()));
     return it->second;
   }
-  std::map<std::string, ControlSpec> held_;
+  std::map<std::string, std::pair<ControlSpec, ControlSpec>> held_;
   std::map<std::string, AnyHandle> pressed_;  // the object each held control pressed
   std::map<std::string, int> ids_;
 };

@@ -21,11 +21,23 @@ enum class Key {
   X,       // hazard lights
   C,       // camera view
   R,       // engine start and stop
-  Escape,  // pause
+  Escape,  // pause and resume
+  V,       // wipers
+  K,       // cruise control on and off
+  Minus, Equals,  // cruise speed down and up
+  N, M,    // left and right mirror
+  F6, F7,  // rain, clear sky (the game's own R and T keys, which the desktop gives the engine and nothing)
   Count
 };
 
-enum class PadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DPadLeft, DPadRight, Count };
+enum class PadButton {
+  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DPadLeft, DPadRight,
+  DPadUp, DPadDown, LeftStick, RightStick,
+  Count
+};
+
+// What the desktop itself does with a key, outside the game's controls.
+enum class DesktopAction { CameraView };
 
 // What the player drives with; the same choice the game offers on screen.
 enum class SteeringMode { Buttons, SteeringWheel, Tilt };
@@ -53,31 +65,75 @@ struct ControlNames {
   ControlSpec leftIndicator{"LeftIndicatorButton", "LeftInd", std::nullopt};
   ControlSpec rightIndicator{"RightIndicatorButton", "RightInd", std::nullopt};
   ControlSpec hazard{"HazardButton", "DoubleInd", std::nullopt};
-  ControlSpec camera{"CameraButton", {}, std::nullopt};
   ControlSpec engine{"EngineButton", "toggleEngine", std::nullopt};
+  ControlSpec engineOff{"EngineOffButton", "toggleEngineOff", std::nullopt};
+  ControlSpec resume{"ResumeButton", "pauseElements", 2};
+  ControlSpec wipers{"WipersButton", "playSound", 2};
+  ControlSpec wipersOn{"WipersOn", {}, std::nullopt};
+  ControlSpec cruise{"CruiseButton", "CruiseButtonPressed", std::nullopt};
+  ControlSpec cruiseUp{"CruiseUpButton", "SpeedUp", std::nullopt};
+  ControlSpec cruiseDown{"CruiseDownButton", "SpeedDown", std::nullopt};
+  ControlSpec leftMirror{"LeftMirrorButton", "LeftMirrorBtnPressed", std::nullopt};
+  ControlSpec rightMirror{"RightMirrorButton", "RightMirrorBtnPressed", std::nullopt};
 };
 
-// A key or pad button either holds a truck input or presses a UI button.
+// A key or pad button holds a truck input, presses a UI button (the first of
+// the two that is showing: Esc resumes a paused game, else pauses; R starts
+// the engine, else stops it), sends one of the game's own keys, or asks the
+// desktop for something.
 struct Binding {
   std::optional<DriveInput> drive;
-  ControlSpec button;  // empty when drive is set
+  ControlSpec button;     // empty when another kind is set
+  ControlSpec alternate;  // pressed when `button` is not showing
+  std::string_view gameKey;
+  std::optional<DesktopAction> action;
 };
+
+inline Binding drives(DriveInput d) {
+  Binding b;
+  b.drive = d;
+  return b;
+}
+inline Binding presses(const ControlSpec& button, const ControlSpec& alternate = {}) {
+  Binding b;
+  b.button = button;
+  b.alternate = alternate;
+  return b;
+}
+inline Binding sends(std::string_view gameKey) {
+  Binding b;
+  b.gameKey = gameKey;
+  return b;
+}
+inline Binding acts(DesktopAction a) {
+  Binding b;
+  b.action = a;
+  return b;
+}
 
 inline Binding bindingFor(Key key, const ControlNames& names = {}) {
   switch (key) {
-    case Key::Up: case Key::W: return {DriveInput::Accelerator, {}};
-    case Key::Down: case Key::S: return {DriveInput::Brake, {}};
-    case Key::Left: case Key::A: return {DriveInput::SteerLeft, {}};
-    case Key::Right: case Key::D: return {DriveInput::SteerRight, {}};
-    case Key::Space: return {DriveInput::Handbrake, {}};
-    case Key::H: return {std::nullopt, names.horn};
-    case Key::L: return {std::nullopt, names.lights};
-    case Key::Q: return {std::nullopt, names.leftIndicator};
-    case Key::E: return {std::nullopt, names.rightIndicator};
-    case Key::X: return {std::nullopt, names.hazard};
-    case Key::C: return {std::nullopt, names.camera};
-    case Key::R: return {std::nullopt, names.engine};
-    case Key::Escape: return {std::nullopt, names.pause};
+    case Key::Up: case Key::W: return drives(DriveInput::Accelerator);
+    case Key::Down: case Key::S: return drives(DriveInput::Brake);
+    case Key::Left: case Key::A: return drives(DriveInput::SteerLeft);
+    case Key::Right: case Key::D: return drives(DriveInput::SteerRight);
+    case Key::Space: return drives(DriveInput::Handbrake);
+    case Key::H: return presses(names.horn);
+    case Key::L: return presses(names.lights);
+    case Key::Q: return presses(names.leftIndicator);
+    case Key::E: return presses(names.rightIndicator);
+    case Key::X: return presses(names.hazard);
+    case Key::C: return acts(DesktopAction::CameraView);
+    case Key::R: return presses(names.engine, names.engineOff);
+    case Key::Escape: return presses(names.resume, names.pause);
+    case Key::V: return presses(names.wipers, names.wipersOn);
+    case Key::K: return presses(names.cruise);
+    case Key::Minus: return presses(names.cruiseDown);
+    case Key::Equals: return presses(names.cruiseUp);
+    case Key::N: return presses(names.leftMirror);
+    case Key::M: return presses(names.rightMirror);
+    case Key::F6: return sends("r");
+    case Key::F7: return sends("t");
     case Key::Count: break;
   }
   return {};
@@ -85,14 +141,18 @@ inline Binding bindingFor(Key key, const ControlNames& names = {}) {
 
 inline Binding bindingFor(PadButton button, const ControlNames& names = {}) {
   switch (button) {
-    case PadButton::A: return {DriveInput::Handbrake, {}};
-    case PadButton::B: return {std::nullopt, names.horn};
-    case PadButton::X: return {std::nullopt, names.lights};
-    case PadButton::Y: return {std::nullopt, names.camera};
-    case PadButton::Back: return {std::nullopt, names.engine};
-    case PadButton::Start: return {std::nullopt, names.pause};
-    case PadButton::LeftShoulder: case PadButton::DPadLeft: return {std::nullopt, names.leftIndicator};
-    case PadButton::RightShoulder: case PadButton::DPadRight: return {std::nullopt, names.rightIndicator};
+    case PadButton::A: return drives(DriveInput::Handbrake);
+    case PadButton::B: return presses(names.horn);
+    case PadButton::X: return presses(names.lights);
+    case PadButton::Y: return acts(DesktopAction::CameraView);
+    case PadButton::Back: return presses(names.engine, names.engineOff);
+    case PadButton::Start: return presses(names.resume, names.pause);
+    case PadButton::LeftShoulder: case PadButton::DPadLeft: return presses(names.leftIndicator);
+    case PadButton::RightShoulder: case PadButton::DPadRight: return presses(names.rightIndicator);
+    case PadButton::DPadUp: return presses(names.cruiseUp);
+    case PadButton::DPadDown: return presses(names.cruiseDown);
+    case PadButton::LeftStick: return presses(names.cruise);
+    case PadButton::RightStick: return presses(names.hazard);
     case PadButton::Count: break;
   }
   return {};
@@ -197,13 +257,22 @@ void forEachHeldButton(const InputSample& in, const ControlNames& names, F&& f) 
   for (std::size_t k = 0; k < in.keys.size(); ++k) {
     if (!in.keys[k]) continue;
     Binding b = bindingFor(static_cast<Key>(k), names);
-    if (!b.drive && !b.button.empty()) f(b.button);
+    if (!b.drive && !b.button.empty()) f(b.button, b.alternate);
   }
   for (std::size_t p = 0; p < in.pad.size(); ++p) {
     if (!in.pad[p]) continue;
     Binding b = bindingFor(static_cast<PadButton>(p), names);
-    if (!b.drive && !b.button.empty()) f(b.button);
+    if (!b.drive && !b.button.empty()) f(b.button, b.alternate);
   }
+}
+
+// Bindings whose key or pad button went down since `before`.
+template <class F>
+void forEachNewBinding(const InputSample& now, const InputSample& before, const ControlNames& names, F&& f) {
+  for (std::size_t k = 0; k < now.keys.size(); ++k)
+    if (now.keys[k] && !before.keys[k]) f(bindingFor(static_cast<Key>(k), names));
+  for (std::size_t p = 0; p < now.pad.size(); ++p)
+    if (now.pad[p] && !before.pad[p]) f(bindingFor(static_cast<PadButton>(p), names));
 }
 
 }  // namespace lh::desktop

@@ -7,7 +7,10 @@
 #include <numbers>
 #include <string>
 
+#include "app/desktop/DesktopIcons.h"
+#include "app/desktop/DesktopUiLayout.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/UiSystem.h"
 
 namespace lh::desktop {
@@ -51,9 +54,97 @@ void radialFill(ImDrawList& dl, const Box& b, float amount, int origin, ImU32 co
   dl.PopClipRect();
 }
 
-void drawImage(ImDrawList& dl, const Image& img, Box b, float alpha) {
+ImVec2 centre(const Box& b) { return ImVec2((b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f); }
+
+// The shadow under light text keeps it readable over the sky and the road.
+void shadowedText(ImDrawList& dl, ImFont* font, float size, ImVec2 at, ImU32 col, std::string_view s) {
+  const int a = static_cast<int>((col >> IM_COL32_A_SHIFT) & 0xFF);
+  const float off = std::max(1.0f, size * 0.05f);
+  dl.AddText(font, size, ImVec2(at.x + off, at.y + off), IM_COL32(0, 0, 0, a * 3 / 5), s.data(), s.data() + s.size());
+  dl.AddText(font, size, at, col, s.data(), s.data() + s.size());
+}
+
+void drawGlyph(ImDrawList& dl, const UiFonts& fonts, const IconGlyph& icon, const Box& b, ImU32 col, float fill) {
+  const float size = std::min(b.width(), b.height()) * fill;
+  if (fonts.icons) {
+    // The icon font's glyphs sit in the private use area, three bytes in UTF-8.
+    const std::uint32_t cp = icon.codepoint;
+    char utf8[4] = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (cp & 0x3F)), 0};
+    ImVec2 ext = fonts.icons->CalcTextSizeA(size, FLT_MAX, 0.0f, utf8);
+    ImVec2 c = centre(b);
+    shadowedText(dl, fonts.icons, size, ImVec2(c.x - ext.x * 0.5f, c.y - ext.y * 0.5f), col, utf8);
+    return;
+  }
+  if (!fonts.text) return;
+  // Without the icon font a word stands in, fitted to the box.
+  auto measure = [&](std::string_view t, float s) { return fonts.text->CalcTextSizeA(s, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x; };
+  TextLayout l = fitText(icon.fallback, b.width() * 0.9f, b.height() * 0.9f, size * 0.6f, 8.0f, measure);
+  for (const std::string& line : l.lines) {
+    float w = measure(line, l.fontSize);
+    ImVec2 c = centre(b);
+    shadowedText(dl, fonts.text, l.fontSize, ImVec2(c.x - w * 0.5f, c.y - l.fontSize * 0.55f), col, line);
+  }
+}
+
+// A steering wheel that turns with the wheel's value.
+void drawWheel(ImDrawList& dl, const Box& b, ImU32 col, float turn) {
+  ImVec2 c = centre(b);
+  float r = 0.5f * std::min(b.width(), b.height());
+  float t = std::max(2.0f, r * 0.12f);
+  dl.AddCircleFilled(c, r * 0.95f, IM_COL32(10, 12, 16, 90), 48);
+  dl.AddCircle(c, r * 0.85f, col, 48, std::max(3.0f, r * 0.16f));
+  const float a = turn * std::numbers::pi_v<float> * 0.75f;  // full lock is 135 degrees
+  auto spoke = [&](float angle, float len) {
+    ImVec2 d(std::sin(angle + a), -std::cos(angle + a));
+    dl.AddLine(c, ImVec2(c.x + d.x * r * len, c.y + d.y * r * len), col, t);
+  };
+  spoke(std::numbers::pi_v<float> * 0.5f, 0.8f);
+  spoke(-std::numbers::pi_v<float> * 0.5f, 0.8f);
+  spoke(std::numbers::pi_v<float>, 0.8f);
+  dl.AddCircleFilled(c, r * 0.18f, col, 24);
+  // The top mark shows how far the wheel is turned.
+  ImVec2 top(c.x + std::sin(a) * r * 0.85f, c.y - std::cos(a) * r * 0.85f);
+  dl.AddCircleFilled(top, r * 0.1f, IM_COL32(250, 190, 40, 255), 16);
+}
+
+void drawImage(ImDrawList& dl, const UiFonts& fonts, const UiElement& e, const Image& img, Box b, float alpha,
+               const UiDrawState& state) {
   ImU32 col = toImColor(img.color, alpha);
   if ((col >> IM_COL32_A_SHIFT) == 0) return;
+  if (img.sprite == "icon:steering-wheel") {
+    drawWheel(dl, b, col, state.steeringWheel);
+    return;
+  }
+  if (img.sprite == "icon:guide-arrow" && e.object) {
+    // Turns with its object: the way to the next objective.
+    const float a = -glm::radians(e.object->transform().localEulerAngles().z);
+    const ImVec2 c = centre(b);
+    const float r = 0.45f * std::min(b.width(), b.height());
+    auto at = [&](float x, float y) {
+      return ImVec2(c.x + (x * std::cos(a) - y * std::sin(a)) * r, c.y + (x * std::sin(a) + y * std::cos(a)) * r);
+    };
+    const ImVec2 pts[] = {at(0, -1), at(0.75f, 0.7f), at(0, 0.3f), at(-0.75f, 0.7f)};
+    dl.AddTriangleFilled(pts[0], pts[1], pts[2], col);
+    dl.AddTriangleFilled(pts[0], pts[2], pts[3], col);
+    dl.AddPolyline(pts, 4, IM_COL32(0, 0, 0, static_cast<int>(160 * alpha)), ImDrawFlags_Closed, 2.0f);
+    return;
+  }
+  if (std::optional<IconGlyph> icon = iconFor(img.sprite)) {
+    // A button's own icon sits on a plate of the theme; the image's colour
+    // (white off, the pressed colour on) tints the glyph.
+    if (e.button) {
+      float rounding = std::min(b.width(), b.height()) * 0.18f;
+      dl.AddRectFilled(b.min, b.max, IM_COL32(28, 34, 46, static_cast<int>(215 * alpha)), rounding);
+      dl.AddRect(b.min, b.max, IM_COL32(255, 255, 255, static_cast<int>(40 * alpha)), rounding, 0, 1.5f);
+    }
+    drawGlyph(dl, fonts, *icon, b, col, e.button ? 0.62f : 0.9f);
+    return;
+  }
+  if (img.sprite.rfind(kIconPrefix, 0) == 0 && e.object) {
+    if (state.reported && state.reported->insert(e.object->path()).second)
+      Log::error("Desktop: no icon named '" + img.sprite + "' for " + e.object->path());
+  }
   float amount = img.type == ImageType::Filled ? img.fillAmount() : 1.0f;
   if (amount <= 0.0f) return;
   bool round = containsWord(img.sprite, "wheel") || containsWord(img.sprite, "circle") || containsWord(img.sprite, "knob");
@@ -85,10 +176,18 @@ void drawImage(ImDrawList& dl, const Image& img, Box b, float alpha) {
     }
     return;
   }
-  // Buttons get soft corners; panels that fill the screen stay square.
+  // Buttons get soft corners and a light rim; panels that fill the screen stay square.
   float rounding = std::min({b.width(), b.height()}) * 0.12f;
-  if (rounding > 14.0f) rounding = 0.0f;
+  if (rounding > 14.0f) rounding = e.button ? 14.0f : 0.0f;
+  // A see-through button (the touch pedals and arrows) gets a dark glass
+  // under it, so its label reads over a bright road as well as a dark one.
+  if (e.button && img.color.a < 0.6f) dl.AddRectFilled(b.min, b.max, IM_COL32(10, 14, 20, static_cast<int>(110 * alpha)), rounding);
   dl.AddRectFilled(b.min, b.max, col, rounding);
+  if (e.button) {
+    dl.AddRectFilledMultiColor(b.min, ImVec2(b.max.x, b.min.y + b.height() * 0.5f), IM_COL32(255, 255, 255, static_cast<int>(22 * alpha)),
+                               IM_COL32(255, 255, 255, static_cast<int>(22 * alpha)), IM_COL32(255, 255, 255, 0), IM_COL32(255, 255, 255, 0));
+    dl.AddRect(b.min, b.max, IM_COL32(255, 255, 255, static_cast<int>(45 * alpha)), rounding, 0, 1.5f);
+  }
   // An arrow sprite gets its arrow, so direction buttons read without art.
   bool left = containsWord(img.sprite, "left");
   bool right = containsWord(img.sprite, "right");
@@ -106,17 +205,24 @@ void drawText(ImDrawList& dl, ImFont* font, const Text& t, const Box& b, float a
   if (t.text.empty() || !font) return;
   ImU32 col = toImColor(t.color, alpha);
   if ((col >> IM_COL32_A_SHIFT) == 0) return;
-  float size = std::max(6.0f, static_cast<float>(t.fontSize) * scale);
-  float wrap = std::max(b.width(), 1.0f);
-  ImVec2 ext = font->CalcTextSizeA(size, FLT_MAX, wrap, t.text.c_str());
-  int a = static_cast<int>(t.alignment);
-  int col3 = a % 3;
-  int row3 = a / 3;
-  float x = b.min.x + (col3 == 0 ? 0.0f : col3 == 1 ? (b.width() - ext.x) * 0.5f : b.width() - ext.x);
-  float y = b.min.y + (row3 == 0 ? 0.0f : row3 == 1 ? (b.height() - ext.y) * 0.5f : b.height() - ext.y);
-  // Centred lines are each centred; ImGui aligns wrapped lines left, which is
-  // fine for the short labels controls carry.
-  dl.AddText(font, size, ImVec2(x, y), col, t.text.c_str(), nullptr, wrap);
+  const float size = std::max(6.0f, static_cast<float>(t.fontSize) * scale);
+  auto measure = [&](std::string_view s, float sz) { return font->CalcTextSizeA(sz, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x; };
+  const float pad = std::min(b.width() * 0.04f, 6.0f);
+  const TextLayout l = fitText(t.text, std::max(b.width() - 2 * pad, 1.0f), std::max(b.height(), 1.0f), size,
+                               std::min(size, 9.0f), measure);
+  const int a = static_cast<int>(t.alignment);
+  const int col3 = a % 3;
+  const int row3 = a / 3;
+  const float lineHeight = l.fontSize * 1.15f;
+  const float total = lineHeight * static_cast<float>(l.lines.size());
+  float y = b.min.y + (row3 == 0 ? 0.0f : row3 == 1 ? (b.height() - total) * 0.5f : b.height() - total);
+  // Each line is aligned on its own, so centred labels stay centred when they wrap.
+  for (const std::string& line : l.lines) {
+    const float w = measure(line, l.fontSize);
+    const float x = b.min.x + (col3 == 0 ? pad : col3 == 1 ? (b.width() - w) * 0.5f : b.width() - w - pad);
+    shadowedText(dl, font, l.fontSize, ImVec2(x, y + (lineHeight - l.fontSize) * 0.5f), col, line);
+    y += lineHeight;
+  }
 }
 
 void drawTrack(ImDrawList& dl, const Box& b, float fraction, SliderDirection d, float alpha, float handleSize) {
@@ -144,22 +250,29 @@ void drawTrack(ImDrawList& dl, const Box& b, float fraction, SliderDirection d, 
   }
 }
 
+void drawScrollbar(ImDrawList& dl, const Scrollbar& bar, const UiRect& rect, Vec2 toDisplay, float alpha) {
+  const Box track = toDisplayBox(rect, toDisplay);
+  const Box handle = toDisplayBox(scrollHandle(rect, bar.value(), bar.size(), bar.direction), toDisplay);
+  const float r = 0.5f * std::min(track.width(), track.height());
+  dl.AddRectFilled(track.min, track.max, IM_COL32(20, 24, 30, static_cast<int>(170 * alpha)), r);
+  if (handle.width() >= 0.5f && handle.height() >= 0.5f)
+    dl.AddRectFilled(handle.min, handle.max, IM_COL32(250, 190, 40, static_cast<int>(235 * alpha)), r);
+}
+
 }  // namespace
 
-void drawUiModel(const UiSystem& ui, ImDrawList& dl, ImFont* font, Vec2 toDisplay) {
+void drawUiModel(const UiSystem& ui, ImDrawList& dl, const UiFonts& fonts, Vec2 toDisplay, const UiDrawState& state) {
+  ImFont* font = fonts.text;
   for (const UiElement& e : ui.drawList()) {
     if (e.alpha <= 0.0f) continue;
     Box b = toDisplayBox(e.rect, toDisplay);
-    if (e.image) drawImage(dl, *e.image, b, e.alpha);
+    if (e.image) drawImage(dl, fonts, e, *e.image, b, e.alpha, state);
     if (e.slider) {
       float handle = 0.35f * std::min(b.width(), b.height());
       drawTrack(dl, b, e.slider->normalizedValue(), e.slider->direction, e.alpha, handle);
     }
-    // A scroll bar whose handle fills it has nothing to scroll: not drawn.
-    if (e.scrollbar && e.scrollbar->size() < 0.999f) {
-      float handle = 0.3f * std::min(b.width(), b.height());
-      drawTrack(dl, b, e.scrollbar->value(), e.scrollbar->direction, e.alpha, handle);
-    }
+    if (e.scrollbar && drawsScrollbar(e.scrollbar->interactable, e.scrollbar->size()))
+      drawScrollbar(dl, *e.scrollbar, e.rect, toDisplay, e.alpha);
     if (e.button) {
       // A pressed button darkens; one that cannot be used is greyed.
       bool usable = e.interactable && e.button->isInteractableInHierarchy();

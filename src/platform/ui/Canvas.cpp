@@ -14,9 +14,13 @@ float Canvas::scaleFactor(Vec2 screenSize) const {
       screenSize.y <= 0.0f) {
     return 1.0f;
   }
+  const float sx = screenSize.x / referenceResolution.x;
+  const float sy = screenSize.y / referenceResolution.y;
+  if (screenMatchMode == CanvasScreenMatch::Expand) return std::min(sx, sy);
+  if (screenMatchMode == CanvasScreenMatch::Shrink) return std::max(sx, sy);
   // Blend in log space so that doubling one side and halving the other cancel.
-  const float w = std::log2(screenSize.x / referenceResolution.x);
-  const float h = std::log2(screenSize.y / referenceResolution.y);
+  const float w = std::log2(sx);
+  const float h = std::log2(sy);
   const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(w + (h - w) * m);
 }
@@ -29,6 +33,7 @@ void Canvas::reflect(TypeBuilder<Canvas>& t) {
   t.field("referenceResolution", &Canvas::referenceResolution)
       .field("scaleMode", &Canvas::scaleMode)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("screenMatchMode", &Canvas::screenMatchMode)
       .field("sortingOrder", &Canvas::sortingOrder);
 }
 

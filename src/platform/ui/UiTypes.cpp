@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrivingHud.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -23,6 +24,7 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<Slider>();
   registry.add<Scrollbar>();
   registry.add<CanvasGroup>();
+  registry.add<DrivingHud>();
 }
 
 }  // namespace lh

@@ -39,9 +39,13 @@ void MobileInput::onDisable() {
 
 void VehicleRegistry::setInputType(InputType t) {
   inputType = t;
-  // The on-screen wheel is only shown while it steers.
-  if (MobileInput* m = mobileInput())
+  // The on-screen wheel is only shown while it steers, and the left and right
+  // buttons only while they do, so neither covers the other.
+  if (MobileInput* m = mobileInput()) {
     if (GameObject* wheel = m->steeringWheelObject.get()) wheel->setActive(t == InputType::SteeringWheel);
+    for (TouchButton* b : {m->left.get(), m->right.get()})
+      if (b) b->gameObject().setActive(t == InputType::TouchButtons);
+  }
 }
 
 }  // namespace lh

@@ -68,7 +68,7 @@ def generate():
     ], tag="CheckPoint"), """A career checkpoint: the truck's checkpoint pickup takes it (coins, sound)
 and the level's checkpoint list shows the next one.""")
     write("templates/DriverMessage.json", obj("DriverMessage", [rt((0, 0), (700, 90)), img("#000000a0", ray=False)], [
-        obj("Portrait", [rt((-300, 0), (80, 80)), img("#ffffff", ray=False)]),
+        obj("Portrait", [rt((-300, 0), (80, 80)), {"Image": {"color": "#ffffff", "sprite": "icon:driver", "raycastTarget": False}}]),
         obj("Line", [rt((50, 0), (580, 80)), txt("", 32, 3)]),
     ]), "One line of the driver's chat: the portrait first, then the text.")
 

@@ -53,7 +53,7 @@ def scene(paths, field="waypointPath_Career"):
         obj("CruiseControl", [{"CruiseController": {
             "accelCanvasGroup": H + "Pedals/Accelerator", "rightButtonCanvasGroup": H + "Steering/Right",
             "leftButtonCanvasGroup": H + "Steering/Left", "steeringCanvasGroup": H + "Steering/SteeringWheel",
-            "cruiseSubPanel": H + "CruisePanel", "cruiseButtonIcon": H + "Cruise/Icon", "cruiseIgnitionIcon": H + "CruisePanel/Lamp",
+            "cruiseSubPanel": H + "CruisePanel", "cruiseButtonIcon": H + "Cruise", "cruiseIgnitionIcon": H + "CruisePanel/Lamp",
             "cruiseSpeedText": H + "CruisePanel/Speed", "minSpeed": 10, "maxSpeed": 100,
             field: ["/CruisePaths/" + p["name"] for p in paths]}}]),
         obj("CruisePaths", None, paths),
@@ -65,8 +65,8 @@ def controls():
     def op(name):
         return [CRUISE, name]
     return [
-        button("Cruise", (880, -120), (140, 100), "Cruise", [op("CruiseButtonPressed")], "#303848",
-               children=[look("Icon", "#ffffff", True, size=(110, 10), pos=(0, -38))]),
+        # Tinted by the cruise control while it holds the speed.
+        icon_button("Cruise", (880, -120), (140, 100), "speedometer", [op("CruiseButtonPressed")]),
         obj("CruisePanel", [rt((700, 40), (440, 170)), img("#10182880", ray=False)], [
             button("Slower", (-160, 20), (100, 90), "-", [op("SpeedDown")], "#384458"),
             text("Speed", "60", (0, 20), (160, 90), 52),

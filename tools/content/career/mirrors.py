@@ -8,7 +8,7 @@ MIRRORS = "/SideMirrors:SideMirrorController"
 # The views on the 1920 x 1080 screen: centre and size, and the camera's
 # rect (from the bottom left, 0..1) that matches them.
 VIEW_SIZE = (320, 180)
-VIEWS = {"Left": (-420, 220), "Right": (420, 220)}
+VIEWS = {"Left": (-420, 180), "Right": (420, 180)}
 
 
 def _rect(centre):
@@ -47,7 +47,7 @@ def icon():
 def controls():
     """The two mirror buttons and the two views, for the driving controls."""
     return [
-        button("LeftMirrorButton", (-500, 460), (110, 90), "|<", [[MIRRORS, "LeftMirrorBtnPressed"]], "#303848",
+        button("LeftMirrorButton", (-445, 460), (110, 90), "|<", [[MIRRORS, "LeftMirrorBtnPressed"]], "#303848",
                children=[icon()]),
         button("RightMirrorButton", (500, 460), (110, 90), ">|", [[MIRRORS, "RightMirrorBtnPressed"]], "#303848",
                children=[icon()]),

@@ -30,15 +30,30 @@ H = "/HUD/"
 def tab(prefix, n): return ["%s/Tabs/Tab%d/Highlight" % (prefix, i) for i in range(n)], ["%s/Pages/Page%d" % (prefix, i) for i in range(n)]
 def tabs(names, opname):
     return obj("Tabs", [rt((0, 300), (900, 100))], [
-        button("Tab%d" % i, (-220 + 440 * i, 0), (400, 90), n, [gc(opname, i)], "#384458",
+        button("Tab%d" % i, ((i - (len(names) - 1) / 2) * 440, 0), (400, 90), n, [gc(opname, i)], "#384458",
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
 def touch(group, name, pos, size, s, on_press=()):
     me = H + "Controller/%s/%s:TouchButton" % (group, name)
     # Each has its canvas group: cruise control dims and locks it.
     return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}}, {"CanvasGroup": {}},
-                      {"Button": {"onPointerDown": [[me, "Press"]] + list(on_press), "onPointerUp": [[me, "Release"]]}}],
-               [label(s, 36)])
-controller = panel("Controller", [
+                      {"Button": {"onPointerDown": [[me, "Press"]] + list(on_press), "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
+def with_components(o, *components):
+    o["components"] = o.get("components", []) + list(components)
+    return o
+def pinned(o):
+    """Pins a control laid out about the middle of the 1920 x 1080 screen to
+    the nearest corner or edge, so it stays there on wider or taller screens
+    (the same place at 16:9)."""
+    r = next((c["RectTransform"] for c in o.get("components", []) if "RectTransform" in c), None)
+    if r is None or "anchorMin" in r: return o
+    x, y = r["anchoredPosition"]
+    ax = 0.5 if abs(x) < 500 else (1.0 if x > 0 else 0.0)
+    ay = 1.0 if y > 300 else (0.0 if y < -100 else 0.5)
+    r["anchoredPosition"] = [x - (ax - 0.5) * 1920, y - (ay - 0.5) * 1080]
+    r["anchorMin"] = r["anchorMax"] = [ax, ay]
+    return o
+DASH = H + "Controller/"
+controller = panel("Controller", [pinned(o) for o in [
     # The pedals and the steering are what pause and game over hide (`controls`).
     obj("Pedals", [rt((700, -380), (500, 280))], [
         touch("Pedals", "Accelerator", (120, 20), (200, 280), "GAS"),
@@ -51,29 +66,45 @@ controller = panel("Controller", [
     obj("Steering", [rt((-700, -380), (500, 320))], [
         touch("Steering", "Left", (-120, 0), (200, 200), "<"),
         touch("Steering", "Right", (120, 0), (200, 200), ">"),
-        obj("SteeringWheel", [rt((0, 50), (320, 320)), img("#20202080"), {"CanvasGroup": {}}], active=False)]),
-    button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
-    # The lights' buttons each carry the lamp the lights controller colours.
-    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848", children=[mirrors.icon()]),
-    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848", children=[mirrors.icon()]),
-    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848", children=[mirrors.icon()]),
-    button("HeadLights", (190, 460), (110, 90), "Lights", [gc("HeadLights")], "#303848", children=[mirrors.icon()]),
-    button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
-    button("Radio", (680, 460), (110, 90), "Radio", [gc("playSound", 4)], "#303848"),
-    button("EngineOff", (880, 460), (140, 100), "Engine", [gc("toggleEngineOff")], "#303848"),
-] + cruise.controls() + mirrors.controls() + [
-    # Shown once it rains: the wipers start with the first press.
-    # Whenever it shows (the rain has started, or the wipers were switched
-    # off in it), the driver is told to use them a few seconds later.
-    button("WipersOff", (320, 460), (110, 90), "Wipe", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
-                                                        [H + "Controller/WipersOff", "SetActive", False]], "#303848", active=False,
-           extra=[{"OnEnableEvent": {"eventDelay": 6.5, "eventToCall": [["/Weather:SkyboxChanger", "showWiperMsg"]]}}]),
-    button("WipersOn", (320, 460), (110, 90), "Wiping", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
-                                                          [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
-], active=False)
+        obj("SteeringWheel", [rt((0, 20), (280, 280)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}},
+                              {"CanvasGroup": {}}], active=False)]),
+    icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
+    # The light controller tints these icons: white off, the pressed colour on.
+    icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
+    icon_button("Hazard", (-70, 460), (110, 90), "hazard", [gc("DoubleInd")]),
+    icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
+    icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
+    icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
+    # The top-right corner is the banner's and the minimap's.
+    icon_button("EngineOff", (-330, 460), (110, 90), "power", [gc("toggleEngineOff")]),
+    # The driving readouts: speed and gear at the bottom, the time driven and
+    # the way on under the top row (DrivingHud on the controller fills them).
+    obj("Dash", [rt((0, -440), (380, 170)), img("#101820b0", ray=False)], [
+        text("Speed", "0", (-70, 15), (220, 110), 96), text("Unit", "km/h", (-70, -55), (220, 40), 30),
+        obj("Gear", [rt((115, 0), (110, 110)), img("#2a3446", ray=False)], [obj("Value", [FULL, txt("N", 64)])])]),
+    obj("Timer", [rt((-640, 460), (220, 80)), img("#101820b0", ray=False)], [
+        icon("Icon", "timer", (-70, 0), (56, 56), "#f0c040"), text("Value", "00:00", (30, 0), (150, 70), 40)]),
+    # Under the driver-message banner.
+    obj("Guide", [rt((0, -310), (620, 80), amin=(0.5, 1), amax=(0.5, 1)), img("#101820b0", ray=False)], [
+        icon("Arrow", "guide-arrow", (-270, 0), (70, 70), "#40d0ff"), text("Objective", "", (40, 0), (520, 70), 38)]),
+    button("Radio", (520, -120), (110, 90), "Radio", [gc("playSound", 4)], "#303848"),
+] + cruise.controls() + [
+    # Shown once it rains: the wipers start with the first press. Whenever it
+    # shows (the rain has started, or the wipers were switched off in it), the
+    # driver is told to use them a few seconds later.
+    with_components(icon_button("WipersOff", (320, 460), (110, 90), "wipers", [
+        gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True], [H + "Controller/WipersOff", "SetActive", False]],
+        active=False), {"OnEnableEvent": {"eventDelay": 6.5, "eventToCall": [["/Weather:SkyboxChanger", "showWiperMsg"]]}}),
+    icon_button("WipersOn", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
+                                                           [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
+# The mirror views are laid out for the mirror cameras' rects, so they keep
+# the centre anchoring those are worked out for.
+]] + mirrors.controls(), active=False, extra=[{"DrivingHud": {"speedText": DASH + "Dash/Speed", "gearText": DASH + "Dash/Gear/Value",
+                                               "timerText": DASH + "Timer/Value", "objectiveText": DASH + "Guide/Objective",
+                                               "arrow": DASH + "Guide/Arrow"}}])
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
-pauseHi, pauseCx = tab(H + "Pause", 2)
+pauseHi, pauseCx = tab(H + "Pause", 3)
 def stats(kind):
     return [text("Time", "", (150, 120), (400, 60)), text("Reward", "", (150, 50), (400, 60)),
             text("Distance", "", (150, -20), (400, 60)), text("Total", "", (150, -90), (400, 60)),
@@ -100,7 +131,7 @@ gameOver = panel("GameOver", [
 ], active=False, color="#200c0ce0")
 pause = panel("Pause", [
     text("Title", "PAUSED", (0, 420), (1200, 120), 90),
-    tabs(["Game", "Controls"], "PauseTabsHandler"),
+    tabs(["Game", "Controls", "Keys"], "PauseTabsHandler"),
     obj("Pages", [rt((0, -20), (1200, 500))], [
         obj("Page0", [FULL], [
             text("SoundLabel", "Sound", (-300, 100), (300, 60)),
@@ -110,19 +141,22 @@ pause = panel("Pause", [
         obj("Page1", [FULL], [
             button(n, (-420 + 420 * i, 0), (360, 140), n, [gc("PauseselectControls", n)], "#384458",
                    children=[look("Selected", "#40c060", False, size=(360, 14), pos=(0, -60))]) for i, n in enumerate(["Buttons", "Steering", "Tilt"])]),
+        # The keyboard and gamepad keys, which the desktop lists in this box.
+        obj("Page2", [FULL], [obj("KeyMap", [rt((0, 0), (1400, 480)), img("#0a0e16c0", ray=False)])]),
     ]),
     button("Resume", (420, -400), (340, 120), "Resume", [gc("pauseElements", 2)], "#2a8f3a"),
     button("Restart", (0, -400), (340, 120), "Restart", [gc("pauseElements", 1)], "#384458"),
     button("Menu", (-420, -400), (340, 120), "Menu", [gc("pauseElements", 0)], "#5a5a66"),
 ], active=False, color="#0c1420e0")
-BANNER_SHOWN = [0, -140]
+BANNER_SHOWN = [0, -160]  # under the top row of buttons
 BANNER_HIDDEN = [0, 200]
 def hud(extra):
   return obj("HUD", [{"Canvas": {"referenceResolution": [1920, 1080]}}], [
     # Drops on the screen while it rains (the weather sets "Value").
     obj("RainDrops", [FULL, {"Animator": {"controller": "RainDrops"}}],
         [obj("Drops", [FULL, img("#a0c0ff30", ray=False)], active=False)]),
-    obj("MiniMap", [rt((-40, -40), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
+    # Below the top banner's strip.
+    obj("MiniMap", [rt((-40, -130), (300, 300), amin=(1, 1), amax=(1, 1), pivot=(1, 1)), img("#10202880", ray=False),
                     {"CanvasGroup": {"alpha": 0, "interactable": False}}, {"Minimap": {"worldMin": world.WORLD_MIN, "worldMax": world.WORLD_MAX}}]),
     controller,
     # The banner waits above the top edge; a message slides it down into view
@@ -132,7 +166,8 @@ def hud(extra):
                           {"TweenAnimation": {"id": "psf22", "animationType": 2, "endValue": BANNER_HIDDEN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
         [obj("Backing", [FULL, img("#000000a0", ray=False)]), obj("Banner", [FULL, txt("", 40)])]),
     obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
-        obj("Entries", [FULL]), obj("Notification", [rt((360, 200), (40, 40)), img("#ff4040", ray=False)], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
+        obj("Entries", [FULL]), obj("Notification", [rt((0, 0), (56, 56), amin=(0, 1), amax=(0, 1), pivot=(0, 1)),
+                                             {"Image": {"color": "#ff6040", "sprite": "icon:message", "raycastTarget": False}}], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
     panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
     panel("ControlDialog", [
         text("Title", "Choose your controls", (0, 280), (1200, 120), 80),
@@ -144,7 +179,8 @@ def hud(extra):
         text("Hint", "Slide to back the truck into the bay", (0, 200), (1400, 100), 60),
         obj("Slider", [rt((0, -200), (1000, 80)), img("#404858"), {"Slider": {"value": 0, "onValueChanged": [gc("DistanceCheck", False), gc("IncrementSlider")]}}]),
     ], active=False),
-    panel("Congratulations", [text("Message", "Well driven!", (0, 200), (1200, 140), 100)], active=False),
+    # Above the parking hint, which stays up under it.
+    panel("Congratulations", [text("Message", "Well driven!", (0, 340), (1200, 140), 100)], active=False),
     levelClear, gameOver, pause, roadside.fps_readout(),
     # Counts the reward on the level-clear dialog. It lives outside the dialog so that
     # its balance is read when the level starts, before the clear pays the reward.
@@ -181,8 +217,8 @@ BASE_FIELDS = {
     "soundSlider": H + "Pause/Pages/Page0/SoundSlider", "musicSlider": H + "Pause/Pages/Page0/MusicSlider",
     "buttonsSelected": H + "Pause/Pages/Page1/Buttons/Selected", "steeringSelected": H + "Pause/Pages/Page1/Steering/Selected",
     "tiltSelected": H + "Pause/Pages/Page1/Tilt/Selected",
-    "leftIndicator": H + "Controller/LeftInd/Icon", "rightIndicator": H + "Controller/RightInd/Icon",
-    "headlightIcon": H + "Controller/HeadLights/Icon", "doubleIndicatorIcon": H + "Controller/Hazard/Icon",
+    "leftIndicator": H + "Controller/LeftInd", "rightIndicator": H + "Controller/RightInd",
+    "headlightIcon": H + "Controller/HeadLights", "doubleIndicatorIcon": H + "Controller/Hazard",
     "btnPressedColor": "#ffa000", "gamePlayMusic": "/Music",
 }
 
@@ -249,7 +285,7 @@ def shared_roots(rain_ends=()):
     return [
         obj("StopPlayer", [{"StopPlayer": {}}]),
         obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
-            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["driver1", "driver2"], "sliderBar": H + "Chat/ChatBar",
+            "driverMsgTemplate": "@DriverMessage", "driverProfileIcon": ["icon:driver", "icon:driver-alt"], "sliderBar": H + "Chat/ChatBar",
             "notificationIcon": H + "Chat/Notification",
             "psngrFeedBacksMsgsDt": H + "DriverMessage", "psngrFeedBacksMsgsText": H + "DriverMessage/Banner"}}]),
         obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 16, "height": 6}}])]),

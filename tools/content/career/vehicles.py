@@ -48,7 +48,7 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
         {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
         {"LightController": dict(LIGHTS)},
         # The air brake sighs as the truck rolls into a drop-off.
-        {"TriggerActions": {"otherTag": "Parking", "once": False, "onEnter": [[".:LightController", "playParkSound"]]}},
+        {"TriggerActions": {"otherTag": "Parking", "once": False, "onEnter": [[".", "playParkSound"]]}},
         # Cruise control's auto-steer; it turns the wheels briskly enough for the city's corners.
         {"CarEngine": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "maxSteerAngle": 35, "lerpSpeed": 6}},
     ]

@@ -35,6 +35,26 @@ def _onfoot():
     sys.exit("the career's on-foot module is missing")
 
 
+def _tanker_pictures(hud):
+    """The loading screen pictures the chosen trailer as the tanker it is here."""
+    loading = next(c for c in hud["children"] if c["name"] == "StartLoading")
+    rig = next(c for c in loading["children"] if c["name"] == "Rig")
+    for i, (_n, _m, color, _s, _d) in enumerate(vehicles.TANKERS):
+        picture = next(c for c in rig["children"] if c["name"] == "Trailer%d" % i)
+        for part in picture["children"]:
+            if part["name"] == "Deck": part["components"][1]["Image"]["color"] = color
+            if part["name"] == "Name": part["components"][1]["Text"]["text"] = ["Tanker", "Big tanker"][i]
+    return hud
+
+
+def _roots():
+    roots = career_scene.shared_roots()
+    # A tanker rig is twenty metres long: the chase camera sits further back and higher to see past the tank.
+    rig = next(o for o in roots if o["name"] == "CameraRig")
+    rig["children"][0]["components"][1]["ChaseCamera"].update({"distance": 24, "height": 8.5})
+    return roots
+
+
 def generate():
     levels = _levels()
     onfoot = _onfoot()
@@ -69,7 +89,7 @@ def generate():
     scene = {"objects": [
         career_scene.controller_object(fields),
         obj("CutScenes", [{"CutscenesHandler": {"oilTankerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
-    ] + cruise.scene(paths, "waypointPath_OilTanker") + career_scene.shared_roots() + extra_scene + [career_scene.hud(extra_hud)]}
+    ] + cruise.scene(paths, "waypointPath_OilTanker") + _roots() + extra_scene + [_tanker_pictures(career_scene.hud(extra_hud))]}
     write("scenes/OilTanker.json", scene, """The oil-tanker scene: the gameplay controller with its dialogs and driving
 controls, every tanker level's opening (with its typed briefing) and ending
 stage, the fuel panels, the fairground ride, the auto-steer paths and the

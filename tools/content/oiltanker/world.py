@@ -1,10 +1,9 @@
 """The tanker's town: the career's road grid seen at the end of the day, with
 the places the fuel run serves added to it. The depot the tankers leave from,
 a farm east of town, a soccer ground and a police station join the career's
-sites; the refinery, the gas station, the harbour, the railway yard, the
-airfield and the rest carry the tanker run's landmarks (the refinery's
-towers and tanks, the station's canopy, the control tower, the quay's
-cranes). Levels place only what they need on top of it.
+sites; the refinery and the gas station carry the tanker run's landmarks (the
+refinery's towers and tanks, the station's canopy and pumps) beside the
+city's own dressing. Levels place only what they need on top of it.
 """
 from lib import obj, mr, box, write
 from career import world as city
@@ -50,8 +49,7 @@ def _landmarks():
         prop("Refinery", "Tower%d" % i, -30 + 8 * i, 22, tank(1.6, 26 + 4 * i, "#b8b8b0"),
              [obj("Flare", [mr(5, [1.0, 2.0, 1.0], "#ff9020", center=[0, 28 + 4 * i, 0], emissive=True)])] if i == 2 else None)
         for i in range(3)] + [
-        prop("Refinery", "Store%d" % i, 12 + 12 * (i % 2), 8 + 12 * (i // 2), tank(5, 9, "#d8d8d0")) for i in range(4)] + [
-        prop("Refinery", "Pipes", -12, 14, [mr(3, [0.6, 30, 0.6], "#a08050", center=[0, 3, 0])], turn=90)]
+        prop("Refinery", "Store%d" % i, 12 + 12 * (i % 2), 8 + 12 * (i // 2), tank(5, 9, "#d8d8d0")) for i in range(4)]
     station = [
         # The forecourt is on the left; the tanker's fill point on the right of the lot.
         prop("GasStation", "Canopy", -14, -4, [mr(0, [22, 0.6, 10], "#e8e8e8", center=[0, 5.5, 0]),
@@ -79,15 +77,10 @@ def _landmarks():
         obj("Beacon", [mr(1, [0.8, 0.8, 0.8], "#3050ff", center=[0, 9.6, 0], emissive=True)])])] + [
         prop("PoliceStation", "Cruiser%d" % i, -20 + 6 * i, 2, [mr(0, [1.9, 1.4, 4.4], "#f0f0f0", center=[0, 0.8, 0])],
              [obj("Bar", [mr(0, [1.2, 0.2, 0.4], "#3050ff", center=[0, 1.6, 0], emissive=True)])]) for i in range(3)]
-    airfield = [prop("Airfield", "Tower", 32, 20, block([5, 22, 5], "#d0d0d8"), [
-        obj("Cab", [mr(0, [8, 3.5, 8], "#80b8e0", center=[0, 24, 0], emissive=True)])]),
-        prop("Airfield", "Hangar", -22, 22, block([30, 12, 22], "#8a9098"))] + [
-        prop("Airfield", "Stripe%d" % i, -30 + 12 * i, -8, [mr(0, [0.4, 0.06, 10], "#f0d040", center=[0, 0.07, 0])]) for i in range(6)]
-    harbour = [prop("Port", "Crane%d" % i, -24 + 24 * i, 28, [
-        mr(0, [1, 22, 1], "#d04030", center=[-4, 11, 0]), mr(0, [1, 22, 1], "#d04030", center=[4, 11, 0]),
-        mr(0, [10, 1.2, 24], "#d04030", center=[0, 22, 6])]) for i in range(3)] + [
-        prop("Port", "Water", 0, 60, [mr(0, [120, 0.1, 50], "#2a5a8a", center=[0, -0.2, 0])])]
-    return refinery + station + depot + farm + soccer + police + airfield + harbour
+    # The airfield's hangar, tower and parked plane and the harbour's cranes and
+    # water come with the city's own dressing; the apron only gets its markings.
+    airfield = [prop("Airfield", "Stripe%d" % i, -30 + 12 * i, -8, [mr(0, [0.4, 0.06, 10], "#f0d040", center=[0, 0.07, 0])]) for i in range(6)]
+    return refinery + station + depot + farm + soccer + police + airfield
 
 
 def scene():

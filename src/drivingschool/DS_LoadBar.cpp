@@ -1,0 +1,59 @@
+#include "drivingschool/DS_LoadBar.h"
+
+#include "drivingschool/DS_GameController.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+
+namespace lh {
+
+DS_GameController* DS_LoadBar::controller() {
+  DS_GameController* gc = _gameController.get();
+  if (!gc) gc = DS_GameController::instance.get();
+  if (!gc) Log::error("DS_LoadBar on '" + gameObject().path() + "': no DS_GameController to start the lesson");
+  return gc;
+}
+
+void DS_LoadBar::onEnable() {
+  DS_GameController* gc = controller();
+  if (!gc || gc->_spawnCheck) return;
+  invoke("StartGame", kStartGameDelay);
+  invoke("DisableLoadingPanel", kHideDelay);
+}
+
+void DS_LoadBar::StartGame() {
+  DS_GameController* gc = controller();
+  if (!gc) return;
+  if (AudioSource* music = gc->gamePlayMusic.get()) music->volume = 0.4f;
+  gc->Blend_Cut();
+  if (GameObject* controls = gc->canvasController.get()) controls->setActive(false);
+  // Run by the panel itself, which stays up until the template is made.
+  startRoutine(gc->LevelsInstantiation(kLevelDelay));
+  if (GameObject* panel = gc->missionInstructionPanel.get()) panel->setActive(true);
+  else Log::error("DS_LoadBar on '" + gameObject().path() + "': the controller's missionInstructionPanel is not set");
+}
+
+void DS_LoadBar::DisableLoadingPanel() { gameObject().setActive(false); }
+
+void DS_LoadBar::fixedUpdate() {
+  Scrollbar* bar = scrollBar.get();
+  if (!startSlider || !bar || bar->size() >= kFullBar) return;
+  bar->setSize(bar->size() + engine().time().timeScale() * kGrowthPerStep);
+}
+
+void DS_LoadBar::onDisable() {
+  if (Scrollbar* bar = scrollBar.get()) bar->setSize(kEmptyBar);
+  startSlider = false;
+}
+
+void DS_LoadBar::reflect(TypeBuilder<DS_LoadBar>& t) {
+  t.field("_gameController", &DS_LoadBar::_gameController)
+      .field("scrollBar", &DS_LoadBar::scrollBar)
+      .field("textDelay", &DS_LoadBar::textDelay)
+      .field("loadingText", &DS_LoadBar::loadingText)
+      .field("startSlider", &DS_LoadBar::startSlider)
+      .op("StartGame", &DS_LoadBar::StartGame)
+      .op("DisableLoadingPanel", &DS_LoadBar::DisableLoadingPanel);
+}
+
+}  // namespace lh

@@ -1,0 +1,40 @@
+#include "drivingschool/DS_TypeWriterEffect.h"
+
+#include "drivingschool/DS_InstructionHandler.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Text.h"
+
+namespace lh {
+
+void DS_TypeWriterEffect::onEnable() {
+  // The handler takes its lesson when it starts, before the panel opens.
+  const DS_InstructionHandler* handler = DS_InstructionHandler::Instance.get();
+  const InstructionsData* r = handler ? handler->record(handler->DSLevel) : nullptr;
+  if (!handler) Log::error("DS_TypeWriterEffect on '" + gameObject().path() + "': no DS_InstructionHandler, nothing to type");
+  fullText = r ? r->instruction_Context : std::string();
+  invoke("Context", kStartDelay);
+}
+
+Routine DS_TypeWriterEffect::ShowText() {
+  // The empty first step clicks too: n letters take n + 1 clicks.
+  for (std::size_t k = 0; k <= fullText.size(); ++k) {
+    currentText = fullText.substr(0, k);
+    if (Text* label = gameObject().getComponent<Text>()) label->text = currentText;
+    if (AudioSource* source = typerAudioSource.get()) source->playOneShot(typerAudioClip);
+    co_await seconds(delay);
+  }
+}
+
+void DS_TypeWriterEffect::reflect(TypeBuilder<DS_TypeWriterEffect>& t) {
+  using T = DS_TypeWriterEffect;
+  t.field("delay", &T::delay)
+      .field("typerAudioSource", &T::typerAudioSource)
+      .field("typerAudioClip", &T::typerAudioClip)
+      .field("fullText", &T::fullText)
+      .field("currentText", &T::currentText)
+      .op("Context", &T::Context)
+      .op("ShowText", &T::ShowText);
+}
+
+}  // namespace lh

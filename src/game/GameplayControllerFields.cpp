@@ -1,0 +1,106 @@
+// The settings, state and operations every gameplay controller shares, reflected
+// once and inherited by each mode's controller.
+#include "game/GameplayController.h"
+#include "game/SharedReflection.h"
+
+namespace lh {
+
+const TypeInfo& GameplayController::sharedType() { return reflectionOf<GameplayController>(); }
+
+void GameplayController::reflect(TypeBuilder<GameplayController>& t) {
+  using G = GameplayController;
+  // settings
+  t.field("_cameraBlender", &G::_cameraBlender)
+      .field("impulse", &G::impulse)
+      .field("_miniMap", &G::_miniMap)
+      .field("environment", &G::environment)
+      .field("explosionEffect", &G::explosionEffect)
+      .field("cameraObj", &G::cameraObj)
+      .field("_miniMapUI", &G::_miniMapUI)
+      .field("canvasController", &G::canvasController)
+      .field("engineStart", &G::engineStart)
+      .field("StartLoadingPanel", &G::StartLoadingPanel)
+      .field("levelClearDialogue", &G::levelClearDialogue)
+      .field("pauseDialogue", &G::pauseDialogue)
+      .field("gameOverDialogue", &G::gameOverDialogue)
+      .field("congratulationsPanel", &G::congratulationsPanel)
+      .field("truckArray", &G::truckArray)
+      .field("controls", &G::controls)
+      .field("pauseTab_Highlighter", &G::pauseTab_Highlighter)
+      .field("pauseTab_Context", &G::pauseTab_Context)
+      .field("clearTab_Highlighter", &G::clearTab_Highlighter)
+      .field("clearTab_Context", &G::clearTab_Context)
+      .field("failedTab_Highlighter", &G::failedTab_Highlighter)
+      .field("failedTab_Context", &G::failedTab_Context)
+      .field("clearGameTime", &G::clearGameTime)
+      .field("clearReward", &G::clearReward)
+      .field("clearDistance", &G::clearDistance)
+      .field("clearTotalReward", &G::clearTotalReward)
+      .field("failedGameTime", &G::failedGameTime)
+      .field("failedReward", &G::failedReward)
+      .field("failedDistance", &G::failedDistance)
+      .field("failedTotalReward", &G::failedTotalReward)
+      .field("soundSlider", &G::soundSlider)
+      .field("musicSlider", &G::musicSlider)
+      .field("buttonsSelected", &G::buttonsSelected)
+      .field("steeringSelected", &G::steeringSelected)
+      .field("tiltSelected", &G::tiltSelected)
+      .field("leftIndicator", &G::leftIndicator)
+      .field("rightIndicator", &G::rightIndicator)
+      .field("headlightIcon", &G::headlightIcon)
+      .field("doubleIndicatorIcon", &G::doubleIndicatorIcon)
+      .field("btnPressedColor", &G::btnPressedColor)
+      .field("gamePlayMusic", &G::gamePlayMusic);
+  // state
+  t.field("currentState", &G::currentState)
+      .field("playerRef", &G::playerRef)
+      .field("currentTruck", &G::currentTruck)
+      .field("_deviceMemory", &G::_deviceMemory)
+      .field("counter", &G::counter)
+      .field("presentLevelTimer", &G::presentLevelTimer)
+      .field("mins", &G::mins)
+      .field("secs", &G::secs)
+      .field("levelTime", &G::levelTime)
+      .field("typeOfControl", &G::typeOfControl)
+      .field("IsAlreadyPaused", &G::IsAlreadyPaused)
+      .field("isLevelClear", &G::isLevelClear)
+      .field("_spawnCheck", &G::_spawnCheck)
+      .field("mobileInputSystem", &G::mobileInputSystem);
+  // operations
+  t.op("DistanceCheck", &G::DistanceCheck)
+      .op("StartTraffic", &G::StartTraffic)
+      .op("OffStartLoadingPnel", &G::OffStartLoadingPnel)
+      .op("InternetStatus", &G::InternetStatus)
+      .op("pauseGame", &G::pauseGame)
+      .op("pauseElements", &G::pauseElements)
+      .op("PauseTabsHandler", &G::PauseTabsHandler)
+      .op("Congratulations_LevelClear", &G::Congratulations_LevelClear)
+      .op("LevelClear", &G::LevelClear)
+      .op("LevelProceeds", &G::LevelProceeds)
+      .op("ClearTabsHandler", &G::ClearTabsHandler)
+      .op("levelClearMenu", &G::levelClearMenu)
+      .op("gameOver", &G::gameOver)
+      .op("FailedTabsHandler", &G::FailedTabsHandler)
+      .op("gameOverMenu", &G::gameOverMenu)
+      .op("DoubleReward", &G::DoubleReward)
+      .op("controlSelectionFunction", &G::controlSelectionFunction)
+      .op("selectControls", &G::selectControls)
+      .op("switchToPlayMode", &G::switchToPlayMode)
+      .op("PauseselectControls", &G::PauseselectControls)
+      .op("PauseswitchToPlayMode", &G::PauseswitchToPlayMode)
+      .op("ControlsActive", &G::ControlsActive)
+      .op("ControlsDeActive", &G::ControlsDeActive)
+      .op("toggleEngine", &G::toggleEngine)
+      .op("toggleEngineOff", &G::toggleEngineOff)
+      .op("LeftInd", &G::LeftInd)
+      .op("RightInd", &G::RightInd)
+      .op("DoubleInd", &G::DoubleInd)
+      .op("HeadLights", &G::HeadLights)
+      .op("playSound", &G::playSound)
+      .op("Blend_Cut", &G::Blend_Cut)
+      .op("Blend_EaseIn", &G::Blend_EaseIn)
+      .op("Blend_HardIn", &G::Blend_HardIn)
+      .op("Blend_HardOut", &G::Blend_HardOut);
+}
+
+}  // namespace lh

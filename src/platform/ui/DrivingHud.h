@@ -1,0 +1,52 @@
+#pragma once
+// The driving readouts: speed in km/h and the gear of the player's vehicle,
+// the time driven, and the way on: the next objective (the nearest showing
+// checkpoint, else the destination) with its distance, and an arrow that
+// turns towards it from the vehicle's heading. It also lists the level's
+// route (the waypoints under the object named `routeName`) for the minimap to
+// draw. Every reference it reads is looked up each frame, so levels that
+// come and go need no wiring.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/TypeRegistry.h"
+#include "platform/ui/Text.h"
+
+namespace lh {
+
+class DrivingHud final : public Behaviour {
+  LH_COMPONENT(DrivingHud)
+
+ public:
+  // --- settings
+  Handle<Text> speedText;      // "42"
+  Handle<Text> gearText;       // "R", "N", "1" ...
+  Handle<Text> timerText;      // "01:05"
+  Handle<Text> objectiveText;  // "Checkpoint  120 m"
+  Handle<GameObject> arrow;    // turned about z: 0 straight ahead, positive to the left
+  std::string checkpointTag = "CheckPoint";
+  std::string destinationName = "Destination";
+  std::string routeName = "Route";
+
+  // --- state
+  float drivenTime = 0.0f;  // game seconds since the readouts came on
+  float bearing = 0.0f;     // degrees from the vehicle's heading to the objective, positive to the right
+  float objectiveDistance = -1.0f;  // metres; -1 with no objective
+  std::vector<Vec3> route;  // this frame's route points, in order
+
+  void onEnable() override { drivenTime = 0.0f; }
+  void update() override;
+
+  // "R" reversing, "N" in neutral, else the forward gear's number.
+  static std::string gearName(int gear);
+  // Minutes and seconds, "mm:ss".
+  static std::string clockText(float seconds);
+  // Degrees from a heading (forward vector on the ground) to a point, positive clockwise seen from above.
+  static float bearingTo(Vec3 from, Vec3 forward, Vec3 to);
+
+  static void reflect(TypeBuilder<DrivingHud>& t);
+};
+
+}  // namespace lh
