@@ -53,6 +53,11 @@ class Waiter : public Behaviour {
       ++resumes;
     }
   }
+  Routine staggered(double first, double period) {
+    co_await seconds(first);
+    ++resumes;
+    co_await loop(period);
+  }
 };
 
 // 100,000 sequences waiting on times far ahead: the cost of a frame in which none is due.
@@ -64,6 +69,24 @@ void BM_PendingWaitsIdleFrame(benchmark::State& state) {
   for (auto _ : state) host.step();
 }
 BENCHMARK(BM_PendingWaitsIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// 100,000 sequences waiting, 400 of them coming due in every frame (each
+// waits 250 frames, the starts spread over 250 frames): the cost of a busy frame.
+void BM_PendingWaitsBusyFrame(benchmark::State& state) {
+  HeadlessHost host;
+  auto& w = host.engine().createObject("w").addComponent<Waiter>();
+  constexpr int kCount = 100000, kSpread = 250;
+  const double frame = 1.0 / 64.0;  // exact in binary, so due times never drift across frames
+  host.setFrameTime(static_cast<float>(frame));
+  for (int i = 0; i < kCount; ++i) w.startRoutine(w.staggered(frame * (i % kSpread) + frame * 0.5, frame * kSpread));
+  host.step(kSpread);  // every sequence is now in its steady loop
+  const int before = w.resumes;
+  for (auto _ : state) host.step();
+  const double perFrame = static_cast<double>(w.resumes - before) / static_cast<double>(state.iterations());
+  state.counters["due_per_frame"] = perFrame;
+  if (perFrame < 399.0 || perFrame > 401.0) state.SkipWithError("not 400 waits due per frame");
+}
+BENCHMARK(BM_PendingWaitsBusyFrame)->Unit(benchmark::kMicrosecond);
 
 // 100,000 sequences that all resume every frame: the cost per wait and resume.
 void BM_WaitAndResume(benchmark::State& state) {

@@ -1,11 +1,14 @@
-// One physics step of a street scene: a truck with its trailer driving and 50
-// kinematic traffic cars moved along a ring, through the engine's physics
-// module and through a bare Bullet world holding the same bodies and shapes.
+// One physics step of a street scene: a truck with its trailer driving on a
+// large ground slab and 50 kinematic traffic cars moved along a ring, through
+// the engine's physics module and through a bare Bullet world doing the same
+// work (checked before timing: same wheels on the ground, same path driven).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -30,6 +33,18 @@ void carPose(int i, long n, Vec3& p, float& yaw) {
   yaw = -a;
 }
 
+// What the bare world copies from the engine scene: the controller's driving
+// settings and the wheels' tuning.
+struct Tuning {
+  float enginePower, maxTractiveForce, maxSpeed, rollingResistance, steerLock, highSpeedSteerFactor, steerSpeed;
+  float suspensionStiffness, dampingRelaxation, dampingCompression, frictionSlip, rollInfluence;
+  static Tuning of(const VehicleController& c, const WheelCollider& w) {
+    return {c.enginePower, c.maxTractiveForce, c.maxSpeed, c.rollingResistance, c.steerLock, c.highSpeedSteerFactor,
+            c.steerSpeed, w.suspensionStiffness, w.dampingRelaxation, w.dampingCompression, w.frictionSlip,
+            w.rollInfluence};
+  }
+};
+
 struct EngineScene {
   EngineScene() {
     Log::setConsole(false);
@@ -38,8 +53,11 @@ struct EngineScene {
     g.transform().setPosition(Vec3(0, -0.5f, 0));
     g.addComponent<BoxCollider>().size = Vec3(1000, 1, 1000);
     GameObject& truck = buildTruck(engine, "Truck", Pose{Vec3(0, 1.0f, 0), kIdentity});
-    buildTrailer(engine, truck);
+    GameObject& trailer = buildTrailer(engine, truck);
     vehicle = truck.getComponent<VehicleController>();
+    truckTransform = &truck.transform();
+    wheels = truck.getComponentsInChildren<WheelCollider>();
+    for (WheelCollider* w : trailer.getComponentsInChildren<WheelCollider>()) wheels.push_back(w);
     for (int i = 0; i < kCars; ++i) {
       GameObject& c = engine.createObject("TrafficCar" + std::to_string(i));
       c.setTag("TrafficCar");
@@ -75,9 +93,19 @@ struct EngineScene {
     physics->fixedStep(kDt);
   }
 
+  Vec3 truckPosition() const { return truckTransform->position(); }
+  int wheelsOnGround() const {
+    int n = 0;
+    for (const WheelCollider* w : wheels) n += w->isGrounded() ? 1 : 0;
+    return n;
+  }
+  Tuning tuning() const { return Tuning::of(*vehicle, *wheels.front()); }
+
   Engine engine;
   PhysicsWorld* physics = nullptr;
   VehicleController* vehicle = nullptr;
+  Transform* truckTransform = nullptr;
+  std::vector<WheelCollider*> wheels;
   std::vector<Transform*> cars;
   long step = 0;
 };
@@ -92,7 +120,14 @@ struct SkipFixedPairs final : btCollisionDispatcher {
   }
 };
 
+// The bare world is built, tuned and stepped the way the physics module builds
+// the engine scene: the same shapes, masses, damping, wheel tuning, filter
+// groups and ground, the wheels pushed before the integration, and the same
+// driving law the vehicle controller applies (throttle 1, steering 0.3).
 struct RawScene {
+  // Filter groups of the physics module: solids, and the queries that look at them.
+  static constexpr int kSolid = 1, kTrigger = 2, kQuery = 4;
+
   struct Kinematic final : btMotionState {
     btTransform pose = btTransform::getIdentity();
     void getWorldTransform(btTransform& t) const override { t = pose; }
@@ -103,9 +138,41 @@ struct RawScene {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
   };
+  // Wheel rays hit any solid but the vehicle's own body (static ground
+  // included, which Bullet's default vehicle ray caster skips).
+  struct WheelRays final : btVehicleRaycaster {
+    btDynamicsWorld* world = nullptr;
+    const btCollisionObject* self = nullptr;
+    struct Filter final : btCollisionWorld::ClosestRayResultCallback {
+      using ClosestRayResultCallback::ClosestRayResultCallback;
+      const btCollisionObject* self = nullptr;
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != self && ClosestRayResultCallback::needsCollision(proxy);
+      }
+    };
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+      Filter cb(from, to);
+      cb.m_collisionFilterGroup = kQuery;
+      cb.m_collisionFilterMask = kSolid | kTrigger;
+      cb.self = self;
+      world->rayTest(from, to, cb);
+      if (!cb.hasHit()) return nullptr;
+      result.m_hitPointInWorld = cb.m_hitPointWorld;
+      result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
+      result.m_distFraction = cb.m_closestHitFraction;
+      return const_cast<btCollisionObject*>(cb.m_collisionObject);
+    }
+  };
+  struct Wheel {
+    float x, z, radius;
+    int axle;
+  };
 
-  RawScene() : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+  explicit RawScene(const Tuning& tuning, const TruckSpec& truckSpec = {}, const TrailerSpec& trailerSpec = {})
+      : drive(tuning), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(btVector3(0, -9.81f, 0));
+    world.setForceUpdateAllAabbs(false);
+    world.setLatencyMotionStateInterpolation(false);
     // The ground as the engine builds a large slab: a box of triangles.
     const float h[3] = {500, 0.5f, 500};
     for (int i = 0; i < 8; ++i) verts.emplace_back(i & 1 ? h[0] : -h[0], i & 2 ? h[1] : -h[1], i & 4 ? h[2] : -h[2]);
@@ -121,17 +188,32 @@ struct RawScene {
     groundShape = std::make_unique<btBvhTriangleMeshShape>(&mesh, true);
     ground.setCollisionShape(groundShape.get());
     ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-    world.addCollisionObject(&ground);
+    ground.setCollisionFlags(ground.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    world.addCollisionObject(&ground, kSolid, kSolid | kQuery);
+    ground.setActivationState(ISLAND_SLEEPING);
 
-    truckBox = std::make_unique<btBoxShape>(btVector3(1.25f, 0.9f, 3.75f));
-    trailerBox = std::make_unique<btBoxShape>(btVector3(1.25f, 1.1f, 5.0f));
+    const Vec3 tb = truckSpec.chassisSize * 0.5f, lb = trailerSpec.bodySize * 0.5f;
+    truckBox = std::make_unique<btBoxShape>(btVector3(tb.x, tb.y, tb.z));
+    trailerBox = std::make_unique<btBoxShape>(btVector3(lb.x, lb.y, lb.z));
     carBox = std::make_unique<btBoxShape>(btVector3(0.95f, 0.75f, 2.25f));
-    truck = dynamicBody(*truckBox, btVector3(0, 0.6f, 0), 9000, btVector3(0, 1.0f, 0));
-    trailer = dynamicBody(*trailerBox, btVector3(0, 1.0f, 0), 6000, btVector3(0, 1.0f, -6.9f));
-    truckVehicle = vehicle(*truck.body, {{-1.1f, 2.6f}, {1.1f, 2.6f}, {-1.1f, -1.6f}, {1.1f, -1.6f}, {-1.1f, -2.9f}, {1.1f, -2.9f}}, 0.55f,
-                           truckRay);
-    trailerVehicle = vehicle(*trailer.body, {{-1.1f, -3.4f}, {1.1f, -3.4f}, {-1.1f, -4.6f}, {1.1f, -4.6f}}, 0.5f, trailerRay);
-    hitch = std::make_unique<btPoint2PointConstraint>(*truck.body, *trailer.body, btVector3(0, 0.2f, -2.3f), btVector3(0, 0.2f, 4.6f));
+    const btVector3 truckAt(0, 1.0f, 0);
+    const btVector3 hitchWorld = truckAt + btVector3(truckSpec.hitch.x, truckSpec.hitch.y, truckSpec.hitch.z);
+    const btVector3 kingPin(trailerSpec.kingPin.x, trailerSpec.kingPin.y, trailerSpec.kingPin.z);
+    const Vec3 tc = truckSpec.chassisCenter, lc = trailerSpec.bodyCenter;
+    truck = dynamicBody(*truckBox, btVector3(tc.x, tc.y, tc.z), truckSpec.mass, truckAt);
+    trailer = dynamicBody(*trailerBox, btVector3(lc.x, lc.y, lc.z), trailerSpec.mass, hitchWorld - kingPin);
+    const float tx = truckSpec.track * 0.5f, lx = trailerSpec.track * 0.5f;
+    const float tr = truckSpec.wheelRadius, lr = trailerSpec.wheelRadius;
+    truckWheels = {{-tx, truckSpec.frontAxle, tr, 0}, {tx, truckSpec.frontAxle, tr, 0},
+                   {-tx, truckSpec.rearAxles[0], tr, 1}, {tx, truckSpec.rearAxles[0], tr, 1},
+                   {-tx, truckSpec.rearAxles[1], tr, 2}, {tx, truckSpec.rearAxles[1], tr, 2}};
+    trailerWheels = {{-lx, trailerSpec.axles[0], lr, 1}, {lx, trailerSpec.axles[0], lr, 1},
+                     {-lx, trailerSpec.axles[1], lr, 2}, {lx, trailerSpec.axles[1], lr, 2}};
+    truckVehicle = vehicle(truck, truckWheels, truckSpec.suspension, truckSpec.mass, truckRay);
+    trailerVehicle = vehicle(trailer, trailerWheels, trailerSpec.suspension, trailerSpec.mass, trailerRay);
+    const btVector3 pivotA = truck.body->getWorldTransform().inverse() * hitchWorld;
+    const btVector3 pivotB = trailer.body->getWorldTransform().inverse() * hitchWorld;
+    hitch = std::make_unique<btPoint2PointConstraint>(*truck.body, *trailer.body, pivotA, pivotB);
     world.addConstraint(hitch.get(), true);
 
     for (int i = 0; i < kCars; ++i) {
@@ -143,7 +225,7 @@ struct RawScene {
       b.body = std::make_unique<btRigidBody>(info);
       b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       b.body->setActivationState(DISABLE_DEACTIVATION);
-      world.addRigidBody(b.body.get());
+      world.addRigidBody(b.body.get(), kSolid, kSolid | kQuery);
       carMotion.push_back(std::move(ms));
       cars.push_back(std::move(b));
     }
@@ -151,8 +233,6 @@ struct RawScene {
   }
   ~RawScene() {
     world.removeConstraint(hitch.get());
-    world.removeAction(truckVehicle.get());
-    world.removeAction(trailerVehicle.get());
     for (auto& c : cars) world.removeRigidBody(c.body.get());
     world.removeRigidBody(truck.body.get());
     world.removeRigidBody(trailer.body.get());
@@ -167,24 +247,76 @@ struct RawScene {
     b.shape->calculateLocalInertia(mass, inertia);
     b.motion = std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at));
     b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, b.motion.get(), b.shape.get(), inertia));
+    b.body->setDamping(damping(0.02f), damping(0.5f));  // the builder's drag and angular drag
     b.body->setActivationState(DISABLE_DEACTIVATION);
-    world.addRigidBody(b.body.get());
+    world.addRigidBody(b.body.get(), kSolid, kSolid | kQuery);
     return b;
   }
 
-  std::unique_ptr<btRaycastVehicle> vehicle(btRigidBody& body, std::vector<std::pair<float, float>> wheels, float radius,
-                                            std::unique_ptr<btDefaultVehicleRaycaster>& ray) {
-    ray = std::make_unique<btDefaultVehicleRaycaster>(&world);
+  // The physics module's conversion of a drag setting to Bullet's damping.
+  static float damping(float drag) {
+    const float perStep = 1.0f / (1.0f + drag * kDt);
+    return std::clamp(1.0f - std::pow(perStep, 1.0f / kDt), 0.0f, 1.0f);
+  }
+
+  // The wheel colliders' tuning, as the physics module hands it to Bullet.
+  std::unique_ptr<btRaycastVehicle> vehicle(Body& b, const std::vector<Wheel>& wheels, float suspension, float mass,
+                                            std::unique_ptr<WheelRays>& ray) {
+    const Tuning& defaults = drive;
+    ray = std::make_unique<WheelRays>();
+    ray->world = &world;
+    ray->self = b.body.get();
     btRaycastVehicle::btVehicleTuning tuning;
-    auto v = std::make_unique<btRaycastVehicle>(tuning, &body, ray.get());
+    auto v = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), ray.get());
     v->setCoordinateSystem(0, 1, 2);
-    for (auto [x, z] : wheels) {
-      tuning.m_maxSuspensionForce = 400000;
-      v->addWheel(btVector3(x, -0.1f, z), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.35f, radius, tuning, z > 0);
+    for (const Wheel& w : wheels) {
+      btRaycastVehicle::btVehicleTuning t;
+      t.m_suspensionStiffness = defaults.suspensionStiffness;
+      t.m_suspensionDamping = defaults.dampingRelaxation;
+      t.m_suspensionCompression = defaults.dampingCompression;
+      t.m_frictionSlip = defaults.frictionSlip;
+      t.m_maxSuspensionTravelCm = std::max(1.0f, suspension * 150.0f);
+      t.m_maxSuspensionForce = mass * 9.81f * 4.0f;
+      btWheelInfo& info = v->addWheel(btVector3(w.x, -0.1f, w.z), btVector3(0, -1, 0), btVector3(-1, 0, 0), suspension,
+                                      w.radius, t, w.axle == 0);
+      info.m_rollInfluence = defaults.rollInfluence;
     }
-    world.addAction(v.get());
     return v;
   }
+
+  // The vehicle controller's law for an engine running at full throttle with
+  // the wheel held at 0.3: tractive force under the power and speed limits,
+  // speed-dependent steering lock, steering rate, coasting resistance.
+  void driveStep() {
+    const btRigidBody& body = *truck.body;
+    const btVector3 v = body.getLinearVelocity();
+    const float forward = v.dot(body.getWorldTransform().getBasis() * btVector3(0, 0, 1));
+    const float kmh = v.length() * 3.6f;
+    const float powerLimit = drive.enginePower * 1000.0f / std::max(std::abs(forward), 1.0f);
+    const float force = std::min(drive.maxTractiveForce, powerLimit) * std::clamp((drive.maxSpeed - kmh) / 2.0f, 0.0f, 1.0f);
+    float decel = force == 0.0f ? drive.rollingResistance : 0.0f;
+    if (kmh > drive.maxSpeed + 1.0f) decel = std::max(decel, 1.0f);
+    const float speedFactor = std::clamp(kmh / 100.0f, 0.0f, 1.0f);
+    const float lock = drive.steerLock * (1.0f - (1.0f - drive.highSpeedSteerFactor) * speedFactor);
+    const float stepLimit = drive.steerSpeed * kDt;
+    steer += std::clamp(kSteer * lock - steer, -stepLimit, stepLimit);
+    const float brakeEach = decel * truckSpecMass() / static_cast<float>(truckWheels.size());
+    for (std::size_t i = 0; i < truckWheels.size(); ++i) {
+      const bool driven = truckWheels[i].axle > 0;
+      const float push = driven ? force / 4.0f : 0.0f;
+      truckVehicle->applyEngineForce(push, static_cast<int>(i));
+      truckVehicle->setBrake(push != 0.0f ? 0.0f : brakeEach * kDt, static_cast<int>(i));
+      truckVehicle->setSteeringValue(driven ? 0.0f : glm::radians(steer), static_cast<int>(i));
+    }
+    const float trailerBrake = force == 0.0f ? decel * trailerMass() / static_cast<float>(trailerWheels.size()) * kDt : 0.0f;
+    for (std::size_t i = 0; i < trailerWheels.size(); ++i) {
+      trailerVehicle->applyEngineForce(0.0f, static_cast<int>(i));
+      trailerVehicle->setBrake(trailerBrake, static_cast<int>(i));
+      trailerVehicle->setSteeringValue(0.0f, static_cast<int>(i));
+    }
+  }
+  float truckSpecMass() const { return 1.0f / truck.body->getInvMass(); }
+  float trailerMass() const { return 1.0f / trailer.body->getInvMass(); }
 
   void stepOnce() {
     for (int i = 0; i < kCars; ++i) {
@@ -194,12 +326,25 @@ struct RawScene {
       carMotion[static_cast<std::size_t>(i)]->pose = btTransform(btQuaternion(btVector3(0, 1, 0), yaw), btVector3(p.x, p.y, p.z));
     }
     ++step;
-    for (int w = 2; w < 6; ++w) truckVehicle->applyEngineForce(3000.0f, w);
-    truckVehicle->setSteeringValue(0.1f, 0);
-    truckVehicle->setSteeringValue(0.1f, 1);
+    driveStep();
+    truckVehicle->updateVehicle(kDt);
+    trailerVehicle->updateVehicle(kDt);
     world.stepSimulation(kDt, 1, kDt);
   }
 
+  Vec3 truckPosition() const {
+    const btVector3& o = truck.body->getWorldTransform().getOrigin();
+    return {o.x(), o.y(), o.z()};
+  }
+  int wheelsOnGround() const {
+    int n = 0;
+    for (const btRaycastVehicle* v : {truckVehicle.get(), trailerVehicle.get()})
+      for (int i = 0; i < v->getNumWheels(); ++i) n += v->getWheelInfo(i).m_raycastInfo.m_isInContact ? 1 : 0;
+    return n;
+  }
+
+  static constexpr float kSteer = 0.3f;
+  Tuning drive;
   btDefaultCollisionConfiguration config;
   SkipFixedPairs dispatcher;
   btDbvtBroadphase broadphase;
@@ -212,30 +357,89 @@ struct RawScene {
   btCollisionObject ground;
   std::unique_ptr<btBoxShape> truckBox, trailerBox, carBox;
   Body truck, trailer;
-  std::unique_ptr<btDefaultVehicleRaycaster> truckRay, trailerRay;
+  std::vector<Wheel> truckWheels, trailerWheels;
+  std::unique_ptr<WheelRays> truckRay, trailerRay;
   std::unique_ptr<btRaycastVehicle> truckVehicle, trailerVehicle;
   std::unique_ptr<btPoint2PointConstraint> hitch;
   std::vector<Body> cars;
   std::vector<std::unique_ptr<Kinematic>> carMotion;
+  float steer = 0.0f;
   long step = 0;
 };
 
+// Both worlds drive from the same start for the same number of steps; they
+// count as the same work when every wheel of truck and trailer stands on the
+// ground and the truck covers the same path within a few per cent.
+constexpr int kWheels = 10;
+constexpr int kCheckSteps = 250;
+
+template <class Scene, class Step>
+float pathLength(Scene& scene, Step step, int steps) {
+  float path = 0.0f;
+  Vec3 last = scene.truckPosition();
+  for (int i = 0; i < steps; ++i) {
+    step();
+    const Vec3 now = scene.truckPosition();
+    path += glm::length(now - last);
+    last = now;
+  }
+  return path;
+}
+
+bool sameWork(benchmark::State& state) {
+  EngineScene ours;
+  RawScene raw(ours.tuning());
+  const float ourPath = pathLength(ours, [&] { ours.physicsStep(); }, kCheckSteps);
+  const float rawPath = pathLength(raw, [&] { raw.stepOnce(); }, kCheckSteps);
+  state.counters["engine_m"] = ourPath;
+  state.counters["raw_m"] = rawPath;
+  if (ours.wheelsOnGround() != kWheels || raw.wheelsOnGround() != kWheels) {
+    state.SkipWithError(("wheels on the ground: engine " + std::to_string(ours.wheelsOnGround()) + ", raw " +
+                         std::to_string(raw.wheelsOnGround()) + " of " + std::to_string(kWheels)).c_str());
+    return false;
+  }
+  if (ourPath < 10.0f || std::abs(ourPath - rawPath) > 0.03f * ourPath) {
+    state.SkipWithError(("the trucks drove " + std::to_string(ourPath) + " m (engine) and " + std::to_string(rawPath) +
+                         " m (raw) in " + std::to_string(kCheckSteps) + " steps").c_str());
+    return false;
+  }
+  return true;
+}
+
+// After the timed steps: still on all wheels, and somewhere else than before.
+template <class Scene>
+void checkStillDriving(benchmark::State& state, const Scene& scene, const Vec3& from) {
+  const float moved = glm::length(scene.truckPosition() - from);
+  state.counters["moved_m"] = moved;
+  state.counters["wheels_down"] = scene.wheelsOnGround();
+  if (scene.wheelsOnGround() != kWheels) state.SkipWithError("a wheel left the ground while timed");
+  if (!(moved > 0.0f)) state.SkipWithError("the truck stood still while timed");
+}
+
 void BM_RawBulletStep(benchmark::State& state) {
-  RawScene scene;
+  if (!sameWork(state)) return;
+  EngineScene reference;
+  RawScene scene(reference.tuning());
+  const Vec3 from = scene.truckPosition();
   for (auto _ : state) scene.stepOnce();
+  checkStillDriving(state, scene, from);
 }
 BENCHMARK(BM_RawBulletStep);
 
 void BM_EnginePhysicsStep(benchmark::State& state) {
   EngineScene scene;
+  const Vec3 from = scene.truckPosition();
   for (auto _ : state) scene.physicsStep();
+  checkStillDriving(state, scene, from);
 }
 BENCHMARK(BM_EnginePhysicsStep);
 
 // The same step inside a whole engine frame (behaviours, scheduler, end of frame).
 void BM_EngineFrameWithPhysics(benchmark::State& state) {
   EngineScene scene;
+  const Vec3 from = scene.truckPosition();
   for (auto _ : state) scene.frame();
+  checkStillDriving(state, scene, from);
 }
 BENCHMARK(BM_EngineFrameWithPhysics);
 

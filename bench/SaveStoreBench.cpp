@@ -1,5 +1,5 @@
 // The save store's cost per frame: the game sets its per-frame values (sliders, hand-offs)
-// every frame whether or not they changed, then the engine commits the frame.
+// every frame whether or not they changed, then the engine hands the frame to the writer.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -38,6 +38,7 @@ class StoreOnDisk {
   }
 
   SaveStore& store() { return *store_; }
+  std::string path() const { return (dir_ / "save.db").string(); }
   const std::string& key(int i) const { return keys_[static_cast<std::size_t>(i)]; }
 
   // A third of the values each of int, float and string, as in the saved-data tables.
@@ -55,13 +56,22 @@ class StoreOnDisk {
   std::vector<std::string> keys_;
 };
 
+void reportPercentiles(benchmark::State& state, std::vector<double>& took) {
+  std::sort(took.begin(), took.end());
+  auto at = [&](double q) { return took.empty() ? 0.0 : took[static_cast<std::size_t>(q * static_cast<double>(took.size() - 1))]; };
+  state.counters["p99_us"] = at(0.99);
+  state.counters["p99.9_us"] = at(0.999);
+  state.counters["max_us"] = took.empty() ? 0.0 : took.back();
+}
+
+// A frame's cost is what matters, not the average: the writer thread must keep every
+// frame short, including those in which the disk is busy. Reported as percentiles.
 void BM_SaveStoreFrameTenChanged(benchmark::State& state) {
   Log::setConsole(false);
   StoreOnDisk disk;
   int frame = 0;
-  // The log is copied back to the database file now and then; the worst frame shows
-  // whether that ever lands inside a frame.
-  double worst = 0.0;
+  std::vector<double> took;
+  took.reserve(1 << 20);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     ++frame;
@@ -74,22 +84,33 @@ void BM_SaveStoreFrameTenChanged(benchmark::State& state) {
       }
     }
     disk.store().commitFrame();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    worst = std::max(worst, took.count());
+    took.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["worst_us"] = worst;
+  // The frames were really written: the last one is in the file.
+  if (!disk.store().flush()) state.SkipWithError("the writer did not catch up");
+  const int last = kUnchanged + kChanged - 2;
+  if (SaveStore(disk.path()).getInt(disk.key(last)) != frame + last) state.SkipWithError("the last frame is not in the file");
+  reportPercentiles(state, took);
 }
-BENCHMARK(BM_SaveStoreFrameTenChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStoreFrameTenChanged)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
+// The baseline: the same sets, none a change, so nothing is handed over. Its tail is
+// what the machine itself adds (being scheduled out), against which the one above reads.
 void BM_SaveStoreFrameNothingChanged(benchmark::State& state) {
   Log::setConsole(false);
   StoreOnDisk disk;
+  std::vector<double> took;
+  took.reserve(1 << 20);
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kUnchanged + kChanged; ++i) disk.setUnchanged(i);
     disk.store().commitFrame();
+    took.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
+  if (disk.store().pendingWrites() != 0) state.SkipWithError("a frame left a change behind");
+  reportPercentiles(state, took);
 }
-BENCHMARK(BM_SaveStoreFrameNothingChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStoreFrameNothingChanged)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace lh

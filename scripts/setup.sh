@@ -8,6 +8,7 @@ packages=(
   libbullet-dev libsdl2-dev libimgui-dev libstb-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   python3
   # The desktop's icons and labels; without them it falls back to words and ImGui's font.
   fonts-materialdesignicons-webfont fonts-dejavu-core

@@ -20,5 +20,11 @@ echo "== every behaviour the game builds is placed by content, or allowed with a
 python3 scripts/coverage.py
 
 echo "== content and scenarios"
-scripts/check-content.sh build/dev/src/app/longhaul
+scripts/check-content.sh build/dev/src/app/longhaul-headless
+
+echo "== the monkey: every scene at random, under the sanitizers"
+for seed in 1 2 3; do
+  build/asan/src/app/longhaul --headless --monkey "$seed" --minutes 15 | tail -n 1
+done
+
 echo "All tests passed."

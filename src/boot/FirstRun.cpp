@@ -37,6 +37,7 @@ void normaliseUnlockCounters(SaveStore& store, const LevelCounts& counts) {
 bool prepareSavedDataAtMenuStart(SaveStore& store, const LevelCounts& counts) {
   const bool showAvatarPanel = initialiseFirstRun(store);
   normaliseUnlockCounters(store, counts);
+  keys::normaliseLevelKeys(store, keys::UnchosenLevel::Keep);
   return showAvatarPanel;
 }
 

@@ -19,7 +19,7 @@ bool initialiseFirstRun(SaveStore& store);
 // becomes that mode's cap.
 void normaliseUnlockCounters(SaveStore& store, const LevelCounts& counts);
 
-// Both, in the menu's order. Returns whether the avatar selection panel must be shown.
+// All of it, in the menu's order, the level keys last. Returns whether the avatar selection panel must be shown.
 bool prepareSavedDataAtMenuStart(SaveStore& store, const LevelCounts& counts);
 
 }  // namespace lh

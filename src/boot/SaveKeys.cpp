@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+
+#include "platform/Log.h"
 
 namespace lh::keys {
 namespace {
@@ -56,6 +59,44 @@ void applyLevelClearProgress(SaveStore& store, IntKey levelKey, IntKey unlockKey
     store.set(levelKey, level);
   }
   if (level >= store.get(unlockKey)) store.set(unlockKey, level);
+}
+
+int saturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+int addCoins(SaveStore& store, int delta) {
+  const int balance = saturatingAdd(store.get(coins), delta);
+  store.set(coins, balance);
+  return balance;
+}
+
+namespace {
+
+void clampKey(SaveStore& store, IntKey key, int low, int high, bool keepZero) {
+  if (!store.has(key)) return;
+  const int value = store.get(key);
+  if (value == 0 && keepZero) return;
+  const int fixed = value < low ? low : value > high ? high : value;
+  if (fixed == value) return;
+  Log::warning("Saved \"" + std::string(key.name) + "\" " + std::to_string(value) + " is outside " +
+               std::to_string(low) + ".." + std::to_string(high) + "; it is now " + std::to_string(fixed));
+  store.set(key, fixed);
+}
+
+}  // namespace
+
+void normaliseLevelKeys(SaveStore& store, UnchosenLevel unchosen) {
+  const bool keepZero = unchosen == UnchosenLevel::Keep;
+  clampKey(store, CareerLevel, 1, kCareerLevelCap, keepZero);
+  clampKey(store, OilTankerLevel, 1, kOilTankerLevelCap, keepZero);
+  clampKey(store, DrivingSchoolLevel, 1, kDrivingSchoolLevelCap, keepZero);
+  // A turn is any index (it is taken modulo its list), but the next one is stored + 1.
+  for (IntKey turn : {TreasureMission, LogMission, ContainerMission, ContainerLifterMission, WoodenBoxMission,
+                      CarTransportationMission})
+    clampKey(store, turn, 0, std::numeric_limits<int>::max() - 1, false);
 }
 
 }  // namespace lh::keys

@@ -93,4 +93,15 @@ std::optional<KeyType> typeOf(std::string_view name);
 // follows the level key whenever the level reaches or passes it.
 void applyLevelClearProgress(SaveStore& store, IntKey levelKey, IntKey unlockKey, int cap);
 
+// a + b held at the ends of int: a balance or a counter never wraps round.
+int saturatingAdd(int a, int b);
+// Adds delta to "coins", saturating, and returns the new balance.
+int addCoins(SaveStore& store, int delta);
+
+// Brings each mode's level key back into 1..cap and each mission turn into 0..INT_MAX-1,
+// logging every value it changes. Where a gameplay scene starts, 0 (never chosen) is
+// played as level 1 too; the menu keeps 0, which its level list turns into 1 itself.
+enum class UnchosenLevel { Keep, PlayFirst };
+void normaliseLevelKeys(SaveStore& store, UnchosenLevel unchosen);
+
 }  // namespace lh::keys

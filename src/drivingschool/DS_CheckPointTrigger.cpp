@@ -79,7 +79,7 @@ void DS_CheckPointTrigger::onTriggerStay(Collider& other) {
   ds::ZoneMemory m = memory();
   const std::vector<ds::Verdict> verdicts = ds::judgeInside(volume->flags(), playerSpeed(), m);
   remember(m);
-  judgeAll(verdicts, go.name());
+  judgeAll(verdicts, volume->where());
 }
 
 void DS_CheckPointTrigger::onTriggerExit(Collider& other) {
@@ -95,7 +95,7 @@ void DS_CheckPointTrigger::onTriggerExit(Collider& other) {
       ds::ZoneMemory m = memory();
       const std::vector<ds::Verdict> verdicts = ds::judgeExit(flags, m);
       remember(m);
-      judgeAll(verdicts, go.name());
+      judgeAll(verdicts, volume->where());
     }
   }
   if (go.compareTag("Civilian")) checkCivilian = false;
@@ -176,7 +176,7 @@ void DS_CheckPointTrigger::HandleDSOperation(Collider& other) {
   if (flags.isRightTurn || flags.isUTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", false);
   const std::vector<ds::Verdict> verdicts = ds::judgeEntry(flags, signals);
   for (const ds::Verdict& v : verdicts) {
-    judge(v.rule, v.followed, go.name());
+    judge(v.rule, v.followed, volume->where());
     // A signalled turn switches its indicator off, as a press of its button would.
     if (v.followed && (v.rule == Rule::LeftTurn || v.rule == Rule::RightTurn)) {
       if (DS_GameController* gc = controller("the indicator buttons")) gc->pressIndicatorButton(v.rule == Rule::LeftTurn);
@@ -219,7 +219,7 @@ int DS_CheckPointTrigger::pay(bool followed) {
   currentCredit = (followed ? "+" : "-") + std::to_string(amount);
   // No lower bound: the balance may go below zero.
   SaveStore& save = engine().save();
-  save.set(keys::coins, save.get(keys::coins) + (followed ? amount : -amount));
+  keys::addCoins(save, followed ? amount : -amount);
   DS_GameController* gc = controller("the reward popup");
   if (!gc) return amount;
   GameObject* canvas = gc->vehicleCanvas.get();

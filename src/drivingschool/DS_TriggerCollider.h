@@ -2,7 +2,10 @@
 // A rule volume ("DSOperations"): the truck is judged on entry, inside and on
 // exit by the rules its flags name. A volume whose flags contradict, or that
 // judges nothing, is named in the log when it starts; it is judged as set.
+#include <string>
+
 #include "drivingschool/DS_RuleVolume.h"
+#include "platform/GameObject.h"
 
 namespace lh {
 
@@ -13,10 +16,19 @@ class DS_TriggerCollider : public DS_RuleVolume {
   // The last one created; nothing reads it.
   static inline Handle<DS_TriggerCollider> instance;
 
+  // Where the lesson report says the rule was judged ("the junction of Main
+  // Street and Market Street"); the object's name when empty.
+  std::string place;
+
   void awake() override;
   void start() override;
 
-  static void reflect(TypeBuilder<DS_TriggerCollider>& t) { reflectFlags(t); }
+  std::string where() const { return place.empty() ? gameObject().name() : place; }
+
+  static void reflect(TypeBuilder<DS_TriggerCollider>& t) {
+    reflectFlags(t);
+    t.field("place", &DS_TriggerCollider::place);
+  }
 };
 
 }  // namespace lh

@@ -125,11 +125,11 @@ void GameplayController::LevelClear() {
 
   // Halves go to the even neighbour, as the default rounding mode does.
   const float rounded = std::nearbyint(presentLevelTimer / 10.0f * 100.0f);
-  setText(clearDistance, shortestDecimal(rounded * 0.025f) + " KM", "clearDistance");
+  // In double, so that 72 steps read 1.8 and not the float product 1.8000001.
+  setText(clearDistance, shortestDecimal(static_cast<float>(static_cast<double>(rounded) * 0.025)) + " KM", "clearDistance");
 
   SaveStore& save = engine().save();
-  save.set(keys::coins, save.get(keys::coins) + kLevelClearReward);
-  setText(clearTotalReward, std::to_string(save.get(keys::coins)), "clearTotalReward");
+  setText(clearTotalReward, std::to_string(keys::addCoins(save, kLevelClearReward)), "clearTotalReward");
 
   if (steeringChosen()) showSteeringWheel(false);
   ClearTabsHandler(0);

@@ -25,6 +25,9 @@ bool GameControllerScript::readSavedLevels() {
   if (oilTankerMode && !settlePlayableLevel(engine(), gameObject().path() + " (GameControllerScript)",
                                             keys::OilTankerLevel, oilTankerLevelTemplates, oilTankerLevel))
     return false;
+  if (careerMode && !settlePlayableLevel(engine(), gameObject().path() + " (GameControllerScript)", keys::CareerLevel,
+                                         careerLevelsTemplates, careerlevel))
+    return false;
   return true;
 }
 
@@ -123,23 +126,34 @@ void GameControllerScript::ManageVehicles() {
 
   Handle<GameObject> chosen;
   const char* field = "currentPlayer";
+  // A saved choice the lists do not hold drives the first truck rather than none.
+  auto pick = [&](std::vector<Handle<GameObject>>& list, const char* name) {
+    field = name;
+    if (list.empty()) return Handle<GameObject>();
+    if (i < 0 || i >= static_cast<int>(list.size())) {
+      Log::warning(gameObject().path() + " (GameControllerScript): saved \"SelectedVehicle\" " + std::to_string(i) +
+                   " is outside " + name + " (" + std::to_string(list.size()) + "); driving truck 0");
+      return list.front();
+    }
+    return list[static_cast<std::size_t>(i)];
+  };
   if (careerMode) {
     switch (careerlevel) {
-      case 1: case 10: chosen = at(truckArray, i, field = "truckArray"); break;
+      case 1: case 10: chosen = pick(truckArray, "truckArray"); break;
       case 3: chosen = _containerLifter; field = "_containerLifter"; break;
       case 6: chosen = _fireTruck; field = "_fireTruck"; break;
       case 12: chosen = _ambulance; field = "_ambulance"; break;
       case 13: chosen = _foodVan; field = "_foodVan"; break;
       case 15: chosen = _sedanCar01; field = "_sedanCar01"; break;
-      default: chosen = at(truckTrailerArray, i, field = "truckTrailerArray"); break;
+      default: chosen = pick(truckTrailerArray, "truckTrailerArray"); break;
     }
   } else if (oilTankerMode) {
-    if (oilTankerLevel == 1) chosen = at(truckArray, i, field = "truckArray");
-    else chosen = at(truckTrailerArray, i, field = "truckTrailerArray");
+    if (oilTankerLevel == 1) chosen = pick(truckArray, "truckArray");
+    else chosen = pick(truckTrailerArray, "truckTrailerArray");
   } else if (freeMode) {
-    chosen = at(truckTrailerArray, i, field = "truckTrailerArray");
+    chosen = pick(truckTrailerArray, "truckTrailerArray");
   } else if (openWorldMode) {
-    chosen = at(truckArray, i, field = "truckArray");
+    chosen = pick(truckArray, "truckArray");
   } else {
     chosen = currentPlayer;
   }

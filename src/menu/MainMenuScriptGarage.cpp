@@ -1,4 +1,5 @@
 // The garage of the main menu: browsing, buying and choosing trucks and trailers.
+#include <algorithm>
 #include <string>
 
 #include "boot/SaveKeys.h"
@@ -80,7 +81,7 @@ void MainMenuScript::purchase(Garage& g) {
     message.text = kNotEnoughCoins;
   } else {
     buttonClick();
-    s.set(keys::coins, balance - price);
+    s.set(keys::coins, keys::saturatingAdd(balance, -std::max(price, 0)));
     s.setString(g.ownershipKey(g.shown), keys::kUnlocked);
     g.next->setActive(true);
     g.buy->setActive(false);
@@ -97,9 +98,20 @@ void MainMenuScript::purchase(Garage& g) {
 
 void MainMenuScript::refreshGarage(Garage& g) {
   SaveStore& s = store();
+  const int count = static_cast<int>(g.models.size());
+  // A position the lists do not hold would show no model and no button: the nearest one shows.
+  int current = s.get(g.currentKey);
+  if (count > 0 && (current < 0 || current >= count)) {
+    const int fixed = current < 0 ? 0 : count - 1;
+    Log::warning(gameObject().path() + ": saved \"" + std::string(g.currentKey.name) + "\" " + std::to_string(current) +
+                 " is outside MainMenuScript." + g.what + " (" + std::to_string(count) + "); showing " +
+                 std::to_string(fixed));
+    current = fixed;
+    s.set(g.currentKey, current);
+  }
+  if (g.shown < 0 || g.shown >= count) g.shown = current;
   // The first model is always owned once the garage has shown it.
   if (g.shown == 0) s.setString(g.ownershipKey(0), keys::kUnlocked);
-  const int current = s.get(g.currentKey);
   for (std::size_t i = 0; i < g.models.size(); ++i) {
     const bool on = static_cast<int>(i) == current;
     g.models[i]->setActive(on);

@@ -57,7 +57,7 @@ Routine CoinsCounter::CoinsIncrement(float startDelay) {
     // The level clear pays the reward into "coins" before it lets the count run, so the
     // balance is counted up to what it stored rather than paid a second time on top of the
     // start snapshot, which holds the reward or not depending on when this object started.
-    totalCoins = engine().save().get(keys::coins) - countedReward();
+    totalCoins = keys::saturatingAdd(engine().save().get(keys::coins), -countedReward());
     show(totalCoinsText, totalCoins, "totalCoinsText");
   }
   co_await seconds(startDelay);
@@ -70,7 +70,7 @@ Routine CoinsCounter::CoinsIncrement(float startDelay) {
     playSound(true);
     const int steps = coinsCredit / numberIncrement;
     for (int i = 0; i < steps; ++i) {
-      coins += numberIncrement;
+      coins = keys::saturatingAdd(coins, numberIncrement);
       show(coinsText, coins, "coinsText");
       co_await seconds(delay * engine().time().deltaTime());
       if (i == steps - 1) {
@@ -86,7 +86,7 @@ Routine CoinsCounter::CoinsIncrement(float startDelay) {
   playSound(true);
   const int steps = coins / numberIncrement;
   for (int j = 0; j < steps; ++j) {
-    totalCoins += numberIncrement;
+    totalCoins = keys::saturatingAdd(totalCoins, numberIncrement);
     show(totalCoinsText, totalCoins, "totalCoinsText");
     co_await seconds(delay * engine().time().deltaTime());
     if (j == steps - 1) {

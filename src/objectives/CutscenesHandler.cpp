@@ -16,9 +16,9 @@ void CutscenesHandler::start() {
 void CutscenesHandler::GetStartingCutScene() {
   const std::string mode = engine().save().get(keys::Mode);
   if (mode == keys::kCareer) {
-    currentStarting = at(careerCutscenes, careerLevel - 1, "careerCutscenes")->staring;
+    currentStarting = at(careerCutscenes, static_cast<long long>(careerLevel) - 1, "careerCutscenes")->staring;
   } else if (mode == keys::kOilTanker) {
-    currentStarting = at(oilTankerCutscenes, oilTankerLevel - 1, "oilTankerCutscenes")->staring;
+    currentStarting = at(oilTankerCutscenes, static_cast<long long>(oilTankerLevel) - 1, "oilTankerCutscenes")->staring;
   } else if (mode == keys::kOpenWorld) {
     currentStarting = openWorldCutscenes;
   }
@@ -27,9 +27,9 @@ void CutscenesHandler::GetStartingCutScene() {
 void CutscenesHandler::GetEndingCutScene() {
   const std::string mode = engine().save().get(keys::Mode);
   if (mode == keys::kCareer) {
-    currentEnding = at(careerCutscenes, careerLevel - 1, "careerCutscenes")->ending;
+    currentEnding = at(careerCutscenes, static_cast<long long>(careerLevel) - 1, "careerCutscenes")->ending;
   } else if (mode == keys::kOilTanker) {
-    currentEnding = at(oilTankerCutscenes, oilTankerLevel - 1, "oilTankerCutscenes")->ending;
+    currentEnding = at(oilTankerCutscenes, static_cast<long long>(oilTankerLevel) - 1, "oilTankerCutscenes")->ending;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScriptError.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace lh {
 
@@ -58,8 +59,16 @@ void MissionController::GetVehicle(Handle<GameObject> current) {
     return;
   }
   currentVehicle = spawned;
-  if (GameObject* old = gc->playerRef.get()) engine().destroy(*old);
-  gc->playerRef = spawned;
+  GameObject* old = gc->playerRef.get();
+  handOver(*gc, old, *spawned);
+  if (old) engine().destroy(*old);
+}
+
+void MissionController::handOver(GameControllerScript& gc, GameObject* old, GameObject& fresh) {
+  const VehicleController* before = old ? old->getComponentInChildren<VehicleController>(true) : nullptr;
+  gc.playerRef = &fresh;
+  if (!before || !before->engineRunning) return;
+  if (VehicleController* after = fresh.getComponentInChildren<VehicleController>(true)) after->StartEngine();
 }
 
 void MissionController::reflect(TypeBuilder<MissionController>& t) {

@@ -10,6 +10,8 @@
 
 namespace lh {
 
+class GameControllerScript;
+
 class MissionController : public Behaviour {
   LH_COMPONENT(MissionController)
 
@@ -34,6 +36,12 @@ class MissionController : public Behaviour {
   void onEnable() override;
 
   void GetVehicle(Handle<GameObject> current);
+
+  // Makes `fresh` the player's vehicle in place of `old` (which the caller
+  // disposes of). The engine keeps the old vehicle's state, so a truck handed
+  // over while the player drives does not wait for an engine start that the
+  // driving controls cannot give.
+  static void handOver(GameControllerScript& gc, GameObject* old, GameObject& fresh);
 
   static void reflect(TypeBuilder<MissionController>& t);
 

@@ -31,7 +31,13 @@ void OpenWorldController::No() {
   engine().time().setTimeScale(1.0f);
 }
 
-void OpenWorldController::ExitMission() { startRoutine(MissionExitFunction()); }
+void OpenWorldController::ExitMission() {
+  if (completing_) {
+    Log::warning(who() + ": the mission is already complete and the truck is on its way back");
+    return;
+  }
+  startRoutine(MissionExitFunction());
+}
 
 int OpenWorldController::IncrementAndClampSavedTurn(std::string_view savedKey, int missionArrayLength) {
   SaveStore& save = engine().save();
@@ -76,49 +82,60 @@ void OpenWorldController::CheckTreasureCount() {
   if (treasureCount >= currentTarget()) startRoutine(MissionCompleteFunction());
 }
 
-void OpenWorldController::startMissionFrom(const std::vector<Handle<GameObject>>& missions,
+bool OpenWorldController::startMissionFrom(const std::vector<Handle<GameObject>>& missions,
                                            std::string_view savedKey) {
   const int length = static_cast<int>(missions.size());
   const int index = IncrementAndClampSavedTurn(savedKey, length);
-  if (length <= 0) return;  // nothing to start; the free roam goes on under the loading panel's end
+  if (length <= 0) return false;
   currentMission = index;
   const Handle<GameObject>& mission = lh::at(missions, index, "mission list");
   if (!mission) {
     Log::error(who() + ": mission " + std::to_string(index) + " of " + missionType + " has no template");
-    return;
+    return false;
   }
   currentActiveMission = engine().instantiate(*mission);
+  return currentActiveMission.get() != nullptr;
 }
 
-Routine OpenWorldController::ManageMission(float delay) {
+bool OpenWorldController::startChosenMission() {
   if (missionType == "Treasure") {
     const int length = static_cast<int>(treasureMission.size());
     const int index = IncrementAndClampSavedTurn(keys::TreasureMission.name, length);
-    if (length > 0) {
-      currentMission = index;
-      const Handle<TreasureArray>& hunt = lh::at(treasureMission, index, "OpenWorldController.treasureMission");
-      if (hunt && hunt->treasureTemplate) {
-        currentActiveMission = engine().instantiate(*hunt->treasureTemplate);
-      } else {
-        Log::error(who() + ": treasure hunt " + std::to_string(index) + " has no template");
-      }
-      setShown(treasureCountSubPanel, true, "treasureCountSubPanel");
-      treasureCount = 0;
-      if (hunt) showTreasureCount();
+    if (length <= 0) return false;
+    currentMission = index;
+    const Handle<TreasureArray>& hunt = lh::at(treasureMission, index, "OpenWorldController.treasureMission");
+    if (!hunt || !hunt->treasureTemplate) {
+      Log::error(who() + ": treasure hunt " + std::to_string(index) + " has no template");
+      return false;
     }
-  } else if (missionType == "Log") {
-    startMissionFrom(logMission, keys::LogMission.name);
-  } else if (missionType == "Container") {
-    startMissionFrom(containerMission, keys::ContainerMission.name);
-  } else if (missionType == "ContainerLifter") {
-    startMissionFrom(containerLifterMission, keys::ContainerLifterMission.name);
-  } else if (missionType == "WoodenBox") {
-    startMissionFrom(woodenBoxMission, keys::WoodenBoxMission.name);
-  } else if (missionType == "CarTransportation") {
-    startMissionFrom(carTransportationMission, keys::CarTransportationMission.name);
+    currentActiveMission = engine().instantiate(*hunt->treasureTemplate);
+    setShown(treasureCountSubPanel, true, "treasureCountSubPanel");
+    treasureCount = 0;
+    showTreasureCount();
+    return currentActiveMission.get() != nullptr;
   }
+  if (missionType == "Log") return startMissionFrom(logMission, keys::LogMission.name);
+  if (missionType == "Container") return startMissionFrom(containerMission, keys::ContainerMission.name);
+  if (missionType == "ContainerLifter") return startMissionFrom(containerLifterMission, keys::ContainerLifterMission.name);
+  if (missionType == "WoodenBox") return startMissionFrom(woodenBoxMission, keys::WoodenBoxMission.name);
+  if (missionType == "CarTransportation")
+    return startMissionFrom(carTransportationMission, keys::CarTransportationMission.name);
+  Log::error(who() + ": the mission type '" + missionType + "' names no mission list");
+  return false;
+}
+
+Routine OpenWorldController::ManageMission(float delay) {
+  completing_ = false;
+  const bool started = startChosenMission();
   co_await seconds(delay);
 
+  // With nothing started the free roam goes on where it was: the truck stays
+  // and the open-world content stays shown.
+  if (!started) {
+    Log::error(who() + ": no " + missionType + " mission was started");
+    LoadingPanelDeActive();
+    co_return;
+  }
   GameControllerScript* gc = GameControllerScript::instance.get();
   MissionController* mission = MissionController::instance.get();
   if (gc && gc->playerRef && mission && mission->_spawnPoint) {
@@ -136,6 +153,12 @@ Routine OpenWorldController::ManageMission(float delay) {
 }
 
 Routine OpenWorldController::MissionCompleteFunction() {
+  // A second treasure past the target, or a drop-off touched twice, must not pay again.
+  if (completing_) {
+    Log::warning(who() + ": the mission is already complete and pays once");
+    co_return;
+  }
+  completing_ = true;
   StopPlayerWithKinematic();
   co_await seconds(1.0);
 
@@ -148,8 +171,7 @@ Routine OpenWorldController::MissionCompleteFunction() {
   setShown(coinsAttractionParent, true, "coinsAttractionParent");
   co_await seconds(2.5);
 
-  save.set(keys::coins, save.get(keys::coins) + kMissionReward);
-  setText(coinsText, std::to_string(save.get(keys::coins)), "coinsText");
+  setText(coinsText, std::to_string(keys::addCoins(save, kMissionReward)), "coinsText");
   setShown(confettiEffect, true, "confettiEffect");
   co_await seconds(6.0);
 
@@ -176,6 +198,7 @@ Routine OpenWorldController::MissionCompleteFunction() {
   if (ChaseCamera* camera = engine().findObjectOfType<ChaseCamera>()) camera->ThirdPerson();
   if (GameObject* m = currentActiveMission.get()) engine().destroy(*m);
   if (GameObject* old = previousVehicle.get()) engine().destroy(*old);
+  completing_ = false;
 }
 
 Routine OpenWorldController::MissionExitFunction() {
@@ -204,7 +227,8 @@ void OpenWorldController::respawnPlayer(bool keepOld) {
     return;
   }
   const int selected = engine().save().get(keys::SelectedVehicle);
-  if (GameObject* old = gc->playerRef.get()) {
+  GameObject* old = gc->playerRef.get();
+  if (old) {
     if (keepOld) {
       previousVehicle = old;
     } else {
@@ -224,7 +248,8 @@ void OpenWorldController::respawnPlayer(bool keepOld) {
     return;
   }
   GameObject* fresh = engine().instantiate(*truck, mission->_spawnPoint->pose());
-  gc->playerRef = fresh;
+  if (fresh) MissionController::handOver(*gc, old, *fresh);
+  else gc->playerRef = fresh;
   if (fresh && resetPoint) {
     fresh->transform().setPositionAndRotation(resetPoint->position(), resetPoint->rotation());
   } else {

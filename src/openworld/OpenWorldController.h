@@ -81,7 +81,13 @@ class OpenWorldController : public Behaviour {
   void setMiniMapAlpha(float alpha);
   void pointMiniMapAtPlayer();
   void showOpenWorldContent(bool on);
-  void startMissionFrom(const std::vector<Handle<GameObject>>& missions, std::string_view savedKey);
+  // True while a completion runs: it pays once, and the exit button cannot
+  // cut into it.
+  bool completing_ = false;
+
+  bool startMissionFrom(const std::vector<Handle<GameObject>>& missions, std::string_view savedKey);
+  // Step 1 of ManageMission: false when nothing was started.
+  bool startChosenMission();
   // Replaces the player's truck with a fresh one at the mission's spawn point and
   // then puts it at the reset point; the old truck is kept when `keepOld` is set.
   void respawnPlayer(bool keepOld);

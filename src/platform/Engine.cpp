@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <unordered_map>
 
@@ -76,7 +77,14 @@ void Engine::runPhase(DispatchList& list, const char* name, Call call) {
   --iterating_;
 }
 
+namespace {
+using FrameClock = std::chrono::steady_clock;
+double secondsSince(FrameClock::time_point t) { return std::chrono::duration<double>(FrameClock::now() - t).count(); }
+}  // namespace
+
 void Engine::frame(float unscaledDeltaTime) {
+  const auto frameStart = frameTiming_ ? FrameClock::now() : FrameClock::time_point{};
+  double physicsSeconds = 0.0;
   const float dt = std::max(0.0f, unscaledDeltaTime);
   ++time_.frameCount_;
   time_.unscaledDeltaTime_ = dt;
@@ -94,7 +102,9 @@ void Engine::frame(float unscaledDeltaTime) {
     time_.inFixedStep_ = true;
     flushStarts();
     runPhase(fixedUpdates_, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
+    const auto physicsStart = frameTiming_ ? FrameClock::now() : FrameClock::time_point{};
     for (auto& m : modules_) m->fixedStep(Time::kFixedDeltaTime);
+    if (frameTiming_) physicsSeconds += secondsSince(physicsStart);
     time_.inFixedStep_ = false;
   }
 
@@ -114,11 +124,19 @@ void Engine::frame(float unscaledDeltaTime) {
   scenes_.finishBackgroundLoads();
   flushStarts();
   for (auto& m : modules_) m->endFrame();
+  const auto saveStart = frameTiming_ ? FrameClock::now() : FrameClock::time_point{};
   save_->commitFrame();
+  const double savingSeconds = frameTiming_ ? secondsSince(saveStart) : 0.0;
   device_.endFrame();
   updates_.compact();
   fixedUpdates_.compact();
   lateUpdates_.compact();
+  if (frameTiming_) {
+    lastFrame_.physics = physicsSeconds;
+    lastFrame_.saving = savingSeconds;
+    lastFrame_.logic = std::max(0.0, secondsSince(frameStart) - physicsSeconds - savingSeconds);
+    lastFrame_.drawing = 0.0;
+  }
 }
 
 void Engine::flushStarts() {

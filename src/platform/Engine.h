@@ -22,6 +22,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Device.h"
 #include "platform/EngineModule.h"
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -120,6 +121,10 @@ class Engine {
 
   std::size_t objectCount() const { return table_->liveCount(); }
 
+  // When on, each frame times its parts (a few clock reads per frame).
+  void setFrameTiming(bool on) { frameTiming_ = on; }
+  const FrameTimes& lastFrameTimes() const { return lastFrame_; }
+
  private:
   struct DispatchList {
     std::vector<Behaviour*> items;
@@ -157,6 +162,8 @@ class Engine {
   std::unique_ptr<SaveStore> save_;
   Device device_;
   Random random_;
+  bool frameTiming_ = false;
+  FrameTimes lastFrame_;
 
   std::vector<std::unique_ptr<Scene>> loaded_;  // loaded_[0] is the active scene
   std::unique_ptr<Scene> persistent_;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/EnumValues.h"
 #include "platform/Object.h"
 #include "platform/Value.h"
 
@@ -74,7 +75,7 @@ struct FieldTraits<E> {
   static constexpr ValueKind kind = ValueKind::Int;
   static Value toValue(E x) { return Value(static_cast<int>(x)); }
   static bool fromValue(const Value& v, E& out) {
-    if (const int* p = v.as<int>()) {
+    if (const int* p = v.as<int>(); p && isEnumValue<E>(*p)) {
       out = static_cast<E>(*p);
       return true;
     }

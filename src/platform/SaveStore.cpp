@@ -1,50 +1,32 @@
 #include "platform/SaveStore.h"
 
-#include <sqlite3.h>
-
-#include <array>
+#include <atomic>
 #include <bit>
-#include <cmath>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
-#include <variant>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/save/SaveFile.h"
 
 namespace lh {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using save::Value;
+using save::Values;
+using Clock = std::chrono::steady_clock;
 
 // Every get looks a key up by string_view; a transparent hash spares a string per read.
 struct KeyHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
-// STRICT with an ANY column keeps each value's storage class exactly as bound, so the
-// type of a key is the type of its row: INTEGER int, REAL float, TEXT string. A NaN
-// float is stored as a 4-byte BLOB because SQLite turns a bound NaN into NULL.
-// The text is compared letter for letter with the stored one to recognise our files.
-constexpr const char* kTableSql =
-    "CREATE TABLE save(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID";
-
-struct StatementDeleter {
-  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-struct Failure {
-  bool damaged = false;  // the file itself is unreadable, as opposed to the file system refusing it
-  std::string reason;
 };
 
 const char* typeName(const Value& v) {
@@ -55,135 +37,121 @@ const char* typeName(const Value& v) {
   }
 }
 
-bool isDamageCode(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
-Failure failureOf(sqlite3* db, int rc) {
-  return {isDamageCode(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
-}
-
-bool occupied(const std::filesystem::path& p) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
-}
-
-constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
-
-// Moves the damaged file and its journals to the first free "<path>.damaged-<n>".
-// The journals go with it: left beside a fresh store, SQLite would replay them into it.
-std::optional<std::string> moveAside(const std::string& path, std::string& error) {
-  for (int n = 1; n < 100000; ++n) {
-    const std::string target = path + ".damaged-" + std::to_string(n);
-    bool taken = occupied(target);
-    for (const char* suffix : kCompanionSuffixes) taken = taken || occupied(target + suffix);
-    if (taken) continue;
-    std::error_code ec;
-    std::filesystem::rename(path, target, ec);
-    if (ec) {
-      error = ec.message();
-      return std::nullopt;
-    }
-    for (const char* suffix : kCompanionSuffixes) {
-      if (!occupied(path + suffix)) continue;
-      std::filesystem::rename(path + suffix, target + suffix, ec);
-      if (ec) {
-        error = "moved the file but not its journal " + path + suffix + ": " + ec.message();
-        return std::nullopt;
-      }
-    }
-    return target;
-  }
-  error = "no free name to move it to";
-  return std::nullopt;
-}
-
 std::uint32_t floatBits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
-// Copying the log back into the database file (a checkpoint) syncs both files to storage,
-// which takes milliseconds: far too long inside a frame. This thread does it on a
-// connection of its own while the game goes on appending frames to the log.
-//
-// The log only starts over once a checkpoint has caught up with it, which needs a pause
-// between commits longer than a checkpoint. A game that commits in every frame for long
-// might never leave one, so past a hard limit the game's thread checkpoints itself once.
-class Checkpointer {
+// How long the writer waits before it tries a file again that refused a write or an open.
+constexpr auto kRetryAfter = std::chrono::seconds(2);
+
+// Writes the game's values on a thread of its own, so that no frame waits for the disk.
+// What the game hands over waits in one map, a key's newer value replacing the older:
+// the queue is bounded by the number of keys, however far the disk falls behind, and a
+// hand-over never blocks on a write. Each write carries the values of whole frames, so a
+// kill leaves the file at the end of some frame, never inside one.
+class Writer {
  public:
-  // Past this many pages in the log a checkpoint is due (SQLite's own default).
-  static constexpr int kPages = 1000;
-  static constexpr int kHardLimitPages = 4000;
+  // `file` may be null: then the writer opens `path` itself once it can (retrying).
+  Writer(std::string path, std::unique_ptr<save::SaveFile> file)
+      : path_(std::move(path)), file_(std::move(file)), thread_([this] { run(); }) {}
 
-  static std::unique_ptr<Checkpointer> start(const std::string& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      sqlite3_close_v2(db);
-      return nullptr;
-    }
-    return std::unique_ptr<Checkpointer>(new Checkpointer(db));
-  }
-
-  ~Checkpointer() {
+  ~Writer() {
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
     }
-    wake_.notify_one();
+    wake_.notify_all();
     thread_.join();
-    sqlite3_close_v2(db_);
   }
-  Checkpointer(const Checkpointer&) = delete;
-  Checkpointer& operator=(const Checkpointer&) = delete;
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
-  // Called on the game's thread after each commit, with the log's length in pages.
-  void logWritten(sqlite3* writer, int pages) {
-    if (pages >= kHardLimitPages) {
-      // Waits for a checkpoint in progress, then catches up completely: nothing else writes now.
-      std::lock_guard running(checkpointing_);
-      sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      return;
-    }
-    if (pages < kPages) return;
+  // Called on the game's thread: takes the frame's changes and returns the frame's ticket.
+  std::uint64_t handOver(std::vector<std::pair<const std::string*, const Value*>>& changes) {
+    std::uint64_t ticket;
     {
       std::lock_guard lock(mutex_);
-      requested_ = true;
+      for (auto [key, value] : changes) pending_.insert_or_assign(*key, *value);
+      ticket = ++handed_;
     }
     wake_.notify_one();
+    return ticket;
+  }
+
+  std::uint64_t written() const { return written_.load(std::memory_order_acquire); }
+  bool failing() const { return failing_.load(std::memory_order_acquire); }
+
+  // Waits until everything handed over so far is written, or the timeout passes.
+  bool flush(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = handed_;
+    retryNow_ = true;
+    wake_.notify_all();
+    return done_.wait_for(lock, timeout, [&] { return written() >= target; });
   }
 
  private:
-  explicit Checkpointer(sqlite3* db) : db_(db), thread_([this] { run(); }) {}
-
   void run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [this] { return requested_ || stop_; });
-      if (stop_) return;
-      requested_ = false;
-      lock.unlock();
-      {
-        // Passive: never waits for the game's writes.
-        std::lock_guard running(checkpointing_);
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      wake_.wait(lock, [this] { return stop_ || (!pending_.empty() && retryDue()); });
+      if (pending_.empty() && stop_) return;
+      if (!retryDue() && stop_) {
+        // A last try on the way out; what still fails is reported once more.
+        retryNow_ = true;
       }
+      const bool last = stop_;
+      std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> batch;
+      batch.swap(pending_);
+      const std::uint64_t ticket = handed_;
+      retryNow_ = false;
+      lock.unlock();
+
+      const std::optional<std::string> error = writeBatch(batch);
+
       lock.lock();
+      if (!error) {
+        written_.store(ticket, std::memory_order_release);
+        if (failing_.exchange(false)) Log::info("Saved data '" + path_ + "' is written again");
+        done_.notify_all();
+      } else {
+        // Newer values handed over meanwhile win; the rest waits for the next try.
+        for (auto& [key, value] : batch) pending_.try_emplace(key, std::move(value));
+        if (!failing_.exchange(true))
+          Log::error("Saved data '" + path_ + "' cannot be written (" + *error + "); will retry");
+        nextTry_ = Clock::now() + kRetryAfter;
+        if (last) return;
+        wake_.wait_until(lock, nextTry_, [this] { return stop_ || retryNow_; });
+      }
     }
   }
 
-  sqlite3* db_;
+  bool retryDue() const { return retryNow_ || Clock::now() >= nextTry_; }
+
+  std::optional<std::string> writeBatch(const std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>& batch) {
+    if (!file_) {
+      save::Failure failure;
+      file_ = save::SaveFile::open(path_, nullptr, failure);
+      if (!file_) return failure.reason;
+    }
+    Values values(batch.begin(), batch.end());
+    auto error = file_->write(values);
+    // A file that failed may have been replaced or repaired meanwhile: open it afresh next time.
+    if (error) file_.reset();
+    return error;
+  }
+
+  std::string path_;
+  std::unique_ptr<save::SaveFile> file_;
   std::mutex mutex_;
-  std::mutex checkpointing_;
-  std::condition_variable wake_;
-  bool requested_ = false;
+  std::condition_variable wake_, done_;
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> pending_;
+  std::uint64_t handed_ = 0;
+  std::atomic<std::uint64_t> written_{0};
+  std::atomic<bool> failing_{false};
+  Clock::time_point nextTry_{};
+  bool retryNow_ = false;
   bool stop_ = false;
   std::thread thread_;
 };
-
-int onLogWritten(void* checkpointer, sqlite3* writer, const char*, int pages) {
-  static_cast<Checkpointer*>(checkpointer)->logWritten(writer, pages);
-  return SQLITE_OK;
-}
 
 }  // namespace
 
@@ -195,269 +163,70 @@ struct SaveStore::Impl {
   using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
   std::string path;
-  sqlite3* db = nullptr;
-  Statement begin, commit, rollback, upsert;
   Map values;
   // Node pointers stay valid: keys are never erased and rehashing keeps nodes.
   std::vector<Map::value_type*> dirty;
+  std::vector<std::pair<const std::string*, const Value*>> handOver;
   mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> mismatchWarned;
   bool onDefaults = false;
+  bool readOnly = false;
   std::optional<std::string> quarantined;
-  bool commitFailing = false;
-  std::unique_ptr<Checkpointer> checkpointer;
+  std::uint64_t lastTicket = 0;
+  std::unique_ptr<Writer> writer;
 
-  ~Impl() { close(); }
-
-  void close() {
-    if (checkpointer) {
-      sqlite3_wal_hook(db, nullptr, nullptr);
-      checkpointer.reset();
-    }
-    begin.reset();
-    commit.reset();
-    rollback.reset();
-    upsert.reset();
-    if (db) sqlite3_close_v2(db);
-    db = nullptr;
-  }
-
-  std::optional<Failure> exec(const char* sql) {
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    if (rc == SQLITE_OK) return std::nullopt;
-    Failure f{isDamageCode(rc), message ? message : sqlite3_errstr(rc)};
-    sqlite3_free(message);
-    return f;
-  }
-
-  std::optional<Failure> prepare(const char* sql, Statement& out) {
-    sqlite3_stmt* s = nullptr;
-    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-    out.reset(s);
-    if (rc != SQLITE_OK) return failureOf(db, rc);
-    return std::nullopt;
-  }
-
-  std::optional<Failure> open() {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) return failureOf(db, rc);
-    sqlite3_extended_result_codes(db, 1);
-    // Closing the last connection normally copies the log into the file and deletes the
-    // log. Until the file is known to be ours and sound, closing must leave both as found.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // Only a second copy of the game holds the lock; waiting long would stall frames.
-    sqlite3_busy_timeout(db, 250);
-    // Read-only checks first: a file that turns out damaged must be moved aside exactly
-    // as it was found, and even switching the journal mode rewrites its header.
-    if (auto f = quickCheck()) return f;
-    Layout layout = Layout::Empty;
-    if (auto f = inspect(layout)) return f;
-    // WAL with synchronous=NORMAL: a commit is in the OS before COMMIT returns, which
-    // survives a kill of the process at any moment (it is only power loss it does not cover).
-    bool wal = false;
-    if (auto f = setWal(wal)) return f;
-    if (auto f = exec("PRAGMA synchronous=NORMAL")) return f;
-    if (layout == Layout::Empty) {
-      if (auto f = createTable()) return f;
-    }
-    if (auto f = prepare("BEGIN IMMEDIATE", begin)) return f;
-    if (auto f = prepare("COMMIT", commit)) return f;
-    if (auto f = prepare("ROLLBACK", rollback)) return f;
-    if (auto f = prepare("INSERT INTO save(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                         upsert))
-      return f;
-    if (auto f = load()) return f;
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    // Opened on the file name SQLite resolved, so both connections use the very same file.
-    // Should it fail, SQLite checkpoints inside commits as usual: slower frames, as safe.
-    const char* file = sqlite3_db_filename(db, "main");
-    if (wal && file && *file && (checkpointer = Checkpointer::start(file)))
-      sqlite3_wal_hook(db, onLogWritten, checkpointer.get());
-    return std::nullopt;
-  }
-
-  std::optional<Failure> setWal(bool& wal) {
-    Statement s;
-    if (auto f = prepare("PRAGMA journal_mode=WAL", s)) return f;
-    const int rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return failureOf(db, rc);
-    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    wal = mode && std::string_view(mode) == "wal";
-    return std::nullopt;
-  }
-
-  std::optional<Failure> quickCheck() {
-    Statement s;
-    if (auto f = prepare("PRAGMA quick_check", s)) return f;
-    const int rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return failureOf(db, rc);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    const std::string result = text ? text : "";
-    if (result != "ok") return Failure{true, "integrity check: " + result};
-    return std::nullopt;
-  }
-
-  enum class Layout { Ours, Empty };
-
-  std::optional<Failure> inspect(Layout& layout) {
-    Statement s;
-    if (auto f = prepare("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'save'", s)) return f;
-    int rc = sqlite3_step(s.get());
-    if (rc == SQLITE_ROW) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-      if (!text || std::string_view(text) != kTableSql) return Failure{true, "unexpected table layout"};
-      layout = Layout::Ours;
-      return std::nullopt;
-    }
-    if (rc != SQLITE_DONE) return failureOf(db, rc);
-    Statement count;
-    if (auto f = prepare("SELECT count(*) FROM sqlite_schema", count)) return f;
-    rc = sqlite3_step(count.get());
-    if (rc != SQLITE_ROW) return failureOf(db, rc);
-    if (sqlite3_column_int64(count.get(), 0) != 0) return Failure{true, "a database of another kind"};
-    layout = Layout::Empty;
-    return std::nullopt;
-  }
-
-  // In a write transaction that looks again, so two copies of the game starting
-  // together on a new file create the table once.
-  std::optional<Failure> createTable() {
-    if (auto f = exec("BEGIN IMMEDIATE")) return f;
-    Layout layout = Layout::Empty;
-    auto f = inspect(layout);
-    if (!f && layout == Layout::Empty) f = exec(kTableSql);
-    if (auto end = exec(f ? "ROLLBACK" : "COMMIT"); end && !f) f = end;
-    return f;
-  }
-
-  std::optional<Failure> load() {
-    Statement s;
-    if (auto f = prepare("SELECT key, value FROM save", s)) return f;
-    int rc;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-      const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-      std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
-      if (auto v = readValue(s.get(), 1)) {
-        values.insert_or_assign(std::move(key), Entry{std::move(*v)});
-      } else {
-        // One unreadable row is not worth the player's other values: it is skipped, and
-        // stays in the file untouched unless the game stores that key again.
-        Log::error("Saved data '" + path + "': the value of key '" + key + "' cannot be read; it reads as absent");
-      }
-    }
-    if (rc != SQLITE_DONE) return failureOf(db, rc);
-    return std::nullopt;
-  }
-
-  static std::optional<Value> readValue(sqlite3_stmt* s, int column) {
-    switch (sqlite3_column_type(s, column)) {
-      case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(s, column);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-        return Value(static_cast<int>(v));
-      }
-      case SQLITE_FLOAT: return Value(static_cast<float>(sqlite3_column_double(s, column)));
-      case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-        return Value(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))));
-      }
-      case SQLITE_BLOB: {
-        if (sqlite3_column_bytes(s, column) != 4) return std::nullopt;
-        const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(s, column));
-        const std::uint32_t bits = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
-                                   std::uint32_t{b[3]} << 24;
-        return Value(std::bit_cast<float>(bits));
-      }
-      default: return std::nullopt;
-    }
+  void adopt(Values& loaded) {
+    for (auto& [key, value] : loaded) values.insert_or_assign(std::move(key), Entry{std::move(value)});
   }
 
   void openOrRecover() {
-    auto failure = open();
-    if (!failure) return;
-    close();
-    values.clear();
-    onDefaults = true;
-    if (!failure->damaged) {
-      Log::error("Saved data '" + path + "' cannot be opened (" + failure->reason +
-                 "); playing on defaults, kept in memory only");
+    if (path == ":memory:") return;
+    Values loaded;
+    save::Failure failure;
+    if (auto file = save::SaveFile::open(path, &loaded, failure)) {
+      adopt(loaded);
+      writer = std::make_unique<Writer>(path, std::move(file));
       return;
     }
+    if (!failure.damaged) {
+      recoverUnwritable(failure.reason);
+      return;
+    }
+    onDefaults = true;
     std::string moveError;
-    quarantined = moveAside(path, moveError);
+    quarantined = save::moveAside(path, moveError);
     if (!quarantined) {
-      Log::error("Saved data '" + path + "' cannot be read (" + failure->reason + ") and cannot be moved aside (" +
+      Log::error("Saved data '" + path + "' cannot be read (" + failure.reason + ") and cannot be moved aside (" +
                  moveError + "); left it untouched, playing on defaults, kept in memory only");
       return;
     }
-    Log::error("Saved data '" + path + "' cannot be read (" + failure->reason + "); moved it to '" + *quarantined +
+    Log::error("Saved data '" + path + "' cannot be read (" + failure.reason + "); moved it to '" + *quarantined +
                "' and started on defaults");
-    if (auto again = open()) {
-      close();
-      values.clear();
-      Log::error("Saved data '" + path + "' cannot be created (" + again->reason + "); kept in memory only");
+    if (auto file = save::SaveFile::open(path, nullptr, failure)) {
+      writer = std::make_unique<Writer>(path, std::move(file));
+    } else {
+      Log::error("Saved data '" + path + "' cannot be created (" + failure.reason + "); kept in memory only");
     }
   }
 
-  int bindValue(int index, const Value& v) {
-    sqlite3_stmt* s = upsert.get();
-    if (const int* i = std::get_if<int>(&v)) return sqlite3_bind_int(s, index, *i);
-    if (const float* f = std::get_if<float>(&v)) {
-      if (!std::isnan(*f)) return sqlite3_bind_double(s, index, static_cast<double>(*f));
-      const std::uint32_t bits = floatBits(*f);
-      const unsigned char b[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                  static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-      return sqlite3_bind_blob(s, index, b, 4, SQLITE_TRANSIENT);
+  // The file system refuses to let the file be written (a read-only place, a full disk, a
+  // lock): the player's progress is read anyway and played on, and the writer keeps trying.
+  void recoverUnwritable(const std::string& reason) {
+    Values loaded;
+    const bool exists = std::filesystem::exists(path);
+    const auto readFailure = exists ? save::SaveFile::read(path, loaded) : std::nullopt;
+    if (readFailure) {
+      // Never written over: what the game would write holds none of the file's values.
+      onDefaults = true;
+      Log::error("Saved data '" + path + "' cannot be opened (" + reason + ") or read (" + readFailure->reason +
+                 "); playing on defaults, kept in memory only");
+      return;
     }
-    const std::string& text = std::get<std::string>(v);
-    return sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-  }
-
-  // Either every dirty value lands in the file or none does.
-  std::optional<std::string> writeDirty() {
-    int rc = sqlite3_step(begin.get());
-    sqlite3_reset(begin.get());
-    if (rc != SQLITE_DONE) return sqlite3_errmsg(db);
-    for (Map::value_type* entry : dirty) {
-      const std::string& key = entry->first;
-      rc = sqlite3_bind_text64(upsert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-      if (rc == SQLITE_OK) rc = bindValue(2, entry->second.value);
-      if (rc == SQLITE_OK) rc = sqlite3_step(upsert.get());
-      sqlite3_reset(upsert.get());
-      sqlite3_clear_bindings(upsert.get());
-      if (rc != SQLITE_DONE) return abort();
-    }
-    rc = sqlite3_step(commit.get());
-    sqlite3_reset(commit.get());
-    if (rc != SQLITE_DONE) return abort();
-    return std::nullopt;
-  }
-
-  std::string abort() {
-    std::string message = sqlite3_errmsg(db);
-    if (!sqlite3_get_autocommit(db)) {
-      sqlite3_step(rollback.get());
-      sqlite3_reset(rollback.get());
-    }
-    return message;
-  }
-
-  void commitFrame() {
-    if (dirty.empty()) return;
-    if (db) {
-      if (auto error = writeDirty()) {
-        // The marks stay so the next frame tries again; one line per failing stretch, not per frame.
-        if (!commitFailing) Log::error("Saved data '" + path + "' cannot be written (" + *error + "); will retry");
-        commitFailing = true;
-        return;
-      }
-      if (commitFailing) Log::info("Saved data '" + path + "' is written again");
-      commitFailing = false;
-    }
-    for (Map::value_type* entry : dirty) entry->second.dirty = false;
-    dirty.clear();
+    adopt(loaded);
+    readOnly = true;
+    onDefaults = !exists;
+    Log::error("Saved data '" + path + "' cannot be written (" + reason + "); playing on " +
+               (exists ? "what it holds" : "defaults") + ", and will write it once it can");
+    writer = std::make_unique<Writer>(path, nullptr);
   }
 
   template <class T>
@@ -486,6 +255,18 @@ struct SaveStore::Impl {
     it->second.dirty = true;
     dirty.push_back(&*it);
   }
+
+  std::uint64_t commitFrame() {
+    if (dirty.empty()) return lastTicket;
+    if (writer) {
+      handOver.clear();
+      for (Map::value_type* entry : dirty) handOver.emplace_back(&entry->first, &entry->second.value);
+      lastTicket = writer->handOver(handOver);
+    }
+    for (Map::value_type* entry : dirty) entry->second.dirty = false;
+    dirty.clear();
+    return lastTicket;
+  }
 };
 
 SaveStore::SaveStore(const std::string& path) : impl_(std::make_unique<Impl>()) {
@@ -493,8 +274,12 @@ SaveStore::SaveStore(const std::string& path) : impl_(std::make_unique<Impl>()) 
   impl_->openOrRecover();
 }
 
-// What was set after the last frame still reaches the file on a normal shutdown.
-SaveStore::~SaveStore() { impl_->commitFrame(); }
+// What was set after the last frame still reaches the file on a normal shutdown: the
+// writer writes what it holds before it stops.
+SaveStore::~SaveStore() {
+  impl_->commitFrame();
+  impl_->writer.reset();
+}
 
 int SaveStore::getInt(std::string_view key) const {
   const int* v = impl_->find<int>(key, "an int");
@@ -533,7 +318,24 @@ void SaveStore::setString(std::string_view key, std::string_view value) {
 
 bool SaveStore::hasKey(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
 
-void SaveStore::commitFrame() { impl_->commitFrame(); }
+std::uint64_t SaveStore::commitFrame() { return impl_->commitFrame(); }
+
+std::uint64_t SaveStore::confirmed() const {
+  // Kept in memory only: nothing will ever be written, so nothing waits.
+  return impl_->writer ? impl_->writer->written() : impl_->lastTicket;
+}
+
+bool SaveStore::flush(std::chrono::milliseconds timeout) {
+  impl_->commitFrame();
+  return !impl_->writer || impl_->writer->flush(timeout);
+}
+
+bool SaveStore::savingWorks() const {
+  if (!impl_->writer) return impl_->path == ":memory:";
+  if (impl_->writer->failing()) return false;
+  // Until the first write lands, a store that could not open its file for writing is not saving.
+  return !impl_->readOnly || impl_->writer->written() > 0;
+}
 
 bool SaveStore::startedOnDefaults() const { return impl_->onDefaults; }
 

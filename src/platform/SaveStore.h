@@ -3,10 +3,17 @@
 // under case-sensitive keys. A key is read with the type it was written with;
 // an absent key reads as 0, 0.0f or "".
 //
-// Durability: a value set is on disk before the end of the frame in which it
-// was set (the engine calls commitFrame() at the end of every frame), so a
-// kill of the process loses nothing set before the last completed frame.
+// Durability: at the end of every frame the engine hands the frame's changes to a
+// writer thread (commitFrame()), which writes them in one transaction; no frame
+// waits for the disk. A value is confirmed once the write holding its frame has
+// returned (confirmed() reaches the frame's ticket): from then on a kill of the
+// process cannot lose it. A kill leaves the file at the end of some frame.
 // Setting a value to what it already holds costs no write.
+//
+// A file the game cannot write (a read-only place, a full disk) is still read and
+// played on in memory; savingWorks() reads false, and the writer keeps trying.
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +28,9 @@ struct SaveKey {
 using IntKey = SaveKey<int>;
 using FloatKey = SaveKey<float>;
 using StringKey = SaveKey<std::string>;
+
+// What the screen shows while savingWorks() is false.
+inline constexpr std::string_view kCannotSaveNotice = "Progress cannot be saved right now; the game keeps trying.";
 
 class SaveStore {
  public:
@@ -50,15 +60,23 @@ class SaveStore {
   bool has(FloatKey k) const { return hasKey(k.name); }
   bool has(StringKey k) const { return hasKey(k.name); }
 
-  // Writes the frame's changes in one transaction. Cheap when nothing changed.
-  void commitFrame();
+  // Hands the frame's changes to the writer and returns the frame's ticket (the last
+  // ticket again when nothing changed). Never waits for the disk.
+  std::uint64_t commitFrame();
+  // The ticket of the last frame whose values are in the file.
+  std::uint64_t confirmed() const;
+  // Commits the frame and waits until every value handed over is written; false when
+  // that did not happen within the timeout (the writer goes on trying).
+  bool flush(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // False while the game's progress cannot be written: the player must be told.
+  bool savingWorks() const;
 
   // True when the store on disk could not be used and the game runs on defaults.
   bool startedOnDefaults() const;
   // Where a damaged file was moved to, if one was.
   std::optional<std::string> quarantinedPath() const;
 
-  // How many keys hold a change that the next commitFrame() will write.
+  // How many keys hold a change that the next commitFrame() will hand over.
   int pendingWrites() const;
 
  private:

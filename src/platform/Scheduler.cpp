@@ -17,6 +17,19 @@ namespace {
 // of summed frame times so a 1 s wait at 60 frames per second ends on frame 60.
 constexpr double kTimeSlack = 1e-7;
 
+template <class T>
+bool earlierMade(const T& a, const T& b) {
+  return a.order < b.order;
+}
+template <class T>
+bool earlierDue(const T& a, const T& b) {
+  return a.due != b.due ? a.due < b.due : a.order < b.order;
+}
+template <class T, class Less>
+void sortIfNeeded(std::vector<T>& v, Less less) {
+  if (!std::is_sorted(v.begin(), v.end(), less)) std::sort(v.begin(), v.end(), less);
+}
+
 }  // namespace
 
 // --- Routine glue -----------------------------------------------------------
@@ -114,10 +127,11 @@ void Scheduler::finishIfDone(std::uint32_t record) {
   if (r.live && (r.failed || r.stopRequested || r.root.done())) release(record);
 }
 
-void Scheduler::release(std::uint32_t record) {
+void Scheduler::release(std::uint32_t record, bool detachFromHost) {
   Record& r = records_[record];
   if (!r.live) return;
-  if (Behaviour* host = dynamic_cast<Behaviour*>(r.host.get())) std::erase(host->routines_, record);
+  if (detachFromHost)
+    if (Behaviour* host = dynamic_cast<Behaviour*>(r.host.get())) std::erase(host->routines_, record);
   if (r.running) {
     r.stopRequested = true;
     return;
@@ -136,19 +150,27 @@ void Scheduler::release(std::uint32_t record) {
 }
 
 void Scheduler::stopAll(Behaviour& host) {
-  std::vector<std::uint32_t> ids = host.routines_;
-  for (std::uint32_t id : ids) release(id);
+  // The host's list goes at once rather than one erase per sequence, which
+  // would be quadratic for a host running many.
+  std::vector<std::uint32_t> ids = std::move(host.routines_);
   host.routines_.clear();
+  for (std::uint32_t id : ids) release(id, false);
 }
 
 void Scheduler::stopEverything() {
+  for (Record& r : records_)
+    if (r.live)
+      if (Behaviour* host = dynamic_cast<Behaviour*>(r.host.get())) host->routines_.clear();
   for (std::uint32_t i = 0; i < records_.size(); ++i) {
-    if (records_[i].live) release(i);
+    if (records_[i].live) release(i, false);
   }
   scaledWaits_.clear();
   unscaledWaits_.clear();
   frameWaits_.clear();
   invokes_.clear();
+  dueInvokes_.clear();
+  dueInvokesDone_ = 0;
+  cancelledInvokes_ = 0;
 }
 
 bool Scheduler::failed(std::uint32_t record) const {
@@ -169,9 +191,7 @@ void Scheduler::waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, 
   const double now = unscaled ? time_.unscaledTime() : time_.time();
   TimedWait w{now + std::max(0.0, secs), order_++, time_.frameCount() + 1, record, r.generation, unscaled};
   auto& waits = unscaled ? unscaledWaits_ : scaledWaits_;
-  double& earliest = unscaled ? earliestUnscaled_ : earliestScaled_;
-  if (waits.empty() || w.due < earliest) earliest = w.due;
-  waits.push_back(w);
+  waits.push(w);
 }
 
 void Scheduler::waitFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
@@ -181,24 +201,18 @@ void Scheduler::waitFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
   frameWaits_.push_back({record, r.generation, time_.frameCount() + 1});
 }
 
-void Scheduler::runTimed(std::vector<TimedWait>& waits, double& earliest, double now) {
-  if (waits.empty() || earliest > now + kTimeSlack) return;
+void Scheduler::runTimed(TimerWheel<TimedWait>& waits, double now) {
+  if (waits.empty()) return;
   const std::int64_t frame = time_.frameCount();
   std::vector<TimedWait>& due = dueScratch_;
   due.clear();
-  double nextEarliest = std::numeric_limits<double>::infinity();
-  std::size_t kept = 0;
-  for (const TimedWait& w : waits) {
-    if (w.due <= now + kTimeSlack && w.notBeforeFrame <= frame) {
-      due.push_back(w);
-    } else {
-      nextEarliest = std::min(nextEarliest, w.due);
-      waits[kept++] = w;
-    }
-  }
-  waits.resize(kept);
-  earliest = nextEarliest;
-  // Resumed sequences append their next waits to `waits`; the batch is kept
+  // A wait begun this frame is due at the earliest on the next one.
+  waits.takeDue(
+      now + kTimeSlack, [frame](const TimedWait& w) { return w.notBeforeFrame <= frame; },
+      [](const TimedWait&) { return false; }, due);
+  if (due.empty()) return;
+  sortIfNeeded(due, earlierMade<TimedWait>);
+  // Resumed sequences push their next waits onto `waits`; the batch is kept
   // apart and its storage reused next frame.
   std::vector<TimedWait> batch = std::move(due);
   for (const TimedWait& w : batch) resume(w.record, w.generation);
@@ -207,8 +221,8 @@ void Scheduler::runTimed(std::vector<TimedWait>& waits, double& earliest, double
 }
 
 void Scheduler::runDueRoutines() {
-  runTimed(scaledWaits_, earliestScaled_, time_.time());
-  runTimed(unscaledWaits_, earliestUnscaled_, time_.unscaledTime());
+  runTimed(scaledWaits_, time_.time());
+  runTimed(unscaledWaits_, time_.unscaledTime());
   if (!frameWaits_.empty()) {
     std::vector<FrameWait> waits;
     waits.swap(frameWaits_);
@@ -225,56 +239,90 @@ void Scheduler::runDueRoutines() {
 // --- Delayed calls ------------------------------------------------------------
 
 void Scheduler::invoke(Behaviour& target, const OpInfo& op, float delay, float interval, bool repeating) {
-  Invoke inv{AnyHandle(&target), &op, time_.time() + std::max(0.0f, delay),
-             static_cast<double>(interval), repeating, order_++, time_.frameCount()};
-  invokes_.push_back(inv);
+  pushInvoke(Invoke{AnyHandle(&target), &op, time_.time() + std::max(0.0f, delay), static_cast<double>(interval),
+                    repeating, order_++, time_.frameCount()});
+}
+
+void Scheduler::pushInvoke(const Invoke& inv) { invokes_.push(inv); }
+
+void Scheduler::dropCancelledInvokes() {
+  // Many cancelled calls waiting far ahead would only take room: sweep them
+  // once they are the majority.
+  if (cancelledInvokes_ < 64 || cancelledInvokes_ * 2 < invokes_.size()) return;
+  invokes_.eraseIf([](const Invoke& i) { return i.cancelled || i.target.isEmpty(); });
+  cancelledInvokes_ = 0;
 }
 
 void Scheduler::cancelInvoke(const Behaviour& target) {
-  for (Invoke& i : invokes_) {
-    if (i.target.get() == &target) i.cancelled = true;
-  }
+  invokes_.forEach([&](Invoke& i) {
+    if (!i.cancelled && i.target.get() == &target) {
+      i.cancelled = true;
+      ++cancelledInvokes_;
+    }
+  });
+  for (std::size_t k = dueInvokesDone_; k < dueInvokes_.size(); ++k)
+    if (dueInvokes_[k].target.get() == &target) dueInvokes_[k].cancelled = true;
+  dropCancelledInvokes();
 }
 
 void Scheduler::cancelInvoke(const Behaviour& target, std::string_view operation) {
-  for (Invoke& i : invokes_) {
-    if (i.target.get() == &target && i.op->name == operation) i.cancelled = true;
-  }
+  invokes_.forEach([&](Invoke& i) {
+    if (!i.cancelled && i.target.get() == &target && i.op->name == operation) {
+      i.cancelled = true;
+      ++cancelledInvokes_;
+    }
+  });
+  for (std::size_t k = dueInvokesDone_; k < dueInvokes_.size(); ++k)
+    if (dueInvokes_[k].target.get() == &target && dueInvokes_[k].op->name == operation) dueInvokes_[k].cancelled = true;
+  dropCancelledInvokes();
 }
 
 bool Scheduler::isInvoking(const Behaviour& target, std::string_view operation) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invoke& i) {
-    return !i.cancelled && i.target.get() == &target && i.op->name == operation;
-  });
+  auto live = [&](const Invoke& i) { return !i.cancelled && i.target.get() == &target && i.op->name == operation; };
+  bool found = false;
+  invokes_.forEach([&](const Invoke& i) { found = found || live(i); });
+  return found ||
+         std::any_of(dueInvokes_.begin() + static_cast<std::ptrdiff_t>(std::min(dueInvokesDone_, dueInvokes_.size())),
+                     dueInvokes_.end(), live);
+}
+
+std::size_t Scheduler::pendingInvokeCount() const {
+  std::size_t n = 0;
+  invokes_.forEach([&](const Invoke& i) { n += !i.cancelled && !i.target.isEmpty() ? 1 : 0; });
+  return n;
 }
 
 void Scheduler::runDueInvokes() {
   if (invokes_.empty()) return;
   const double now = time_.time();
   const std::int64_t frame = time_.frameCount();
-  std::vector<std::pair<double, std::uint64_t>> due;
-  for (const Invoke& i : invokes_) {
-    if (!i.cancelled && i.due <= now + kTimeSlack && i.notBeforeFrame <= frame) due.emplace_back(i.due, i.order);
-  }
-  std::sort(due.begin(), due.end());
-  for (const auto& [when, order] : due) {
-    auto it = std::find_if(invokes_.begin(), invokes_.end(), [o = order](const Invoke& i) { return i.order == o; });
-    if (it == invokes_.end() || it->cancelled) continue;
-    Object* target = it->target.get();
-    const OpInfo* op = it->op;
-    if (!target) {
-      invokes_.erase(it);
-      continue;
-    }
-    if (it->repeating) {
-      it->due += std::max(it->interval, 0.0);
-      it->notBeforeFrame = frame + 1;
-    } else {
-      invokes_.erase(it);
+  // The due calls run in (due, order) order; calls made or rescheduled while
+  // they run wait for the next frame.
+  dueInvokes_.clear();
+  dueInvokesDone_ = 0;
+  invokes_.takeDue(
+      now + kTimeSlack, [frame](const Invoke& i) { return i.notBeforeFrame <= frame; },
+      [this](const Invoke& i) {
+        if (i.cancelled && cancelledInvokes_ > 0) --cancelledInvokes_;
+        return i.cancelled || i.target.isEmpty();
+      },
+      dueInvokes_);
+  sortIfNeeded(dueInvokes_, earlierDue<Invoke>);
+  while (dueInvokesDone_ < dueInvokes_.size()) {
+    Invoke inv = dueInvokes_[dueInvokesDone_++];
+    if (inv.cancelled) continue;
+    Object* target = inv.target.get();
+    if (!target) continue;
+    const OpInfo* op = inv.op;
+    if (inv.repeating) {
+      inv.due += std::max(inv.interval, 0.0);
+      inv.notBeforeFrame = frame + 1;
+      pushInvoke(inv);
     }
     guarded(target, op->name, [&] { op->call(*target, Value{}); });
   }
-  std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled || i.target.isEmpty(); });
+  dueInvokes_.clear();
+  dueInvokesDone_ = 0;
 }
 
 }  // namespace lh

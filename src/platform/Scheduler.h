@@ -10,6 +10,7 @@
 
 #include "platform/Object.h"
 #include "platform/Routine.h"
+#include "platform/TimerWheel.h"
 
 namespace lh {
 
@@ -44,7 +45,8 @@ class Scheduler {
   void runDueRoutines();
 
   std::size_t routineCount() const { return liveRecords_; }
-  std::size_t pendingInvokeCount() const { return invokes_.size(); }
+  // Calls still to come (cancelled ones and those of destroyed targets left out).
+  std::size_t pendingInvokeCount() const;
 
  private:
   struct Record {
@@ -85,23 +87,28 @@ class Scheduler {
 
   void resume(std::uint32_t record, std::uint32_t generation);
   void finishIfDone(std::uint32_t record);
-  void release(std::uint32_t record);
-  void runTimed(std::vector<TimedWait>& waits, double& earliest, double now);
+  void release(std::uint32_t record, bool detachFromHost = true);
+  void runTimed(TimerWheel<TimedWait>& waits, double now);
+  void pushInvoke(const Invoke& inv);
+  void dropCancelledInvokes();
 
   const Time& time_;
   std::vector<Record> records_;
   std::vector<std::uint32_t> freeRecords_;
   std::size_t liveRecords_ = 0;
-  // Waits in the order they began. A frame in which none is due costs one
-  // comparison with the earliest due time; otherwise one pass picks the due
-  // ones, which resume in the order they began waiting.
-  std::vector<TimedWait> scaledWaits_;
-  std::vector<TimedWait> unscaledWaits_;
-  double earliestScaled_ = 0.0;
-  double earliestUnscaled_ = 0.0;
+  // Timed waits and delayed calls on timer wheels: a frame costs about the
+  // number coming due. Due waits resume in the order they began waiting; due
+  // calls run in the order of their due times, then of their making. A
+  // cancelled call stays on the wheel, marked, until its slot comes round or
+  // the marked ones are many.
+  TimerWheel<TimedWait> scaledWaits_;
+  TimerWheel<TimedWait> unscaledWaits_;
   std::vector<TimedWait> dueScratch_;
   std::vector<FrameWait> frameWaits_;
-  std::vector<Invoke> invokes_;
+  TimerWheel<Invoke> invokes_;
+  std::vector<Invoke> dueInvokes_;  // taken off the heap, to run this frame
+  std::size_t dueInvokesDone_ = 0;
+  std::size_t cancelledInvokes_ = 0;
   std::uint64_t order_ = 0;
 };
 

@@ -24,6 +24,7 @@ struct FieldInfo {
   ValueKind kind = ValueKind::None;
   ValueKind elementKind = ValueKind::None;  // for lists
   std::string targetType;                   // for references: the referenced type's name
+  std::string allowed;                      // for enumerations: the numbers that name a member
   std::function<Value(const Object&)> get;
   std::function<bool(Object&, const Value&)> set;  // false: the value has the wrong type
   // For references: what a reference to this scene object means for this
@@ -91,6 +92,17 @@ std::string targetName() {
     return std::string(R::kTypeName);
   }
 }
+template <class T>
+std::string allowedValues() {
+  if constexpr (std::is_enum_v<T>) {
+    return enumValuesText<T>();
+  } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+    if constexpr (std::is_enum_v<typename T::value_type>) return enumValuesText<typename T::value_type>();
+    else return {};
+  } else {
+    return {};
+  }
+}
 template <class A>
 constexpr ValueKind argKindOf() {
   using D = std::remove_cvref_t<A>;
@@ -134,6 +146,7 @@ class TypeBuilder {
     f.kind = FieldTraits<F>::kind;
     if constexpr (FieldTraits<F>::kind == ValueKind::List) f.elementKind = FieldTraits<F>::elementKind;
     f.targetType = detail::targetName<F>();
+    f.allowed = detail::allowedValues<F>();
     f.get = [member](const Object& o) {
       const T* t = dynamic_cast<const T*>(&o);
       return t ? FieldTraits<F>::toValue(t->*member) : Value{};
@@ -154,6 +167,7 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.kind = FieldTraits<F>::kind;
+    f.allowed = detail::allowedValues<F>();
     f.get = [getter](const Object& o) {
       const T* t = dynamic_cast<const T*>(&o);
       return t ? FieldTraits<F>::toValue((t->*getter)()) : Value{};

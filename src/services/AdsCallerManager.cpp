@@ -246,7 +246,7 @@ void AdsCallerManager::RewardedAdShow_Menu(int Adcounter) {
       if (m.engine().scenes().activeSceneBuildIndex() != 1) return;
       SaveStore& save = m.engine().save();
       if (*counter == 1) {
-        save.set(keys::PocketCash, save.get(keys::PocketCash) + 1000);
+        save.set(keys::PocketCash, keys::saturatingAdd(save.get(keys::PocketCash), 1000));
         save.set(keys::RewardWacthed, 2);
       } else if (*counter == 0) {
         save.set(keys::RewardWacthed, 1);

@@ -213,3 +213,54 @@ TEST(DesktopCameraViews, EachViewFromTheScenesChaseSettings) {
 
 }  // namespace
 }  // namespace lh::desktop
+
+#if defined(LH_DESKTOP_EXE)
+#include "app/desktop/DesktopAds.h"
+#include "platform/sdk/AdsSdk.h"
+#include "platform/sdk/SdkWorker.h"
+
+namespace lh::desktop {
+namespace {
+
+// The ad placeholder: no close button before its time, a click elsewhere
+// does nothing, the close button closes it, and a rewarded ad closed that way
+// has been watched to the end (its reward comes).
+TEST(DesktopAdOverlay, TheCloseButtonComesAfterItsTimeAndARewardedAdThenPays) {
+  SdkConfig config;
+  config.clock = SdkClock::EngineFrames;
+  config.latency = 0.0f;
+  auto worker = std::make_shared<SdkWorker>(config.clock);
+  AdsSdk ads(worker, config);
+  std::shared_ptr<FullScreenAd> loaded;
+  ads.loadRewardedInterstitial("rewarded", [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError>) { loaded = ad; });
+  worker->advance(0.1);
+  ASSERT_TRUE(loaded);
+  bool paid = false;
+  loaded->show([&](const Reward&) { paid = true; });
+  const Vec2 display{1280, 720};
+  AdOverlay overlay;
+  overlay.update(ads, 0.0f, display);
+  ASSERT_TRUE(overlay.showing());
+  const Vec2 closeAt{1280 - 0.4f * 64.8f - 32.4f, 0.4f * 64.8f + 32.4f};  // the close button's middle
+  for (float t = 0.0f; t < kRewardedCloseAfter - 0.5f; t += 0.5f) {
+    overlay.update(ads, 0.5f, display);
+    EXPECT_FALSE(overlay.closable()) << t;
+  }
+  EXPECT_TRUE(overlay.click(ads, closeAt));  // taken, but too early to close
+  EXPECT_TRUE(ads.visibleAd().has_value());
+  overlay.update(ads, 1.0f, display);
+  ASSERT_TRUE(overlay.closable());
+  EXPECT_TRUE(overlay.click(ads, {640, 360}));  // the middle of the ad: nothing
+  EXPECT_TRUE(ads.visibleAd().has_value());
+  EXPECT_TRUE(overlay.click(ads, closeAt));
+  EXPECT_FALSE(ads.visibleAd().has_value());
+  worker->advance(0.1);
+  EXPECT_TRUE(paid);
+  overlay.update(ads, 0.016f, display);
+  EXPECT_FALSE(overlay.showing());
+  EXPECT_FALSE(overlay.click(ads, closeAt));  // with no ad, clicks go on to the game
+}
+
+}  // namespace
+}  // namespace lh::desktop
+#endif

@@ -507,6 +507,24 @@ TEST(ShippedContent, ChecksCleanAndTheDemoPlays) {
   EXPECT_NE(text.find("demo.scn: passed"), std::string::npos) << text;
 }
 
+TEST(ShippedContent, TheScreenSaysSoWhenProgressCannotBeSaved) {
+  std::string dir = (std::filesystem::temp_directory_path() / "lh-nosave-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  Log::setConsole(false);
+  for (bool canSave : {true, false}) {
+    // A folder that does not exist stands in for any place the game cannot write.
+    const std::string save = dir + (canSave ? "/save.db" : "/missing/save.db");
+    std::string err;
+    auto options = parseLaunchOptions({"--headless", "--scene", "MainMenu", "--save", save}, err);
+    ASSERT_TRUE(options) << err;
+    std::ostringstream out;
+    EXPECT_EQ(runHeadless(*options, out), 0) << out.str();
+    EXPECT_EQ(out.str().find("notice: Progress cannot be saved right now") != std::string::npos, !canSave) << out.str();
+  }
+  Log::setConsole(true);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ShippedContent, AnUnknownStartSceneIsRefused) {
   std::string err;
   auto options = parseLaunchOptions({"--headless", "--scene", "Nowhere"}, err);

@@ -68,6 +68,27 @@ TEST(ScenarioVehicleTest, AHiddenVehicleIsNoLongerDrivenAndLetsGoOfThePedals) {
   for (const char* b : {"Gas", "Brake", "Left", "Right"}) EXPECT_FALSE(f.button(b).pressed) << b;
 }
 
+TEST(ScenarioVehicleTest, APedalHeldForAVehicleThatIsNoLongerTheActiveOneLetsGo) {
+  TruckFixture f;
+  auto v = findScenarioVehicle(f.engine());
+  ASSERT_NE(v, nullptr);
+  // Braking to a stop, as a route's end does.
+  v->setInput({0.0f, 1.0f, 0.0f});
+  v->beforeFrame(1.0f / 60.0f);
+  ASSERT_TRUE(f.button("Brake").pressed);
+  // A mission hands the player another vehicle while the first one stays.
+  GameObject* truck = f.engine().find("Truck");
+  ASSERT_TRUE(truck);
+  GameObject* other = f.engine().instantiate(*truck);
+  ASSERT_TRUE(other);
+  f.step();
+  ASSERT_EQ(f.registry().activeVehicle(), other->getComponent<VehicleController>());
+  ASSERT_TRUE(v->alive());
+  v->beforeFrame(1.0f / 60.0f);
+  for (const char* b : {"Gas", "Brake", "Left", "Right"}) EXPECT_FALSE(f.button(b).pressed) << b;
+  EXPECT_FLOAT_EQ(truck->getComponent<VehicleController>()->brakeInput, 1.0f) << "the first vehicle still brakes itself";
+}
+
 TEST(ScenarioVehicleTest, PartThrottleHoldsThePedalForThatShareOfFrames) {
   TruckFixture f;
   auto v = findScenarioVehicle(f.engine());

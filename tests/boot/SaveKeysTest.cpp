@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boot/FirstRun.h"
+#include "platform/Log.h"
 #include "platform/SaveStore.h"
 
 namespace lh {
@@ -129,6 +130,54 @@ TEST(FirstRunTest, UnlockCountersAreBroughtIntoRange) {
     prepareSavedDataAtMenuStart(store, c.counts);
     EXPECT_EQ(store.get(c.counter), c.expected);
   }
+}
+
+TEST(SaveKeysTest, SumsHoldAtTheEndsOfInt) {
+  constexpr int kMax = 2147483647, kMin = -kMax - 1;
+  struct Case {
+    int a, b, sum;
+  };
+  const Case cases[] = {
+      {2147483148, 500, kMax}, {kMax, 1, kMax},  {kMax - 500, 500, kMax}, {kMin, -1, kMin},
+      {kMin, kMax, -1},        {-5, 10, 5},      {kMax, kMin, -1},        {kMin + 3, -4, kMin},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keys::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+  SaveStore store(":memory:");
+  store.set(keys::coins, kMax - 10);
+  EXPECT_EQ(keys::addCoins(store, 500), kMax);
+  EXPECT_EQ(store.get(keys::coins), kMax);
+}
+
+TEST(SaveKeysTest, LevelKeysAreBroughtIntoTheirModesRanges) {
+  constexpr int kMin = -2147483647 - 1;
+  struct Case {
+    IntKey key;
+    int before, menuAfter, playAfter;
+  };
+  using namespace keys;
+  const Case cases[] = {
+      {CareerLevel, kMin, 1, 1},        {CareerLevel, -1, 1, 1},        {CareerLevel, 0, 0, 1},
+      {CareerLevel, 7, 7, 7},           {CareerLevel, 16, 16, 16},      {CareerLevel, 17, 16, 16},
+      {CareerLevel, 999, 16, 16},       {OilTankerLevel, 17, 17, 17},   {OilTankerLevel, 18, 17, 17},
+      {OilTankerLevel, -40, 1, 1},      {DrivingSchoolLevel, 21, 21, 21}, {DrivingSchoolLevel, 22, 21, 21},
+      {DrivingSchoolLevel, 20, 20, 20}, {TreasureMission, -3, 0, 0},    {LogMission, 2147483647, 2147483646, 2147483646},
+      {ContainerMission, 4, 4, 4},
+  };
+  for (const Case& c : cases) {
+    for (UnchosenLevel unchosen : {UnchosenLevel::Keep, UnchosenLevel::PlayFirst}) {
+      SaveStore store(":memory:");
+      store.set(c.key, c.before);
+      LogCapture log;
+      normaliseLevelKeys(store, unchosen);
+      const int expected = unchosen == UnchosenLevel::Keep ? c.menuAfter : c.playAfter;
+      const std::string where = std::string(c.key.name) + " " + std::to_string(c.before);
+      EXPECT_EQ(store.get(c.key), expected) << where;
+      EXPECT_EQ(log.contains(LogLevel::Warning, std::string(c.key.name)), expected != c.before) << where;
+    }
+  }
+  SaveStore fresh(":memory:");
+  normaliseLevelKeys(fresh, UnchosenLevel::PlayFirst);
+  EXPECT_FALSE(fresh.has(CareerLevel)) << "an absent key stays absent";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // its settings and operations, and a call by name reaches the derived object.
 #include <gtest/gtest.h>
 
+#include "drivingschool/DS_GameController.h"
+#include "drivingschool/DS_LightController.h"
 #include "game/GameplayController.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/TypeRegistry.h"
@@ -25,6 +27,24 @@ TEST(GameplayControllerTypeTest, TheCareerControllerInheritsEverySharedFieldAndO
   EXPECT_EQ(career.fields.size(), 105u);
   EXPECT_EQ(career.ops.size(), 46u);
   EXPECT_EQ(registry.find(GameplayController::kTypeName), nullptr) << "content cannot add the shared base";
+}
+
+TEST(GameplayControllerTypeTest, TheSchoolControllerAndLightsInheritTheirTwinsSurface) {
+  TypeRegistry registry;
+  const TypeInfo& school = registry.add<DS_GameController>();
+  for (const auto& [name, field] : GameplayController::sharedType().fields) EXPECT_NE(school.field(name), nullptr) << name;
+  for (const auto& [name, op] : GameplayController::sharedType().ops) EXPECT_NE(school.op(name), nullptr) << name;
+  // None of the career's own: no mode flags, trailers, on-foot or operation panels.
+  for (const char* career : {"careerMode", "truckTrailerArray", "_onFootCam", "cargoPanel", "skipCutScene"}) {
+    EXPECT_EQ(school.field(career), nullptr) << career;
+    EXPECT_EQ(school.op(career), nullptr) << career;
+  }
+  for (const char* own : {"DSLevelsTemplates", "DSLevelTimer", "missionAlertPanel", "redLight", "vehicleCanvas"})
+    EXPECT_NE(school.field(own), nullptr) << own;
+  const TypeInfo& career = registry.add<LightController>();
+  const TypeInfo& schoolLights = registry.add<DS_LightController>();
+  EXPECT_EQ(schoolLights.fields.size(), career.fields.size());
+  EXPECT_EQ(schoolLights.ops.size(), career.ops.size());
 }
 
 TEST(GameplayControllerTypeTest, InheritedSettingsAndOperationsReachTheCareerController) {

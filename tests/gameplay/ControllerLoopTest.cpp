@@ -143,13 +143,35 @@ TEST(VehicleChoiceTest, TheLevelTemplateAppearsHalfASecondAfterTheRequest) {
   EXPECT_NE(scene.f.engine().find("Career5(Clone)"), nullptr);
 }
 
-TEST(VehicleChoiceTest, ALevelBeyondTheListsIsReportedAndNothingAppears) {
-  GameplayScene scene(Mode::Career);
-  scene.save().set(keys::CareerLevel, 17);
-  GameControllerScript& gc = scene.load();
-  scene.instantiateLevel();
-  EXPECT_TRUE(gc.playerRef.isEmpty());
-  EXPECT_TRUE(scene.f.log.contains(LogLevel::Error, "careerLevelsTemplates"));
+TEST(VehicleChoiceTest, ASavedLevelOutsideItsRangePlaysTheNearestLevelAndSaysSo) {
+  struct Case {
+    int saved, played;
+  };
+  for (const Case c : {Case{17, 16}, Case{999, 16}, Case{-1, 1}, Case{-2147483647 - 1, 1}, Case{0, 1}}) {
+    GameplayScene scene(Mode::Career);
+    scene.save().set(keys::CareerLevel, c.saved);
+    GameControllerScript& gc = scene.load();
+    scene.instantiateLevel();
+    const std::string where = "saved level " + std::to_string(c.saved);
+    EXPECT_EQ(gc.careerlevel, c.played) << where;
+    EXPECT_EQ(scene.save().get(keys::CareerLevel), c.played) << where;
+    EXPECT_NE(scene.f.engine().find("Career" + std::to_string(c.played) + "(Clone)"), nullptr) << where;
+    EXPECT_TRUE(gc.playerRef) << where;
+    EXPECT_TRUE(scene.f.log.contains(LogLevel::Error, "saving it as \"CareerLevel\"")) << where;
+  }
+}
+
+TEST(VehicleChoiceTest, ATruckIndexBeyondTheListDrivesTheFirstTruckAndSaysSo) {
+  for (int selected : {GameplayScene::kTrucks, 99, -1}) {
+    GameplayScene scene(Mode::Career);
+    scene.save().set(keys::CareerLevel, 2);
+    scene.save().set(keys::SelectedVehicle, selected);
+    GameControllerScript& gc = scene.load();
+    scene.instantiateLevel();
+    ASSERT_TRUE(gc.playerRef) << selected;
+    EXPECT_EQ(gc.playerRef->name(), "TruckTrailer0(Clone)") << selected;
+    EXPECT_TRUE(scene.f.log.contains(LogLevel::Warning, "truckTrailerArray")) << selected;
+  }
 }
 
 // A save that names no playable oil-tanker level still gets a level to drive
@@ -194,16 +216,6 @@ TEST(VehicleChoiceTest, WithoutAnyPlayableOilTankerLevelTheMenuComesBack) {
   scene.f.step(2);
   EXPECT_EQ(scene.activeScene(), kMenuScene);
   EXPECT_TRUE(scene.f.log.contains(LogLevel::Error, "level 1 has none either; back to the main menu"));
-}
-
-TEST(VehicleChoiceTest, ATruckIndexBeyondTheListIsReported) {
-  GameplayScene scene(Mode::Career);
-  scene.save().set(keys::CareerLevel, 2);
-  scene.save().set(keys::SelectedVehicle, GameplayScene::kTrucks);
-  GameControllerScript& gc = scene.load();
-  scene.instantiateLevel();
-  EXPECT_TRUE(gc.playerRef.isEmpty());
-  EXPECT_TRUE(scene.f.log.contains(LogLevel::Error, "truckTrailerArray"));
 }
 
 TEST(LevelRunTest, TheFirstSecondsOfARunBringLevelVehicleAndEngineButton) {

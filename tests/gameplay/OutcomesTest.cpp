@@ -163,6 +163,23 @@ TEST(LevelClearTest, TheDialogPays500CoinsAndAdvancesTheLevelByTheOneRule) {
   }
 }
 
+TEST(LevelClearTest, ThePayHoldsAtTheTopOfTheBalance) {
+  struct Case {
+    int before, after;
+  };
+  for (const Case c : {Case{2147483148, 2147483647}, Case{2147483647, 2147483647}, Case{2147483000, 2147483500},
+                       Case{-2147483648, -2147483148}}) {
+    GameplayScene scene(Mode::Career);
+    scene.save().set(keys::CareerLevel, 2);
+    scene.save().set(keys::coins, c.before);
+    GameControllerScript& gc = scene.load();
+    scene.startPlaying();
+    gc.LevelClear();
+    EXPECT_EQ(scene.save().get(keys::coins), c.after) << c.before;
+    EXPECT_EQ(scene.text("clearTotalReward"), std::to_string(c.after)) << c.before;
+  }
+}
+
 TEST(LevelClearTest, TheEndsOfARunStopTheTrucksEngine) {
   for (bool cleared : {true, false}) {
     GameplayScene scene(Mode::Career);
@@ -206,6 +223,7 @@ TEST(LevelClearTest, TheDialogShowsTheTimeLeftAndTheRoundedDistance) {
       {-0.01f, 4.0f, "00:00", "1 KM"},
       {600.0f, 0.05f, "10:00", "0 KM"},   // 0.5 rounds to the even 0
       {59.99f, 0.15f, "00:59", "0.05 KM"}, // 1.5 rounds to the even 2
+      {10.0f, 7.2f, "00:10", "1.8 KM"},    // not the float product 1.8000001
   };
   for (const Case& c : cases) {
     GameplayScene scene(Mode::Career);

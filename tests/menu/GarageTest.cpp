@@ -197,6 +197,37 @@ TEST_F(Garage, LeavingTheTrailersWithNextChoosesAndWithBackKeepsTheChoice) {
   EXPECT_TRUE(menu().vehicleSelectionPanel->activeSelf());
 }
 
+// Three trucks and two trailers: a saved position past either end shows the nearest model.
+TEST(GarageSavedPosition, APositionOutsideTheListsShowsTheNearestModelWithItsButtons) {
+  struct Case {
+    int truck, truckShown, trailer, trailerShown;
+  };
+  for (const Case c : {Case{99, 2, 99, 1}, Case{-4, 0, -2147483647 - 1, 0}, Case{1, 1, 1, 1}}) {
+    MenuScene m;
+    m.save().set(keys::CurrentVehicle, c.truck);
+    m.save().set(keys::CurrentTrailer, c.trailer);
+    m.open();
+    MainMenuScript& menu = *m.menu;
+    menu.playScreenOptions(0);
+    m.f.advance(5.1);
+    const std::string where = std::to_string(c.truck) + "/" + std::to_string(c.trailer);
+    EXPECT_EQ(MenuScene::shown(menu.trucks), std::vector<int>{c.truckShown}) << where;
+    EXPECT_EQ(MenuScene::shown(menu.trucks_Specs), std::vector<int>{c.truckShown}) << where;
+    EXPECT_NE(MenuScene::on(menu.next), MenuScene::on(menu.buy)) << where;
+    EXPECT_EQ(m.save().get(keys::CurrentVehicle), c.truckShown) << where;
+    EXPECT_EQ(m.f.log.contains(LogLevel::Warning, "CurrentVehicle"), c.truck != c.truckShown) << where;
+
+    menu.VehicleSelectionButtons(6);
+    EXPECT_EQ(MenuScene::shown(menu.trailer), std::vector<int>{c.trailerShown}) << where;
+    EXPECT_NE(MenuScene::on(menu.nextTrailer), MenuScene::on(menu.buyTrailer)) << where;
+    EXPECT_EQ(m.f.log.contains(LogLevel::Warning, "CurrentTrailer"), c.trailer != c.trailerShown) << where;
+    menu.TrailerSelectionButtons(1);
+    menu.VehicleSelectionButtons(0);
+    EXPECT_EQ(m.save().get(keys::SelectedVehicle), c.truckShown) << where;
+    EXPECT_FALSE(m.f.log.contains(LogLevel::Error, "")) << where;
+  }
+}
+
 TEST_F(Garage, OwnershipKeysHaveNoBlankBeforeTheNumber) {
   MenuShape shape;
   shape.trucks = 12;

@@ -114,5 +114,19 @@ TEST(MainMenuStart, UnlockCountersAreBroughtIntoRange) {
   }
 }
 
+TEST(MainMenuStart, LevelKeysOutsideTheirRangesAreBroughtBackAndLogged) {
+  MenuScene m;
+  m.save().set(keys::FirstTime, 1);
+  m.save().set(keys::CareerLevel, -2147483647 - 1);
+  m.save().set(keys::OilTankerLevel, 999);
+  m.save().set(keys::DrivingSchoolLevel, 0);
+  m.open();
+  EXPECT_EQ(m.save().get(keys::CareerLevel), 1);
+  EXPECT_EQ(m.save().get(keys::OilTankerLevel), 17);
+  EXPECT_EQ(m.save().get(keys::DrivingSchoolLevel), 0) << "not chosen yet: the level list makes it 1";
+  EXPECT_TRUE(m.f.log.contains(LogLevel::Warning, "\"CareerLevel\" -2147483648 is outside 1..16"));
+  EXPECT_TRUE(m.f.log.contains(LogLevel::Warning, "\"OilTankerLevel\" 999"));
+}
+
 }  // namespace
 }  // namespace lh::test

@@ -90,7 +90,7 @@ TEST_F(CutscenesHandlerTest, AnEntryWithoutAStartingSceneChoosesNone) {
 }
 
 TEST_F(CutscenesHandlerTest, ALevelOutsideTheListIsReportedAndChoosesNothing) {
-  for (int level : {0, 4}) {
+  for (int level : {0, 4, -2147483647 - 1}) {
     f.log.clear();
     save("Career", level, 1);
     CutscenesHandler& h = handler();

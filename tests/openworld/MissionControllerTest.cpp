@@ -97,5 +97,23 @@ TEST(MissionController, OtherPackagesReachItsSettingsByName) {
   }
 }
 
+// The driving controls have no engine button, so a truck handed over while the
+// player drives must arrive running; one handed over with the engine off stays off.
+TEST(MissionController, TheHandedOverVehicleKeepsTheEngineStateOfTheOldOne) {
+  for (const bool running : {true, false}) {
+    SCOPED_TRACE(running ? "engine running" : "engine off");
+    MissionScene s;
+    VehicleController* before = s.gc->playerRef->getComponent<VehicleController>();
+    ASSERT_NE(before, nullptr);
+    before->engineRunning = running;
+    s.f.engine().instantiate(s.missionTemplate("Mission", &MissionController::trailer_Logs));
+    ASSERT_TRUE(s.gc->playerRef);
+    const VehicleController* after = s.gc->playerRef->getComponent<VehicleController>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->engineRunning, running);
+  }
+}
+
 }  // namespace
 }  // namespace lh::test

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"one mission: always the first", 1, std::nullopt, 0},
                       TurnCase{"one mission after it was played", 1, 0, 0},
                       TurnCase{"empty list leaves the turn as it was", 0, 4, 4},
-                      TurnCase{"empty list with an absent key", 0, std::nullopt, 0}));
+                      TurnCase{"empty list with an absent key", 0, std::nullopt, 0},
+                      TurnCase{"a saved turn beyond the list wraps into it", 3, 7, 2},
+                      TurnCase{"a negative saved turn lands inside the list", 3, -5, 2}));
 
 TEST(OpenWorldController, ThreeMissionsOfATypeArePlayedInTheOrderOneTwoZero) {
   MissionScene s;
@@ -217,6 +219,14 @@ TEST_F(HuntTest, CompletionPaysTwoHundredFiftyAndReturnsAFreshTruckToTheResetPoi
   EXPECT_EQ(errors(s), "");
 }
 
+TEST_F(HuntTest, TheRewardHoldsAtTheTopOfTheBalance) {
+  s.f.engine().save().setInt("coins", 2147483600);
+  for (int i = 0; i < 5; ++i) pickUp();
+  s.f.advance(3.7);
+  EXPECT_EQ(s.saved("coins"), 2147483647);
+  EXPECT_EQ(s.ow->coinsText->text, "2147483647");
+}
+
 TEST(OpenWorldController, AContainerLifterCompletionKeepsTheOldTruckUntilTheLastStep) {
   MissionScene s;
   s.ow->containerLifterMission = {&s.missionTemplate("Lifter0", &MissionController::trailer_ContainerLifter)};
@@ -260,6 +270,45 @@ TEST(OpenWorldController, ExitingReturnsWithoutRewardOrCameraChanges) {
   EXPECT_EQ(s.saved("RotateCam"), 5);
   EXPECT_TRUE(s.camera->autoChangeCamera);
   EXPECT_EQ(s.camera->cameraMode, CameraMode::Cockpit);
+}
+
+TEST_F(HuntTest, PickupsPastTheTargetAndALateExitDoNotPayAgain) {
+  s.f.engine().save().setInt("coins", 1000);
+  for (int i = 0; i < 5; ++i) pickUp();
+  s.f.step();
+  pickUp();  // a sixth treasure taken in the same moment
+  EXPECT_EQ(s.ow->treasureCountText->text, "6 / 5");
+  s.f.advance(4.0);
+  s.ow->ExitMission();  // the exit button still shows during the celebration
+  s.f.advance(10.0);
+  EXPECT_EQ(s.saved("coins"), 1250) << "one reward";
+  EXPECT_TRUE(s.f.log.contains(LogLevel::Warning, "already complete and pays once"));
+  ASSERT_TRUE(s.gc->playerRef);
+  EXPECT_EQ(s.gc->playerRef->transform().position(), s.resetPoint->transform().position());
+}
+
+TEST(OpenWorldController, AMissionThatCannotStartLeavesTheFreeRoamAsItWas) {
+  struct Case {
+    const char* type;
+    int listed;  // log missions in the list
+  } cases[] = {{"Ferry", 1}, {"", 1}, {"Log", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("type '") + c.type + "'");
+    MissionScene s;
+    for (int i = 0; i < c.listed; ++i) s.ow->logMission.push_back(&s.missionTemplate("Log0", &MissionController::truck));
+    Handle<GameObject> truck = s.gc->playerRef;
+    const Vec3 at = truck->transform().position();
+    s.ow->missionType = c.type;
+    s.ow->Yes();
+    s.f.advance(3.0);
+    EXPECT_FALSE(s.ow->currentActiveMission);
+    EXPECT_TRUE(s.openWorldContent->activeSelf());
+    EXPECT_FALSE(s.ow->exitMission->activeSelf());
+    EXPECT_FALSE(s.ow->oWLoadingPanel->activeSelf());
+    EXPECT_EQ(s.gc->playerRef.get(), truck.get());
+    EXPECT_EQ(s.gc->playerRef->transform().position(), at);
+    EXPECT_TRUE(s.f.log.contains(LogLevel::Error, "mission was started"));
+  }
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST(FireTruckControllerTest, HoldingTheSprayPutsTheFiresOutStageByStage) {
     EXPECT_LE(v - perFrame, st.threshold + 1e-6) << st.counter << ": changes on the frame it crosses";
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(s.fire(i).maxParticles, st.fireMax) << st.counter;
-      EXPECT_EQ(s.fireChild(i, 1).getComponent<ParticleSystem>()->maxParticles, st.innerMax) << st.counter;
+      EXPECT_EQ(need(s.fireChild(i, 1).getComponent<ParticleSystem>(), "ParticleSystem").maxParticles, st.innerMax)
+          << st.counter;
       EXPECT_EQ(s.fireChild(i, 0).activeSelf(), st.child0) << st.counter;
       EXPECT_EQ(s.fireChild(i, 2).activeSelf(), st.child2) << st.counter;
     }

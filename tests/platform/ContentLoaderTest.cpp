@@ -167,6 +167,14 @@ const ErrorCase kErrorCases[] = {
     {"truncated file", R"({"objects": [{"name": "A", "components": [{"Con)", "the file ends too early (truncated?)"},
     {"empty file", "", "the file ends too early"},
     {"not a scene", R"([1, 2, 3])", "a scene file holds {\"objects\": [...]}"},
+    {"enum beyond its members", R"({"objects": [{"name": "A", "components": [{"ContentProbe": {"mode": 3}}]}]})",
+     "/A/ContentProbe.mode: value 3 does not fit this field (one of 0..2)"},
+    {"negative enum", R"({"objects": [{"name": "A", "components": [{"Light": {"type": -1}}]}]})",
+     "/A/Light.type: value -1 does not fit this field (one of 0..2)"},
+    {"enum in a list", R"({"objects": [{"name": "A", "components": [{"ContentProbe": {"modes": [1, 9]}}]}]})",
+     "/A/ContentProbe.modes: value [1,9] does not fit this field (one of 0..2)"},
+    {"key given twice", R"({"objects": [{"name": "A", "components": [{"ContentProbe": {"count": 1, "count": 2}}]}]})",
+     "content/scenes/Case.json: count: the key 'count' appears twice in one object"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentErrorTest, ::testing::ValuesIn(kErrorCases),
@@ -254,6 +262,31 @@ TEST(ContentTemplates, AnInstanceInASceneIsItsOwnCopyWithOverrides) {
   EXPECT_EQ(picker->peer.get(), f.engine().findTemplate("Crate")->getComponent<ContentProbe>());
 }
 
+TEST(ContentTemplates, ATemplateThatWouldMakeTooManyObjectsIsRefusedByName) {
+  ContentFixture f;
+  // Five levels of ten copies: 111,111 objects from one instance.
+  ASSERT_TRUE(f.addTemplate("T0", R"({"name": "T0"})"));
+  for (int level = 1; level <= 5; ++level) {
+    std::string children;
+    for (int i = 0; i < 10; ++i) children += std::string(i ? ", " : "") + "{\"template\": \"T" + std::to_string(level - 1) + "\"}";
+    const std::string name = "T" + std::to_string(level);
+    ASSERT_TRUE(f.addTemplate(name, "{\"name\": \"" + name + "\", \"children\": [" + children + "]}"));
+  }
+  EXPECT_FALSE(f.lib->defineTemplates(f.engine(), f.errors));
+  EXPECT_NE(f.allErrors().find("template 'T5' would create more than 100000 objects"), std::string::npos) << f.allErrors();
+  EXPECT_EQ(f.allErrors().find("'T4'"), std::string::npos) << "11,111 objects are fine";
+  f.errors.clear();
+  EXPECT_FALSE(f.load(R"({"objects": [{"name": "Ok", "children": [{"template": "T3"}]}, {"template": "T5"}]})"));
+  EXPECT_NE(f.allErrors().find("template 'T5' would create more than"), std::string::npos) << f.allErrors();
+}
+
+TEST(ContentLoader, ANulByteIsReportedAsOne) {
+  ContentFixture f;
+  const std::string text = std::string(R"({"objects": [{"name": "A)") + '\0' + R"("}]})";
+  EXPECT_FALSE(f.load(text, "content/scenes/Nul.json"));
+  EXPECT_NE(f.allErrors().find("content/scenes/Nul.json: line 1, column 25: a NUL byte"), std::string::npos) << f.allErrors();
+}
+
 TEST(ContentTemplates, ACycleThroughTwoTemplatesIsAnErrorNotACrash) {
   ContentFixture f;
   ASSERT_TRUE(f.addTemplate("A", R"({"name": "A", "children": [{"template": "B"}]})"));
@@ -312,7 +345,7 @@ TEST(ContentBindings, TimelineSignalsFromContentReachTheirTargets) {
          "signalOperations": ["Pick", "ContentProbe.Named"], "signalArguments": ["5", "late"]}}]}
   ]})")) << f.allErrors();
   f.advance(0.5);
-  EXPECT_EQ(f.probeAt("Target")->calls, (std::vector<std::string>{"Pick 5", "Named late"}));
+  EXPECT_EQ(need(f.probeAt("Target"), "Target").calls, (std::vector<std::string>{"Pick 5", "Named late"}));
 }
 
 // --- the build list and files -----------------------------------------------------
@@ -323,6 +356,10 @@ TEST(ContentLibraryTest, BuildListErrorsAreReported) {
   const std::string text = f.allErrors();
   EXPECT_NE(text.find("scene name 'A' is listed twice"), std::string::npos) << text;
   EXPECT_NE(text.find("build.json: scenes[2]: expected"), std::string::npos) << text;
+  f.errors.clear();
+  EXPECT_FALSE(f.lib->setBuildListText("build.json", R"({"scenes": [{"name": "A", "file": "a.json", "fiel": "b.json"}], "start": "A"})", f.errors));
+  EXPECT_NE(f.allErrors().find("build.json: scenes[0].fiel: unknown key"), std::string::npos) << f.allErrors();
+  EXPECT_NE(f.allErrors().find("build.json: start: unknown key"), std::string::npos) << f.allErrors();
   f.errors.clear();
   EXPECT_FALSE(f.lib->setBuildListText("build.json", R"({"scenes": []})", f.errors));
   EXPECT_NE(f.allErrors().find("the build list is empty"), std::string::npos);
@@ -348,12 +385,15 @@ TEST(ContentLibraryTest, AnimationControllersLoadFromTheirFolderAndBadFilesAreNa
     "states": [{"name": "Raise", "length": 2, "timeParameter": "Up", "curves": []}]})";
   std::ofstream(root / "animations" / "Broken.json") << R"({"name": "Broken", "states": [{"name": 3}]})";
   std::ofstream(root / "animations" / "notes.txt") << "not a controller";
+  std::ofstream(root / "animations" / "LiftCopy.json") << R"({"name": "Lift", "states": [{"name": "Other", "length": 1, "curves": []}]})";
   ContentFixture f;
   registerAnimationTypes(f.engine().types());
   installAnimation(f.engine());
   EXPECT_EQ(loadAnimationControllers(f.engine(), root.string(), f.errors), 1);
-  ASSERT_EQ(f.errors.size(), 1u) << f.allErrors();
+  ASSERT_EQ(f.errors.size(), 2u) << f.allErrors();
   EXPECT_EQ(f.errors[0].file, "animations/Broken.json");
+  EXPECT_EQ(f.errors[1].text(), "animations/LiftCopy.json: name: animation controller 'Lift' is also defined in "
+                                "animations/Lift.json; names must be unique");
   EXPECT_EQ(f.errors[0].text().rfind("animations/Broken.json: ", 0), 0u) << "the file is named once, first";
   auto* anim = f.engine().module<AnimationSystem>();
   ASSERT_TRUE(anim);

@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ScriptError.h"
 #include "platform/TypeRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentValues.h"
@@ -33,6 +34,7 @@ class ContentProbe final : public Behaviour {
   Vec4 tint{0.0f};
   Quat turn = kIdentity;
   ProbeMode mode = ProbeMode::Off;
+  std::vector<ProbeMode> modes;
   std::vector<int> numbers;
   std::vector<std::string> words;
   Handle<GameObject> other;
@@ -54,6 +56,7 @@ class ContentProbe final : public Behaviour {
   void Named(std::string s) { calls.push_back("Named " + s); }
   void Scale(float f) { calls.push_back("Scale " + formatFloat(f)); }
   void Toggle(bool b) { calls.push_back(std::string("Toggle ") + (b ? "true" : "false")); }
+  void Fail() { throw ScriptError("the probe was told to fail"); }
 
   static void reflect(TypeBuilder<ContentProbe>& t) {
     t.field("count", &ContentProbe::count)
@@ -65,6 +68,7 @@ class ContentProbe final : public Behaviour {
         .field("tint", &ContentProbe::tint)
         .field("turn", &ContentProbe::turn)
         .field("mode", &ContentProbe::mode)
+        .field("modes", &ContentProbe::modes)
         .field("numbers", &ContentProbe::numbers)
         .field("words", &ContentProbe::words)
         .field("other", &ContentProbe::other)
@@ -75,7 +79,8 @@ class ContentProbe final : public Behaviour {
         .op("Pick", &ContentProbe::Pick)
         .op("Named", &ContentProbe::Named)
         .op("Scale", &ContentProbe::Scale)
-        .op("Toggle", &ContentProbe::Toggle);
+        .op("Toggle", &ContentProbe::Toggle)
+        .op("Fail", &ContentProbe::Fail);
   }
 };
 

@@ -1,11 +1,13 @@
-// A process killed at any moment loses no committed frame and leaves a store that opens.
+// A process killed at any moment loses no confirmed frame and leaves a store that opens.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -27,21 +29,32 @@ std::string frameText(int frame) {
   return std::to_string(frame) + std::string(16000, static_cast<char>('a' + frame % 26));
 }
 
-// Runs in the forked child: continues the count found in the file, one committed frame
-// per value, and reports each value only after its frame is committed. It never
-// returns and leaves through _exit, so no destructor or sanitizer hook of the parent's
-// copy runs here.
+// Runs in the forked child: continues the count found in the file, one frame per value.
+// It reports each frame twice: negated when the frame is handed to the writer, and as
+// itself once the writer has confirmed it. It never returns and leaves through _exit,
+// so no destructor or sanitizer hook of the parent's copy runs here.
 [[noreturn]] void runChild(const std::string& path, int reportFd) {
   Log::setConsole(false);
   SaveStore store(path);
   if (store.startedOnDefaults()) _exit(kChildCouldNotOpen);
+  auto report = [&](int value) {
+    if (write(reportFd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(0);
+  };
+  std::deque<std::pair<std::uint64_t, int>> waiting;
   for (int frame = store.getInt("frame") + 1;; ++frame) {
     store.setInt("frame", frame);
     store.setFloat("frameFloat", static_cast<float>(frame));
     store.setString("frameText", frameText(frame));
     for (int slot = 0; slot < kSlots; ++slot) store.setInt("slot" + std::to_string(slot), frame * kSlots + slot);
-    store.commitFrame();
-    if (write(reportFd, &frame, sizeof frame) != static_cast<ssize_t>(sizeof frame)) _exit(0);
+    waiting.emplace_back(store.commitFrame(), frame);
+    report(-frame);
+    const std::uint64_t confirmed = store.confirmed();
+    while (!waiting.empty() && waiting.front().first <= confirmed) {
+      report(waiting.front().second);
+      waiting.pop_front();
+    }
+    // A frame's length of game time, so the writer keeps up as it does in the game.
+    usleep(200);
   }
 }
 
@@ -86,8 +99,8 @@ TEST(SaveKillTest, KilledWritersLoseNoCommittedFrameAndNeverCorruptTheStore) {
   std::mt19937 rng(seed);
 
   constexpr int kKills = 40;
-  int known = 0;           // the highest frame known to be committed
-  int uncheckedRounds = 0; // kills since the parent last opened the store itself
+  int known = 0;   // the highest frame confirmed to the game
+  int handed = 0;  // the highest frame handed to the writer
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     int fds[2];
@@ -104,15 +117,18 @@ TEST(SaveKillTest, KilledWritersLoseNoCommittedFrameAndNeverCorruptTheStore) {
     // A quarter of the kills come before the first frame: during opening and recovery.
     const int waitFor = rng() % 4 == 0 ? 0 : std::uniform_int_distribution<int>(1, 300)(rng);
     int value = 0;
-    for (int seen = 0; seen < waitFor && reports.next(value); ++seen) known = std::max(known, value);
+    auto take = [&] {
+      if (value > 0) known = std::max(known, value);
+      else handed = std::max(handed, -value);
+    };
+    for (int seen = 0; seen < waitFor && reports.next(value); ++seen) take();
     usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child ended by itself with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    while (reports.next(value)) known = std::max(known, value);
-    ++uncheckedRounds;
+    while (reports.next(value)) take();
 
     // Some kills are followed straight by the next child, which then recovers the store itself.
     if (rng() % 3 == 0 && round + 1 < kKills) continue;
@@ -122,16 +138,17 @@ TEST(SaveKillTest, KilledWritersLoseNoCommittedFrameAndNeverCorruptTheStore) {
     EXPECT_FALSE(store.startedOnDefaults());
     EXPECT_EQ(log.count(LogLevel::Error), 0);
     const int frame = store.getInt("frame");
-    // Every reported frame was committed; at most one committed frame per child was not reported yet.
+    // Every confirmed frame is there, and nothing the game never handed over (a kill
+    // may land between a frame's hand-over and its report: one frame more).
     EXPECT_GE(frame, known);
-    EXPECT_LE(frame, known + uncheckedRounds);
+    EXPECT_LE(frame, handed + 1);
     // A frame is all or nothing.
     EXPECT_EQ(store.getFloat("frameFloat"), static_cast<float>(frame));
     EXPECT_TRUE(store.getString("frameText") == (frame == 0 ? std::string() : frameText(frame)));
     for (int slot = 0; slot < kSlots; ++slot)
       EXPECT_EQ(store.getInt("slot" + std::to_string(slot)), frame == 0 ? 0 : frame * kSlots + slot);
     known = frame;
-    uncheckedRounds = 0;
+    handed = frame;
     if (HasFailure()) break;
   }
   EXPECT_GT(known, 0);

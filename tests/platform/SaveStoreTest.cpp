@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -232,7 +238,7 @@ TEST_F(SaveStoreFileTest, AFrameOfUnchangedValuesWritesNothingToDisk) {
   EXPECT_EQ(walSize(), before);
 
   store.setInt("coins", 900);
-  store.commitFrame();
+  ASSERT_TRUE(store.flush());
   EXPECT_GT(walSize(), before);
 }
 
@@ -244,17 +250,44 @@ TEST_F(SaveStoreFileTest, AFrameThatCannotBeWrittenIsKeptAndWrittenLater) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   LogCapture log;
   store.setInt("coins", 1500);
+  const std::uint64_t ticket = store.commitFrame();
+  EXPECT_FALSE(store.flush(std::chrono::milliseconds(2500)));
+  EXPECT_LT(store.confirmed(), ticket);
+  EXPECT_FALSE(store.savingWorks());
+  store.setInt("coins", 1600);
   store.commitFrame();
-  store.commitFrame();
-  EXPECT_EQ(store.pendingWrites(), 1);
-  EXPECT_EQ(log.count(LogLevel::Error), 1);
+  EXPECT_EQ(log.count(LogLevel::Error), 1) << "one line per failing stretch";
   EXPECT_TRUE(log.contains(LogLevel::Error, path_));
 
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
-  store.commitFrame();
-  EXPECT_EQ(store.pendingWrites(), 0);
-  EXPECT_EQ(rawInt(path_, "SELECT value FROM save WHERE key = 'coins'"), 1500);
+  EXPECT_TRUE(store.flush());
+  EXPECT_GT(store.confirmed(), ticket);
+  EXPECT_TRUE(store.savingWorks());
+  EXPECT_EQ(rawInt(path_, "SELECT value FROM save WHERE key = 'coins'"), 1600);
+}
+
+TEST_F(SaveStoreFileTest, CommittingAFrameNeverWaitsForTheDisk) {
+  SaveStore store(path_);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Log::setConsole(false);
+  // With the file locked every write waits two seconds; a frame that waited for its write
+  // would find it confirmed (or failed) on return.
+  std::uint64_t last = 0;
+  for (int frame = 1; frame <= 50; ++frame) {
+    store.setInt("frame", frame);
+    last = store.commitFrame();
+  }
+  EXPECT_LT(store.confirmed(), last);
+  EXPECT_EQ(store.getInt("frame"), 50);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store.flush());
+  Log::setConsole(true);
+  EXPECT_GE(store.confirmed(), last);
+  EXPECT_EQ(rawInt(path_, "SELECT value FROM save WHERE key = 'frame'"), 50);
 }
 
 struct DamagedCase {
@@ -311,6 +344,25 @@ INSTANTIATE_TEST_SUITE_P(
                         for (int i = 0; i < 400; ++i) store.setString("k" + std::to_string(i), std::string(300, 'v'));
                       }
                       fs::resize_file(path, fs::file_size(path) / 2);
+                    }},
+        DamagedCase{"rows out of key order",
+                    [](const std::string& path) {
+                      {
+                        SaveStore store(path);
+                        store.setInt("coins", 5);
+                        store.setInt("keyA", 1);
+                        store.setInt("keyZ", 2);
+                      }
+                      // Swapping two keys of one length in place leaves a file that reads,
+                      // and passes the quick check, with its rows out of order.
+                      std::string bytes = readBytes(path);
+                      const auto a = bytes.find("keyA"), z = bytes.find("keyZ");
+                      ASSERT_NE(a, std::string::npos);
+                      ASSERT_NE(z, std::string::npos);
+                      bytes[a + 3] = 'Z';
+                      bytes[z + 3] = 'A';
+                      writeBytes(path, bytes);
+                      ASSERT_EQ(rawInt(path, "SELECT count(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1);
                     }},
         DamagedCase{"other database",
                     [](const std::string& path) { rawSql(path, "CREATE TABLE scores(id INTEGER)"); }},
@@ -370,6 +422,69 @@ TEST_F(SaveStoreFileTest, AnUnopenablePathPlaysOnDefaultsInMemory) {
   EXPECT_EQ(store.getInt("coins"), 5);
   EXPECT_EQ(store.pendingWrites(), 0);
   EXPECT_FALSE(fs::exists(dir_ / "missing-folder"));
+}
+
+// Runs `body` in a forked child whose file system refuses writes the way a read-only
+// place or a full disk does, and returns the child's exit code (0 when every check held).
+// As root, permissions bind only after giving up root.
+template <class Body>
+int inRefusingChild(const fs::path& dir, bool fullDisk, Body body) {
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    Log::setConsole(false);
+    if (fullDisk) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{4096, RLIM_INFINITY};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(90);
+    } else {
+      fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+      if (geteuid() == 0 && setuid(65534) != 0) _exit(91);
+    }
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(SaveStoreFileTest, AFileThatCannotBeWrittenIsStillPlayedAndTheGameKeepsTrying) {
+  for (bool fullDisk : {false, true}) {
+    SCOPED_TRACE(fullDisk ? "full disk" : "read-only place");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      SaveStore store(path_);
+      store.setInt("coins", 4200);
+      store.setString("Vehicle2", "Unlocked");
+    }
+    const std::string before = readBytes(path_);
+    const int code = inRefusingChild(dir_, fullDisk, [&] {
+      LogCapture log;
+      SaveStore store(path_);
+      if (store.getInt("coins") != 4200 || store.getString("Vehicle2") != "Unlocked") return 1;
+      if (store.startedOnDefaults() || store.savingWorks()) return 2;
+      if (!log.contains(LogLevel::Error, path_)) return 3;
+      store.setInt("coins", 4700);
+      if (store.flush(std::chrono::milliseconds(300))) return 4;
+      if (store.getInt("coins") != 4700 || store.savingWorks()) return 5;
+      if (!fullDisk) return 0;
+      // The disk has room again: the next try writes what the game holds.
+      const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+      if (setrlimit(RLIMIT_FSIZE, &unlimited) != 0) return 6;
+      if (!store.flush(std::chrono::milliseconds(8000)) || !store.savingWorks()) return 7;
+      return 0;
+    });
+    EXPECT_EQ(code, 0);
+    fs::permissions(dir_, fs::perms::owner_all);
+    SaveStore reopened(path_);
+    EXPECT_EQ(reopened.getInt("coins"), fullDisk ? 4700 : 4200);
+    EXPECT_EQ(reopened.getString("Vehicle2"), "Unlocked");
+    if (!fullDisk) {
+      EXPECT_TRUE(readBytes(path_) == before) << "a read-only file is read, never changed";
+    }
+  }
 }
 
 }  // namespace

@@ -66,6 +66,35 @@ class Counter : public Behaviour {
   void Add(int) {}
 };
 
+// Notes which of its sequences resumed, and when.
+class Marker : public Behaviour {
+  LH_COMPONENT(Marker)
+ public:
+  struct Mark {
+    int label;
+    double at;
+  };
+  std::vector<Mark> marks;
+  Routine mark(int label, double s) {
+    co_await seconds(s);
+    marks.push_back({label, engine().time().time()});
+  }
+};
+
+class Caller : public Behaviour {
+  LH_COMPONENT(Caller)
+ public:
+  std::string log;
+  static void reflect(TypeBuilder<Caller>& t) {
+    t.op("P", &Caller::P).op("Q", &Caller::Q).op("R", &Caller::R).op("S", &Caller::S).op("T", &Caller::T);
+  }
+  void P() { log += 'P'; }
+  void Q() { log += 'Q'; }
+  void R() { log += 'R'; }
+  void S() { log += 'S'; }
+  void T() { log += 'T'; }
+};
+
 class SchedulerTest : public ::testing::Test {
  protected:
   SchedulerTest() {
@@ -188,6 +217,57 @@ TEST_F(SchedulerTest, AnErrorInsideARoutineIsLoggedAndEndsOnlyThatRoutine) {
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "Sequencer on 'Crasher' in timed sequence: index 3 is outside empty list"));
   EXPECT_EQ(s.stamps.size(), 2u);
   EXPECT_EQ(f.engine().scheduler().routineCount(), 0u);
+}
+
+// Waits near and far (past one turn of the timer wheel, 16 s), a long frame
+// that jumps over many of them, and waits sharing a due time: each resumes on
+// the first frame that reaches its time, and those resuming together do so in
+// the order they began.
+TEST_F(SchedulerTest, DueWaitsResumeOnTimeInTheOrderTheyBegan) {
+  f.registerType<Marker>();
+  auto& m = f.object("M").addComponent<Marker>();
+  const std::vector<double> waits = {0.3, 0.1, 0.3, 16.0, 40.0, 16.0 + 1.0 / 128, 0.3, 39.99, 3.0, 25.0, 0.0, 100.0};
+  for (std::size_t i = 0; i < waits.size(); ++i) m.startRoutine(m.mark(static_cast<int>(i), waits[i]));
+  f.advance(5.0);
+  // One long frame, 5 s to 35 s of game time (the longest frame, 1/3 s, at speed 90).
+  f.host().setFrameTime(1.0f / 3.0f);
+  f.engine().time().setTimeScale(90.0f);
+  f.step();
+  f.engine().time().setTimeScale(1.0f);
+  f.host().setFrameTime(1.0f / 60.0f);
+  f.advance(70.0);
+  ASSERT_EQ(m.marks.size(), waits.size());
+  double lastAt = -1.0;
+  int lastLabel = -1;
+  for (const auto& mk : m.marks) {
+    const double due = waits[static_cast<std::size_t>(mk.label)];
+    const bool inLongFrame = due > 5.0 && due <= 35.0;
+    EXPECT_GE(mk.at, due - 1e-6) << "wait " << mk.label;
+    EXPECT_LE(mk.at, inLongFrame ? 35.0 + 1e-6 : std::max(due, 1.0 / 60.0) + 1.0 / 60.0 + 1e-6) << "wait " << mk.label;
+    EXPECT_GE(mk.at, lastAt);
+    if (mk.at == lastAt) {
+      EXPECT_GT(mk.label, lastLabel) << "resumed together, in the order begun";
+    }
+    lastAt = mk.at;
+    lastLabel = mk.label;
+  }
+}
+
+TEST_F(SchedulerTest, DueCallsRunByDueTimeThenByWhenTheyWereMade) {
+  f.registerType<Caller>();
+  auto& c = f.object("C").addComponent<Caller>();
+  c.invoke("R", 20.0f);
+  c.invoke("P", 17.5f);
+  c.invoke("Q", 17.5f);
+  c.invoke("S", 3.0f);
+  c.invoke("T", 40.0f);
+  // One frame of 25 s of game time (1/3 s at speed 75): all but T come due in it.
+  f.host().setFrameTime(1.0f / 3.0f);
+  f.engine().time().setTimeScale(75.0f);
+  f.step();
+  EXPECT_EQ(c.log, "SPQR");
+  EXPECT_TRUE(c.isInvoking("T"));
+  EXPECT_EQ(f.engine().scheduler().pendingInvokeCount(), 1u);
 }
 
 TEST_F(SchedulerTest, InvokeFiresOnGameTimeAndSurvivesDisable) {

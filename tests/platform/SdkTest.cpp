@@ -19,8 +19,8 @@ SdkConfig framesConfig(float latency = 0.1f) {
 class SdkTest : public ::testing::Test {
  protected:
   explicit SdkTest(SdkConfig config = framesConfig()) { installSdk(f.engine(), config); }
-  SdkServices& sdk() { return *f.engine().module<SdkServices>(); }
-  MainThreadDispatcher& dispatcher() { return *f.engine().module<MainThreadDispatcher>(); }
+  SdkServices& sdk() { return need(f.engine().module<SdkServices>(), "SdkServices"); }
+  MainThreadDispatcher& dispatcher() { return need(f.engine().module<MainThreadDispatcher>(), "MainThreadDispatcher"); }
   void reconfigure(void (*edit)(SdkConfig&)) {
     SdkConfig c = sdk().config();
     edit(c);

@@ -257,7 +257,7 @@ TEST_F(UiTest, BindingsAreFieldsContentCanSetAndCopiesPointIntoTheCopy) {
   Button* cb = copy->find("Ok")->getComponent<Button>();
   ASSERT_NE(cb, nullptr);
   cb->invokeClick();
-  EXPECT_EQ(copy->getComponent<Receiver>()->calls, (std::vector<std::string>{"Pick 5"}));
+  EXPECT_EQ(need(copy->getComponent<Receiver>(), "Receiver").calls, (std::vector<std::string>{"Pick 5"}));
   EXPECT_TRUE(local.calls.empty());
   EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Tick"}));
 }

@@ -68,7 +68,7 @@ TEST(TrafficControllerAloneTest, WithoutAGameplayControllerItLogsAndStartsNothin
   GameControllerScript::instance.reset();
   f.object("Traffic").addComponent<TrafficController>();
   f.advance(1.0);
-  EXPECT_FALSE(f.engine().module<TrafficSystem>()->started());
+  EXPECT_FALSE(need(f.engine().module<TrafficSystem>(), "TrafficSystem").started());
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "no GameControllerScript"));
 }
 

@@ -38,7 +38,7 @@ class Services {
   void settle(double seconds = 1.0) {
     for (int i = 0; i < 5; ++i) {
       f.advance(seconds / 5);
-      f.engine().module<SdkServices>()->settle();
+      need(f.engine().module<SdkServices>(), "SdkServices").settle();
     }
     f.step(2);
   }
@@ -107,7 +107,7 @@ TEST_F(ServicesTest, DoubleRewardLoadsWhenMissingAndPaysOnTheMainThread) {
   m.RewardedAdShowMultiple();
   ASSERT_TRUE(ads().visibleAd().has_value());
   ads().closeVisibleAd(true);
-  f.engine().module<SdkServices>()->settle();
+  need(f.engine().module<SdkServices>(), "SdkServices").settle();
   EXPECT_EQ(f.engine().save().get(keys::RewardWacthed), 0) << "not before the next update";
   f.step();
   EXPECT_EQ(f.engine().save().get(keys::RewardWacthed), 1);

@@ -1,5 +1,6 @@
 #pragma once
 // Small scenes built in code, stepped by hand.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,14 @@
 #include "platform/Log.h"
 
 namespace lh::test {
+
+// The object a lookup must have found; a missing one fails the test (as an
+// exception) instead of dereferencing null.
+template <class T>
+T& need(T* p, const char* what = "object") {
+  if (!p) throw std::runtime_error(std::string("missing ") + what);
+  return *p;
+}
 
 class Fixture {
  public:

@@ -47,6 +47,12 @@ def main():
     from drivingschool import scene as school, scenarios as school_scenarios  # noqa: E402
     school.generate()
     school_scenarios.generate()
+    import people  # noqa: E402
+    from openworld import scene as open_world  # noqa: E402
+    from free import scene as free  # noqa: E402
+    people.generate()
+    open_world.generate()
+    free.generate()
     print("content written to", os.path.normpath(lib.OUT))
 
 

@@ -12,6 +12,12 @@ HeadlessHost::HeadlessHost(EngineConfig config, float frameTime)
 void HeadlessHost::step() {
   if (quitRequested()) return;
   engine_->frame(frameTime_);
+  if (stats_) stats_->add(engine_->lastFrameTimes());
+}
+
+void HeadlessHost::collectFrameStats() {
+  if (!stats_) stats_ = std::make_unique<FrameStats>();
+  engine_->setFrameTiming(true);
 }
 
 void HeadlessHost::step(int frames) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 
 namespace lh {
 
@@ -25,10 +26,15 @@ class HeadlessHost {
   // Frames until at least this much real (unscaled) time has passed.
   void advance(double seconds);
 
+  // Collects every frame's timings from now on.
+  void collectFrameStats();
+  const FrameStats* frameStats() const { return stats_.get(); }
+
  private:
   std::unique_ptr<Engine> engine_;
   float frameTime_;
   double pendingTime_ = 0.0;
+  std::unique_ptr<FrameStats> stats_;
 };
 
 }  // namespace lh

@@ -7,6 +7,7 @@
 #include "app/core/EngineSetup.h"
 #include "app/core/GameTypes.h"
 #include "app/core/HeadlessHost.h"
+#include "app/core/Monkey.h"
 #include "app/core/Options.h"
 #include "app/core/Scenario.h"
 #include "platform/Engine.h"
@@ -33,6 +34,7 @@ std::unique_ptr<HeadlessHost> makeHost(const LaunchOptions& options) {
   config.savePath = options.savePath;
   if (options.seed) config.randomSeed = *options.seed;
   auto host = std::make_unique<HeadlessHost>(config, options.frameTime);
+  if (options.frameStats) host->collectFrameStats();
   ensurePlatformPackages(host->engine());
   applyLaunchOptions(options, host->engine());
   return host;
@@ -113,6 +115,7 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
     out << "no scenes in " << options.contentRoot << "/build.json\n";
     return 2;
   }
+  if (options.monkeySeed) return runMonkey(*host, {*options.monkeySeed, options.monkeyMinutes}, out);
   std::string scenario = options.scenarioPath;
   if (options.demo && scenario.empty()) scenario = options.contentRoot + "/scenarios/demo.scn";
 
@@ -136,10 +139,14 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
   }
 
   ScenarioRunner runner(*host, out);
+  auto printStats = [&] {
+    if (const FrameStats* stats = host->frameStats()) stats->print(out, false);
+  };
   if (scenario.empty()) {
     // Nothing to play: run a few seconds and show the screen.
     host->advance(3.0);
     runner.run("(headless)", "print state\n");
+    printStats();
     return 0;
   }
   runner.setEcho(options.demo);
@@ -151,6 +158,7 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
     }
   }
   const ScenarioOutcome outcome = runner.runFile(scenario);
+  printStats();
   return outcome.exitCode;
 }
 

@@ -63,6 +63,8 @@ std::string launchUsage() {
   return "usage: longhaul [options]\n"
          "  --headless              run without a window\n"
          "  --check-content         validate every scene and template, list every error\n"
+         "  --monkey SEED           headless: tap, hold, drag and drive at random through every scene\n"
+         "  --minutes M             how many game minutes the monkey plays in all (default 1)\n"
          "  --demo                  headless: play content/scenarios/demo.scn and show the screen as text\n"
          "  --scenario FILE         headless: play a scenario script (with --screenshot: in the window, then shoot)\n"
          "  --scene NAME            start scene (default: the build list's first)\n"
@@ -77,6 +79,8 @@ std::string launchUsage() {
          "  --ads fill|no-fill      whether the ad stand-in brings an ad for every request\n"
          "  --seed N                random seed\n"
          "  --frame-time S          headless frame length in seconds (default 1/60)\n"
+         "  --frame-stats           at the end, print p50, p99 and max of each frame's logic, physics,\n"
+         "                          saving and (in the window) drawing, in milliseconds\n"
          "  --width W --height H    window size\n"
          "  --fullscreen            fullscreen window\n"
          "  --no-vsync              do not wait for the display\n"
@@ -114,6 +118,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       o.demo = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--frame-stats") {
+      o.frameStats = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--no-vsync") {
@@ -129,6 +135,22 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
       if (!next(o.scene)) return std::nullopt;
     } else if (a == "--scenario") {
       if (!next(o.scenarioPath)) return std::nullopt;
+    } else if (a == "--monkey") {
+      if (!next(v)) return std::nullopt;
+      long long n = 0;
+      if (!parseInt(v, 0, std::numeric_limits<long long>::max(), n)) {
+        error = "--monkey: expected a seed (a whole number), found '" + v + "'";
+        return std::nullopt;
+      }
+      o.monkeySeed = static_cast<std::uint64_t>(n);
+    } else if (a == "--minutes") {
+      if (!next(v)) return std::nullopt;
+      float m = 0;
+      if (!parseSavedFloat(v, m) || m <= 0.0f || m > 100000.0f) {
+        error = "--minutes: expected a positive number of minutes, found '" + v + "'";
+        return std::nullopt;
+      }
+      o.monkeyMinutes = m;
     } else if (a == "--content") {
       if (!next(o.contentRoot)) return std::nullopt;
     } else if (a == "--save") {
@@ -230,7 +252,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
   }
   if (!o.screenshotPath.empty() && !screenshotFrameGiven) o.screenshotFrame = 60;
   // With a screenshot the window plays the scenario first, then shoots what it left on screen.
-  if (o.demo || (!o.scenarioPath.empty() && o.screenshotPath.empty())) o.headless = true;
+  if (o.demo || o.monkeySeed || (!o.scenarioPath.empty() && o.screenshotPath.empty())) o.headless = true;
   return o;
 }
 

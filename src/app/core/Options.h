@@ -28,6 +28,8 @@ struct LaunchOptions {
 
   std::string scene;         // start scene by name; empty: the build list's index 0
   std::string scenarioPath;  // headless: play this scenario
+  std::optional<std::uint64_t> monkeySeed;  // headless: play at random with this seed
+  float monkeyMinutes = 1.0f;
   std::string contentRoot = "content";
   std::string savePath = ":memory:";
   std::vector<PresetValue> presets;
@@ -40,6 +42,7 @@ struct LaunchOptions {
   std::optional<bool> adsFill;  // --ads fill|no-fill: every ad request filled or none
 
   float frameTime = 1.0f / 60.0f;  // headless frame length, seconds
+  bool frameStats = false;         // print p50, p99 and max of the frames' parts at the end
 
   // Desktop window.
   int windowWidth = 1280;

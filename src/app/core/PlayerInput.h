@@ -39,10 +39,14 @@ class PlayerInput {
   desktop::DriveCommand apply(Engine& engine, UiSystem& ui, const FrameInput& in, bool pointersDone = false);
 
  private:
+  // A pointer on the showing on-screen wheel turns it by how far it is
+  // dragged from the wheel's middle; lifting it lets the wheel go.
+  void dragWheel(Engine& engine, UiSystem& ui, const PointerEvent& p);
   desktop::HeldControls held_;
   desktop::DriveFeeder feeder_;
   desktop::ControlNames names_;
   desktop::CameraViews cameras_;
+  bool wheelHeld_ = false;  // a pointer went down on the on-screen wheel and drags it
   desktop::InputSample before_;  // last frame's keys, for the ones that act as they go down
   float wheel_ = 0.0f;
 };

@@ -262,6 +262,7 @@ void ScenarioRunner::Impl::printState() {
         if (!t->text.empty()) lines.push_back("  " + t->gameObject().path() + ": text \"" + t->text + "\"");
     });
   }
+  if (!engine().save().savingWorks()) lines.insert(lines.begin(), "  notice: " + std::string(kCannotSaveNotice));
   if (lines.empty()) out << "  (nothing on screen)\n";
   for (const auto& l : lines) out << l << "\n";
 }

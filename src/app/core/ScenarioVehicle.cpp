@@ -105,6 +105,10 @@ class ControllerVehicle final : public ScenarioVehicle {
     auto* reg = vc->engine().module<VehicleRegistry>();
     MobileInput* m = reg && reg->activeVehicle() == vc ? reg->mobileInput() : nullptr;
     if (!m) {
+      // The on-screen pedals drive whichever vehicle is active now (a mission
+      // may have handed over another); those held for this one let go.
+      if (MobileInput* other = reg ? reg->mobileInput() : nullptr)
+        for (const Handle<TouchButton>* b : {&other->accelerator, &other->brake, &other->left, &other->right}) hold(*b, false);
       vc->throttleInput = release ? 0.0f : input_.throttle;
       vc->brakeInput = release ? 0.0f : input_.brake;
       vc->steerInput = release ? 0.0f : input_.steer;

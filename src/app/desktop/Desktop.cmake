@@ -22,9 +22,10 @@ function(lh_desktop_wire_tests)
     target_link_libraries(app_tests PRIVATE PkgConfig::STB)
     # The test lays the demo scene out itself to know where its controls are.
     target_sources(app_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/app/desktop/DemoScene.cpp
+                                     ${CMAKE_SOURCE_DIR}/src/app/desktop/DesktopAds.cpp
                                      ${CMAKE_SOURCE_DIR}/src/app/desktop/DesktopLinks.cpp
                                      ${CMAKE_SOURCE_DIR}/src/app/desktop/DesktopWindow.cpp)
-    target_link_libraries(app_tests PRIVATE SDL2::SDL2)
+    target_link_libraries(app_tests PRIVATE SDL2::SDL2 PkgConfig::IMGUI)
     add_dependencies(app_tests longhaul)
   endif()
 endfunction()

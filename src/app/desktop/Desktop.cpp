@@ -503,6 +503,9 @@ int runDesktop(const LaunchOptions& launch) {
     drawFlash(*ImGui::GetForegroundDrawList(), {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y},
               fv.flash);
     if (sdk) adOverlay.draw(sdk->ads(), *ImGui::GetForegroundDrawList(), fonts, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
+    if (!engine.save().savingWorks())
+      drawNotice(*ImGui::GetForegroundDrawList(), font,
+                 {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y}, kCannotSaveNotice);
     ImGui::Render();
     glViewport(0, 0, dw, dh);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -528,6 +531,16 @@ int runDesktop(const LaunchOptions& launch) {
   if (recorder) {
     recorder->finish(engine);
     Log::info("Desktop: wrote the recording " + recorder->path());
+  }
+  // A window the player resized opens at that size next time.
+  if (!screenshotMode && !window.fullscreen()) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(sdl.window, &ww, &wh);
+    if (ww >= 320 && wh >= 240 && (ww != settings.width || wh != settings.height)) {
+      settings.width = ww;
+      settings.height = wh;
+      saveWindowSettings(settingsPath, settings);
+    }
   }
   audio.close();
   return 0;

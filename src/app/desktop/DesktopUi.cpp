@@ -283,6 +283,15 @@ void drawUiModel(const UiSystem& ui, ImDrawList& dl, const UiFonts& fonts, Vec2 
   }
 }
 
+void drawNotice(ImDrawList& dl, ImFont* font, Vec2 displaySize, std::string_view text) {
+  const float size = std::max(16.0f, displaySize.y * 0.03f);
+  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+  const float pad = size * 0.4f;
+  dl.AddRectFilled(ImVec2(0, 0), ImVec2(displaySize.x, extent.y + 2 * pad), IM_COL32(120, 20, 20, 220));
+  dl.AddText(font, size, ImVec2((displaySize.x - extent.x) * 0.5f, pad), IM_COL32(255, 255, 255, 255), text.data(),
+             text.data() + text.size());
+}
+
 void drawFlash(ImDrawList& dl, Vec2 displaySize, Color color) {
   if (color.a <= 0.0f) return;
   dl.AddRectFilled(ImVec2(0, 0), ImVec2(displaySize.x, displaySize.y), toImColor(color, 1.0f));

@@ -11,6 +11,8 @@ namespace lh {
 class UiSystem;
 }
 
+#include <string_view>
+
 namespace lh::desktop {
 
 struct UiFonts {
@@ -26,6 +28,9 @@ struct UiDrawState {
 
 // `toDisplay` scales the UI model's screen pixels to ImGui's display units.
 void drawUiModel(const UiSystem& ui, ImDrawList& dl, const UiFonts& fonts, Vec2 toDisplay, const UiDrawState& state);
+
+// One line of text on a dark strip along the top of the display (a notice from the engine).
+void drawNotice(ImDrawList& dl, ImFont* font, Vec2 displaySize, std::string_view text);
 
 // A colour over the whole display (the camera flash); nothing when alpha is 0.
 void drawFlash(ImDrawList& dl, Vec2 displaySize, Color color);

@@ -25,6 +25,10 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
 constexpr int kMaxJsonDepth = 64;
 constexpr int kMaxTemplateNesting = 16;
+// Nesting alone does not bound a template: eight levels of ten copies each make a
+// hundred million objects. One top-level object, with every template it expands,
+// may make at most this many (the largest shipped scene object makes a few thousand).
+constexpr int kMaxObjectsPerInstance = 100000;
 
 // Deep nesting is refused before parsing, so no parser or destructor ever
 // recurses that far.
@@ -68,8 +72,35 @@ std::optional<Json> parseJson(const std::string& file, std::string_view text, Co
     errors.push_back({file, "", "", "nested too deeply (more than " + std::to_string(kMaxJsonDepth) + " levels)"});
     return std::nullopt;
   }
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    int line = 0, column = 0;
+    lineColumn(text, nul + 1, line, column);
+    errors.push_back({file, "", "", "line " + std::to_string(line) + ", column " + std::to_string(column) +
+                                        ": a NUL byte (content files are UTF-8 text)"});
+    return std::nullopt;
+  }
   try {
-    return Json::parse(text.begin(), text.end(), nullptr, true, true);
+    // The parser keeps the last of two equal keys without a word; a second key is
+    // nearly always a slip that silently drops the first value, so it is an error.
+    std::vector<std::vector<std::string>> open;
+    std::vector<std::string> duplicates;
+    using Event = Json::parse_event_t;
+    Json::parser_callback_t noteKeys = [&](int, Event event, Json& parsed) {
+      if (event == Event::object_start) open.emplace_back();
+      else if (event == Event::object_end && !open.empty()) open.pop_back();
+      else if (event == Event::key && !open.empty()) {
+        const std::string key = parsed.get<std::string>();
+        auto& seen = open.back();
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) duplicates.push_back(key);
+        else seen.push_back(key);
+      }
+      return true;
+    };
+    Json doc = Json::parse(text.begin(), text.end(), noteKeys, true, true);
+    for (const std::string& key : duplicates)
+      errors.push_back({file, "", key, "the key '" + key + "' appears twice in one object; the first value would be lost"});
+    if (!duplicates.empty()) return std::nullopt;
+    return doc;
   } catch (const Json::parse_error& e) {
     int line = 0, column = 0;
     lineColumn(text, e.byte, line, column);
@@ -507,7 +538,21 @@ class Builder {
       error(scope, guessPath, "", "objects nested too deeply");
       return nullptr;
     }
+    if (depth == 0) {
+      created_ = 0;
+      overLimit_ = false;
+      topTemplate_.clear();
+    }
+    if (overLimit_) return nullptr;
     if (node.contains("template")) return buildInstance(node, scope, parentPath, make, depth);
+    if (++created_ > kMaxObjectsPerInstance) {
+      overLimit_ = true;
+      error(scope, guessPath, "template",
+            (topTemplate_.empty() ? std::string("this object") : "template '" + topTemplate_ + "'") +
+                " would create more than " + std::to_string(kMaxObjectsPerInstance) +
+                " objects; it is not built (a template repeated inside a repeated template?)");
+      return nullptr;
+    }
 
     auto nameIt = node.find("name");
     if (nameIt == node.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
@@ -531,6 +576,14 @@ class Builder {
     addComponents(node, go, scope, path);
     buildChildren(node, go, scope, path, depth);
     return &go;
+  }
+
+  // A template's own definition counts as an instance of it.
+  GameObject* buildTemplate(const std::string& name, const Json& root, Scope& scope, const Maker& make) {
+    created_ = 0;
+    overLimit_ = false;
+    topTemplate_ = name;
+    return build(root, scope, "", make, 1);
   }
 
   // Sets every recorded field now that every object exists.
@@ -733,6 +786,7 @@ class Builder {
       if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }))
         error(scope, guessPath, it.key(), "unknown key for a template instance");
     }
+    if (stack_.empty() && topTemplate_.empty()) topTemplate_ = name;
     stack_.push_back(name);
     Scope& inner = newScope(doc->second.file);
     GameObject* go = build(doc->second.root, inner, "", make, depth + 1);
@@ -867,7 +921,8 @@ class Builder {
       }
       if (!field->set(*comp, v)) {
         error(*p.scope, p.path, where, "value " + shortDump(*it) + " does not fit this field" +
-                                           (field->targetType.empty() ? "" : " (wants a " + field->targetType + ")"));
+                                           (field->targetType.empty() ? "" : " (wants a " + field->targetType + ")") +
+                                           (field->allowed.empty() ? "" : " (one of " + field->allowed + ")"));
         continue;
       }
       if (const std::string problem = checkContentField(engine_, *comp, *field); !problem.empty())
@@ -883,6 +938,10 @@ class Builder {
   std::deque<Scope> scopes_;
   std::vector<Pending> pending_;
   std::vector<std::string> stack_;
+  int created_ = 0;            // objects made for the current top-level object
+  bool overLimit_ = false;     // the current top-level object made too many: stop building it
+  std::string topTemplate_;    // the template the current top-level object expands, if any
+
   const FieldInfo* currentField_ = nullptr;
 };
 
@@ -961,6 +1020,8 @@ bool ContentLibrary::setBuildListText(const std::string& file, std::string_view 
     errors.push_back({file, "", "scenes", "expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}"});
     return false;
   }
+  for (auto it = doc->begin(); it != doc->end(); ++it)
+    if (it.key() != "scenes") errors.push_back({file, "", it.key(), "unknown key (the build list holds only \"scenes\")"});
   std::vector<SceneFile> list;
   for (std::size_t i = 0; i < scenes->size(); ++i) {
     const Json& e = (*scenes)[i];
@@ -969,6 +1030,9 @@ bool ContentLibrary::setBuildListText(const std::string& file, std::string_view 
       errors.push_back({file, "", where, "expected {\"name\": string, \"file\": string}"});
       continue;
     }
+    for (auto it = e.begin(); it != e.end(); ++it)
+      if (it.key() != "name" && it.key() != "file")
+        errors.push_back({file, "", where + "." + it.key(), "unknown key (a scene entry holds \"name\" and \"file\")"});
     SceneFile s{e["name"].get<std::string>(), e["file"].get<std::string>()};
     if (std::any_of(list.begin(), list.end(), [&](const SceneFile& o) { return o.name == s.name; }))
       errors.push_back({file, "", where, "scene name '" + s.name + "' is listed twice"});
@@ -999,7 +1063,7 @@ bool ContentLibrary::defineTemplates(Engine& engine, ContentErrors& errors) cons
   Builder b(engine, *impl_, errors);
   for (const auto& [name, doc] : impl_->templates) {
     Scope& scope = b.newScope(doc.file);
-    b.build(doc.root, scope, "", [&engine](std::string n) -> GameObject& { return engine.defineTemplate(std::move(n)); }, 0);
+    b.buildTemplate(name, doc.root, scope, [&engine](std::string n) -> GameObject& { return engine.defineTemplate(std::move(n)); });
   }
   b.resolveAll();
   return errors.size() == before;
@@ -1057,6 +1121,7 @@ int loadAnimationControllers(Engine& engine, const std::string& root, ContentErr
   std::sort(files.begin(), files.end());  // a later duplicate name always wins the same way
   AnimationSystem* animation = engine.module<AnimationSystem>();
   int read = 0;
+  std::map<std::string, std::string> fileOf;  // controller name -> the file that defined it
   for (const auto& f : files) {
     const std::string shown = "animations/" + f.filename().string();
     std::string text;
@@ -1067,6 +1132,11 @@ int loadAnimationControllers(Engine& engine, const std::string& root, ContentErr
       const std::string prefix = shown + ": ";
       if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
       errors.push_back({shown, "", "", error});
+      continue;
+    }
+    if (auto [first, fresh] = fileOf.try_emplace(controller->name, shown); !fresh) {
+      errors.push_back({shown, "", "name", "animation controller '" + controller->name + "' is also defined in " +
+                                              first->second + "; names must be unique"});
       continue;
     }
     if (animation) animation->define(std::move(*controller));

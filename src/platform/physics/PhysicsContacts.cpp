@@ -7,7 +7,8 @@ namespace lh {
 namespace {
 
 struct CandidateCollector final : btBroadphaseAabbCallback {
-  std::vector<const btCollisionObject*> found;
+  explicit CandidateCollector(std::vector<const btCollisionObject*>& out) : found(out) {}
+  std::vector<const btCollisionObject*>& found;
   bool process(const btBroadphaseProxy* proxy) override {
     found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
@@ -26,7 +27,7 @@ struct OverlapTest final : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
-  CandidateCollector cands;
+  CandidateCollector cands(triggerCandidates);
   for (auto& tp : colliders) {
     ColliderRec& t = *tp;
     if (!t.isTrigger || !t.inWorld || !t.object) continue;
@@ -109,12 +110,13 @@ void recipients(const ColliderRec& c, bool asTrigger, std::vector<Handle<GameObj
 }
 
 template <class Fn>
-void tell(const std::vector<Handle<GameObject>>& objects, const char* callback, Fn&& fn) {
-  for (const auto& h : objects) {
-    GameObject* go = h.get();
+void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, const char* callback,
+          std::vector<Handle<Behaviour>>& targets, Fn&& fn) {
+  for (const Handle<GameObject>* h = begin; h != end; ++h) {
+    GameObject* go = h->get();
     if (!go) continue;
     // Disabled behaviours are told as well.
-    std::vector<Handle<Behaviour>> targets;
+    targets.clear();
     for (Behaviour* b : go->getComponents<Behaviour>()) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
@@ -124,43 +126,45 @@ void tell(const std::vector<Handle<GameObject>>& objects, const char* callback, 
 }  // namespace
 
 void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, const std::vector<Pair>& previousContacts) {
-  struct Message {
-    int kind;  // 0 enter, 1 stay, 2 exit
-    std::vector<Handle<GameObject>> toA, toB;
-    Handle<Collider> a, b;
-  };
-  std::vector<Message> messages;
+  // Every message's recipients sit in one list reused from step to step; a
+  // message names its two ranges in it.
+  std::vector<Handle<GameObject>>& to = deliveryTo;
+  std::vector<Message>& messages = deliveryMessages;
+  std::vector<Hit>& hits = deliveryHits;
+  to.clear();
+  messages.clear();
+  hits.clear();
   auto contains = [](const std::vector<Pair>& v, const Pair& p) { return std::find(v.begin(), v.end(), p) != v.end(); };
-  auto make = [](int kind, const Pair& p) {
-    Message m{kind, {}, {}, Handle<Collider>(p.a->collider), Handle<Collider>(p.b->collider)};
-    recipients(*p.a, true, m.toA);
-    recipients(*p.b, p.b->isTrigger, m.toB);
-    return m;
+  auto make = [&](int kind, const Pair& p) {
+    Message m{kind, {}, {}, {}, {}, Handle<Collider>(p.a->collider), Handle<Collider>(p.b->collider)};
+    m.aBegin = to.size();
+    recipients(*p.a, true, to);
+    m.aEnd = m.bBegin = to.size();
+    recipients(*p.b, p.b->isTrigger, to);
+    m.bEnd = to.size();
+    messages.push_back(std::move(m));
   };
   for (const Pair& p : triggerPairs)
-    if (!contains(previousTriggers, p)) messages.push_back(make(0, p));
-  for (const Pair& p : triggerPairs) messages.push_back(make(1, p));
+    if (!contains(previousTriggers, p)) make(0, p);
+  for (const Pair& p : triggerPairs) make(1, p);
   // Pairs whose collider left the world were purged and send no exit.
   for (const Pair& p : previousTriggers)
-    if (!contains(triggerPairs, p)) messages.push_back(make(2, p));
+    if (!contains(triggerPairs, p)) make(2, p);
 
-  struct Hit {
-    std::vector<Handle<GameObject>> toA, toB;
-    Handle<Collider> a, b;
-    Collision forA, forB;
-  };
-  std::vector<Hit> hits;
   for (const Pair& p : contactPairs) {
     if (contains(previousContacts, p)) continue;
     Hit h;
     h.a = Handle<Collider>(p.a->collider);
     h.b = Handle<Collider>(p.b->collider);
-    auto sideObjects = [](const ColliderRec& c, std::vector<Handle<GameObject>>& out) {
-      out.emplace_back(c.collider->gameObject());
-      if (c.body && &c.body->rb->gameObject() != &c.collider->gameObject()) out.emplace_back(c.body->rb->gameObject());
+    auto sideObjects = [&](const ColliderRec& c) {
+      to.emplace_back(c.collider->gameObject());
+      if (c.body && &c.body->rb->gameObject() != &c.collider->gameObject()) to.emplace_back(c.body->rb->gameObject());
     };
-    sideObjects(*p.a, h.toA);
-    sideObjects(*p.b, h.toB);
+    h.aBegin = to.size();
+    sideObjects(*p.a);
+    h.aEnd = h.bBegin = to.size();
+    sideObjects(*p.b);
+    h.bEnd = to.size();
     auto vel = [](const ColliderRec& c) { return c.body ? lhv(c.body->velocityBeforeStep) : Vec3(0.0f); };
     auto objOf = [](const ColliderRec& c) { return c.body ? &c.body->rb->gameObject() : &c.collider->gameObject(); };
     Vec3 point(0.0f), normalOnB(0.0f, 1.0f, 0.0f);
@@ -186,7 +190,11 @@ void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, cons
     hits.push_back(std::move(h));
   }
 
+  // Behaviours told below may cast rays or move objects, but never step the
+  // world, so the lists stay put while they are read.
   static constexpr const char* kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+  std::vector<Handle<Behaviour>>& targets = deliveryTargets;
+  const Handle<GameObject>* base = to.data();
   for (const Message& m : messages) {
     Collider* a = m.a.get();
     Collider* b = m.b.get();
@@ -198,14 +206,14 @@ void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, cons
         else target.onTriggerExit(other);
       };
     };
-    tell(m.toA, kNames[m.kind], call(*b));
-    if (m.b.get() && m.a.get()) tell(m.toB, kNames[m.kind], call(*a));
+    tell(base + m.aBegin, base + m.aEnd, kNames[m.kind], targets, call(*b));
+    if (m.b.get() && m.a.get()) tell(base + m.bBegin, base + m.bEnd, kNames[m.kind], targets, call(*a));
   }
   for (Hit& h : hits) {
     if (!h.a.get() || !h.b.get()) continue;
-    tell(h.toA, "onCollisionEnter", [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
+    tell(base + h.aBegin, base + h.aEnd, "onCollisionEnter", targets, [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
     if (!h.a.get() || !h.b.get()) continue;
-    tell(h.toB, "onCollisionEnter", [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
+    tell(base + h.bBegin, base + h.bEnd, "onCollisionEnter", targets, [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
   }
 }
 

@@ -6,16 +6,56 @@ namespace lh {
 namespace {
 
 // Wheel rays of one vehicle: never triggers, never the vehicle itself, and
-// the layer matrix of the vehicle's layer.
+// the layer matrix of the vehicle's layer. Before each step one area query
+// under the vehicle collects what its wheels could touch; the rays are then
+// tested against those few objects instead of walking the whole broadphase.
+// A ray that leaves the area (the body moved in between) falls back to the
+// full world test.
 class WheelRaycaster final : public btVehicleRaycaster {
  public:
   WheelRaycaster(PhysicsWorld::Impl& impl, BodyRec& body) : impl_(impl), body_(body) {}
+
+  void gather(const btRaycastVehicle& vehicle) {
+    near_.clear();
+    const btTransform& chassis = body_.body->getCenterOfMassTransform();
+    lo_ = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    hi_ = -lo_;
+    for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+      const btWheelInfo& w = vehicle.getWheelInfo(i);
+      const btVector3 from = chassis * w.m_chassisConnectionPointCS;
+      const btVector3 to = from + chassis.getBasis() * w.m_wheelDirectionCS * (w.getSuspensionRestLength() + w.m_wheelsRadius);
+      lo_.setMin(from);
+      lo_.setMin(to);
+      hi_.setMax(from);
+      hi_.setMax(to);
+    }
+    const btVector3 margin(kMargin, kMargin, kMargin);
+    lo_ -= margin;
+    hi_ += margin;
+    RayFilter filter = makeFilter(lo_, hi_);
+    Collector collect{filter, near_};
+    impl_.broadphase.aabbTest(lo_, hi_, collect);
+    gathered_ = true;
+  }
+  void forget() { gathered_ = false; }
+
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-    RayFilter cb(from, to);
-    cb.exclude = body_.body.get();
-    cb.layerRules = &impl_;
-    cb.ownLayer = body_.rb->gameObject().layer();
-    impl_.world.rayTest(from, to, cb);
+    RayFilter cb = makeFilter(from, to);
+    if (gathered_ && inside(from) && inside(to)) {
+      const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+      btVector3 rayLo = from, rayHi = from;
+      rayLo.setMin(to);
+      rayHi.setMax(to);
+      for (btCollisionObject* o : near_) {
+        // The box round the ray is a looser cull than the broadphase's, so no hit is lost.
+        const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        if (!p || !TestAabbAgainstAabb2(rayLo, rayHi, p->m_aabbMin, p->m_aabbMax)) continue;
+        btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+        if (cb.m_closestHitFraction == 0.0f) break;
+      }
+    } else {
+      impl_.world.rayTest(from, to, cb);
+    }
     if (!cb.hasHit()) return nullptr;
     result.m_hitPointInWorld = cb.m_hitPointWorld;
     result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
@@ -24,8 +64,36 @@ class WheelRaycaster final : public btVehicleRaycaster {
   }
 
  private:
+  static constexpr float kMargin = 0.25f;  // metres around the wheels' rays
+
+  struct Collector final : btBroadphaseAabbCallback {
+    Collector(const RayFilter& f, std::vector<btCollisionObject*>& out) : filter(f), found(out) {}
+    const RayFilter& filter;
+    std::vector<btCollisionObject*>& found;
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* p = const_cast<btBroadphaseProxy*>(proxy);
+      if (filter.needsCollision(p)) found.push_back(static_cast<btCollisionObject*>(p->m_clientObject));
+      return true;
+    }
+  };
+
+  RayFilter makeFilter(const btVector3& from, const btVector3& to) const {
+    RayFilter cb(from, to);
+    cb.exclude = body_.body.get();
+    cb.layerRules = &impl_;
+    cb.ownLayer = body_.rb->gameObject().layer();
+    return cb;
+  }
+  bool inside(const btVector3& p) const {
+    return p.x() >= lo_.x() && p.y() >= lo_.y() && p.z() >= lo_.z() && p.x() <= hi_.x() && p.y() <= hi_.y() &&
+           p.z() <= hi_.z();
+  }
+
   PhysicsWorld::Impl& impl_;
   BodyRec& body_;
+  std::vector<btCollisionObject*> near_;
+  btVector3 lo_{0, 0, 0}, hi_{0, 0, 0};
+  bool gathered_ = false;
 };
 
 }  // namespace
@@ -69,6 +137,16 @@ void PhysicsWorld::Impl::applyWheels(float dt) {
       // Bullet's brake is the largest rolling impulse a wheel may take per step.
       b->vehicle->setBrake(std::max(0.0f, w.brakeTorque) / r * dt, i);
     }
+  }
+}
+
+void PhysicsWorld::Impl::driveVehicles(float dt) {
+  for (auto& b : bodies) {
+    if (!b->vehicle || b->isKinematic) continue;
+    auto* rays = static_cast<WheelRaycaster*>(b->raycaster.get());
+    rays->gather(*b->vehicle);
+    b->vehicle->updateVehicle(dt);
+    rays->forget();
   }
 }
 

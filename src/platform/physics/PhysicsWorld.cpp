@@ -30,20 +30,20 @@ void PhysicsWorld::fixedStep(float dt) {
   // Wheels push before the integration rather than as a Bullet action after
   // it, so that a truck at rest reads zero velocity instead of its last
   // suspension impulse.
-  for (auto& b : m.bodies)
-    if (b->vehicle && !b->isKinematic) b->vehicle->updateVehicle(dt);
+  m.driveVehicles(dt);
   for (auto& b : m.bodies)
     if (b->body) b->velocityBeforeStep = b->body->getLinearVelocity();
   m.world.stepSimulation(dt, 1, dt);
   m.writeTransforms();
   m.readWheels(dt);
-  std::vector<Impl::Pair> previousTriggers = std::move(m.triggerPairs);
-  std::vector<Impl::Pair> previousContacts = std::move(m.contactPairs);
+  // Last step's pairs move aside (their storage swapped, not reallocated).
+  std::swap(m.previousTriggerPairs, m.triggerPairs);
+  std::swap(m.previousContactPairs, m.contactPairs);
   m.triggerPairs.clear();
   m.contactPairs.clear();
   m.findTriggers(m.triggerPairs);
   m.findContacts(m.contactPairs);
-  m.deliver(previousTriggers, previousContacts);
+  m.deliver(m.previousTriggerPairs, m.previousContactPairs);
 }
 
 void PhysicsWorld::attach(Collider& c) {

@@ -182,6 +182,24 @@ struct PhysicsWorld::Impl {
   };
   std::vector<Pair> triggerPairs;    // overlapping after the last step
   std::vector<Pair> contactPairs;    // touching after the last step
+  std::vector<Pair> previousTriggerPairs, previousContactPairs;
+
+  // Messages of a step, their lists kept from step to step.
+  struct Message {
+    int kind;  // 0 enter, 1 stay, 2 exit
+    std::size_t aBegin, aEnd, bBegin, bEnd;  // recipients, in deliveryTo
+    Handle<Collider> a, b;
+  };
+  struct Hit {
+    std::size_t aBegin = 0, aEnd = 0, bBegin = 0, bEnd = 0;
+    Handle<Collider> a, b;
+    Collision forA, forB;
+  };
+  std::vector<Handle<GameObject>> deliveryTo;
+  std::vector<Message> deliveryMessages;
+  std::vector<Hit> deliveryHits;
+  std::vector<Handle<Behaviour>> deliveryTargets;
+  std::vector<const btCollisionObject*> triggerCandidates;
 
   static int layerOf(const ColliderRec& c) { return c.collider->gameObject().layer(); }
   bool layersMeet(int a, int b) const {
@@ -212,6 +230,7 @@ struct PhysicsWorld::Impl {
   void readTransforms();
   void writeTransforms();
   void applyWheels(float dt);
+  void driveVehicles(float dt);
   void readWheels(float dt);
   void findTriggers(std::vector<Pair>& out);
   void findContacts(std::vector<Pair>& out);

@@ -34,8 +34,20 @@ float DrivingHud::bearingTo(Vec3 from, Vec3 forward, Vec3 to) {
   return -glm::degrees(a);
 }
 
+void DrivingHud::lookUp() {
+  Engine& e = engine();
+  route_ = Handle<GameObject>(e.find(routeName));
+  destination_ = Handle<GameObject>(e.find(destinationName));
+  checkpoints_.clear();
+  for (GameObject* cp : e.findGameObjectsWithTag(checkpointTag)) checkpoints_.emplace_back(cp);
+}
+
 void DrivingHud::update() {
   Engine& e = engine();
+  if (e.time().unscaledTime() >= nextLookUp_) {
+    lookUp();
+    nextLookUp_ = e.time().unscaledTime() + kLookUpEvery;
+  }
   drivenTime += e.time().deltaTime();
   const VehicleRegistry* registry = e.module<VehicleRegistry>();
   const VehicleController* vehicle = registry ? registry->activeVehicle() : nullptr;
@@ -44,7 +56,7 @@ void DrivingHud::update() {
   if (Text* t = timerText.get()) t->text = clockText(drivenTime);
 
   route.clear();
-  if (GameObject* r = e.find(routeName); r && r->activeInHierarchy())
+  if (GameObject* r = route_.get(); r && r->activeInHierarchy())
     for (const auto& c : r->children()) route.push_back(c->transform().position());
 
   // The way on: the nearest checkpoint showing, else the destination.
@@ -55,14 +67,15 @@ void DrivingHud::update() {
     const Vec3 at = vehicle->transform().position();
     const GameObject* best = nullptr;
     float bestD = std::numeric_limits<float>::max();
-    for (const GameObject* cp : e.findGameObjectsWithTag(checkpointTag)) {
-      if (!cp->activeInHierarchy()) continue;
+    for (const Handle<GameObject>& h : checkpoints_) {
+      const GameObject* cp = h.get();
+      if (!cp || !cp->activeInHierarchy()) continue;
       const float d = glm::length(Vec2(cp->transform().position().x - at.x, cp->transform().position().z - at.z));
       if (d < bestD) bestD = d, best = cp;
     }
     if (best) {
       what = "Checkpoint";
-    } else if (GameObject* dest = e.find(destinationName); dest && dest->activeInHierarchy()) {
+    } else if (GameObject* dest = destination_.get(); dest && dest->activeInHierarchy()) {
       best = dest;
       what = "Destination";
       bestD = glm::length(Vec2(dest->transform().position().x - at.x, dest->transform().position().z - at.z));

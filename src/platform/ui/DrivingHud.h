@@ -36,7 +36,10 @@ class DrivingHud final : public Behaviour {
   float objectiveDistance = -1.0f;  // metres; -1 with no objective
   std::vector<Vec3> route;  // this frame's route points, in order
 
-  void onEnable() override { drivenTime = 0.0f; }
+  void onEnable() override {
+    drivenTime = 0.0f;
+    nextLookUp_ = 0.0;
+  }
   void update() override;
 
   // "R" reversing, "N" in neutral, else the forward gear's number.
@@ -47,6 +50,16 @@ class DrivingHud final : public Behaviour {
   static float bearingTo(Vec3 from, Vec3 forward, Vec3 to);
 
   static void reflect(TypeBuilder<DrivingHud>& t);
+
+ private:
+  // Looking objects up walks the scenes, so it is done a few times a second,
+  // not every frame; between lookups the handles read empty once destroyed.
+  void lookUp();
+  static constexpr double kLookUpEvery = 0.25;  // seconds of real time
+  double nextLookUp_ = 0.0;
+  Handle<GameObject> route_;
+  Handle<GameObject> destination_;
+  std::vector<Handle<GameObject>> checkpoints_;
 };
 
 }  // namespace lh

@@ -36,7 +36,8 @@ def lamps(front_z, width=1.2, height=1.2, rear_z=-3.8, rear_height=None):
 
 def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     """What every vehicle the player drives carries: the body, the controller,
-    the collision and fail-volume handler, the checkpoint pickup, the lights."""
+    the collision and fail-volume handler, the checkpoint pickup, the lights
+    and the pedestrian knock-over."""
     controller = {"maxSpeed": max_speed}
     if engine_running: controller["engineRunning"] = True
     manager = dict(mirrors.MANAGER_FIELDS, **(manager or {}))
@@ -51,6 +52,8 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
         {"TriggerActions": {"otherTag": "Parking", "once": False, "onEnter": [[".", "playParkSound"]]}},
         # Cruise control's auto-steer; it turns the wheels briskly enough for the city's corners.
         {"CarEngine": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "maxSteerAngle": 35, "lerpSpeed": 6}},
+        # Knocks over a pedestrian it runs into.
+        {"PassengerCollisionHandler": {}},
     ]
 
 

@@ -8,6 +8,7 @@ import heapq
 import math
 import sys
 
+import people
 from lib import obj, mr, box, write
 from art import citydress, city as art_city
 
@@ -339,7 +340,7 @@ def scene():
         obj("Sites", None, _site_objects()),
         obj("Buildings", None, _buildings()),
         _traffic(),
-    ] + citydress.dress(sys.modules[__name__], (-700, -300), (700, 900))}
+    ] + citydress.dress(sys.modules[__name__], (-700, -300), (700, 900)) + people.career_city()}
 
 
 WORLD_MIN = [-560, -160]

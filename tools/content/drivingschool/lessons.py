@@ -176,7 +176,7 @@ class Lesson:
                 node = self.route[i]
                 flag = "isLeftTurn" if kind == "left" else "isRightTurn"
                 rules.append(town.rule_volume(tag + "Rule", lane(add(node, mul(d_out, town.HALF + TURN_RULE_AT)), d_out), d_out, (9, 8),
-                                              **{flag: True}))
+                                              place=town.junction(node), **{flag: True}))
                 alert_at, _ = self.before(i, ALERT_AT)
                 flags = {flag: True}
                 if panel: flags["isAlertPanel"] = True
@@ -188,7 +188,8 @@ class Lesson:
                 near, far = STOP_ZONE
                 centre = sub(node, mul(d_in, (near + far) / 2))
                 flag = "isStopSign" if kind == "stop" else "isYield"
-                rules.append(town.rule_volume(tag + "Rule", lane(centre, d_in), d_in, (8, far - near), **{flag: True}))
+                rules.append(town.rule_volume(tag + "Rule", lane(centre, d_in), d_in, (8, far - near), place=town.junction(node),
+                                              **{flag: True}))
                 at, _ = self.before(i, PANEL_ALERT_AT if panel else ALERT_AT + 30)
                 flags = {"isStopSign": True} if kind == "stop" else {"isYield": True}
                 if panel: flags["isAlertPanel"] = True
@@ -205,7 +206,7 @@ class Lesson:
                 _, _, d_in, _ = self.seg(i - 1)
                 near, far = LIGHT_ZONE
                 rules.append(town.rule_volume(tag + "Rule", lane(sub(node, mul(d_in, (near + far) / 2)), d_in), d_in, (8, far - near),
-                                              isTrafficLights=True))
+                                              place=town.junction(node), isTrafficLights=True))
                 at, _ = self.before(i, PANEL_ALERT_AT if panel else ALERT_AT + 20)
                 flags = {"isTrafficLights": True}
                 if panel: flags.update(isAlertPanel=True, isStopSign=False)
@@ -218,7 +219,8 @@ class Lesson:
                 centre = add(a, mul(d, (s0 + s1) / 2))
                 flag = "isSpeedLimit" if kind == "speed" else "isSchoolZone"
                 # The zone covers the whole street, both lanes.
-                rules.append(town.rule_volume(tag + "Zone", centre, d, (world.ROAD_WIDTH + 1, s1 - s0), **{flag: True}))
+                rules.append(town.rule_volume(tag + "Zone", centre, d, (world.ROAD_WIDTH + 1, s1 - s0), place=("the 50 zone on " if kind == "speed" else "the school on ") + town.street(a, b),
+                                              **{flag: True}))
                 alerts.append(town.alert_volume(tag + "Alert", lane(add(a, mul(d, s0 - 8)), d), d, **{flag: True}))
                 props.append(town.sign(tag + "Sign", lane(add(a, mul(d, s0)), d, town.LANE + 5), d,
                                        "#ffffff" if kind == "speed" else "#f0d020", shape=3, label_color="#d02020"))
@@ -239,7 +241,8 @@ class Lesson:
                 centre = add(node, mul(way, town.HALF + 12))
                 flags = {"closed": {"isRoadClosed": True}, "works": {"isConstructionSite": True, "isLaneChanges": True},
                          "noentry": {"isExitRoad": True}}[kind]
-                rules.append(town.rule_volume(tag + "Forbidden", centre, way, (14, 10), **flags))
+                rules.append(town.rule_volume(tag + "Forbidden", centre, way, (14, 10),
+                                              place="the closed road at " + town.junction(node), **flags))
                 props.append(town.barrier(tag + "Barrier", add(node, mul(way, town.HALF + 18)), way))
                 # Traffic driving up to the closure is taken off the road.
                 rules.append(obj(tag + "TrafficStop", [box([14, 4, 4], center=[0, 2, 0], trigger=True), {"DS_TrafficCollision": {}}],
@@ -255,17 +258,19 @@ class Lesson:
             elif kind == "courtesy":
                 node, flag = self.route[i], f[2]
                 _, _, d_out, _ = self.seg(i)
-                rules.append(town.rule_volume(tag + "Kept", lane(add(node, mul(d_out, 75)), d_out), d_out, (9, 6), **{flag: True}))
+                rules.append(town.rule_volume(tag + "Kept", lane(add(node, mul(d_out, 75)), d_out), d_out, (9, 6),
+                                              place=town.junction(node), **{flag: True}))
             elif kind == "noparking":
                 a, b, d, length = self.seg(i)
                 p = add(a, mul(d, length * f[2]))
                 bay = lane(p, d, town.HALF + 4)
-                rules.append(town.rule_volume(tag + "Bay", bay, d, (6, 14), isNoParking=True))
+                rules.append(town.rule_volume(tag + "Bay", bay, d, (6, 14), place="the no-parking bay on " + town.street(a, b),
+                                              isNoParking=True))
                 props.append(town.painted(tag + "Paint", bay, d, (6, 14), "#f0d020"))
                 props.append(town.sign(tag + "Sign", lane(sub(p, mul(d, 9)), d, town.HALF + 1), d, "#2060d0", label_color="#d02020"))
             elif kind == "uturn":
                 props.append(town.uturn_bay(self.BAY, self.BAY_R))
-                rules.append(town.rule_volume("UTurnRule", (town.LANE, -24.0), (0, 1), (9, 6), isUTurn=True))
+                rules.append(town.rule_volume("UTurnRule", (town.LANE, -24.0), (0, 1), (9, 6), place="the turning circle", isUTurn=True))
                 alerts.append(town.alert_volume("UTurnAlert", (-town.LANE, 30.0), (0, -1), isUTurn=True))
         return rules, alerts, props
 

@@ -303,7 +303,7 @@ def lesson_failed():
         "wait-until active /HUD/GameOver 3",
         'expect-text /HUD/GameOver/Pages/Page0/Reward == "000"',
         'expect-text /HUD/GameOver/Pages/Page0/Report contains "broken: 1"',
-        'expect-text /HUD/GameOver/Pages/Page0/Report contains "Broken    no entry at Closed1Forbidden"',
+        'expect-text /HUD/GameOver/Pages/Page0/Report contains "Broken    no entry at the closed road at the corner of Park Avenue and High Street"',
         "expect-log \"Lesson 10 report:\"",
         "expect-save int DrivingSchoolLevel == 10",
         "expect-save int coins < 1000",

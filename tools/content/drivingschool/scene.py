@@ -74,7 +74,7 @@ def stats(kind):
             text("DistanceLabel", "Distance", (-250, 80), (400, 60)),
             text("TotalLabel", "Coins" if kind == "clear" else "Score", (-250, 20), (400, 60)),
             # Why coins were won or taken: every verdict of the lesson, one line each.
-            obj("Report", [rt((0, -170), (1300, 300)), txt("", 26, 1)])]
+            obj("Report", [rt((0, -190), (1400, 340)), txt("", 30, 1)])]
 
 
 def dialog(name, title, color, buttons, kind):

@@ -25,14 +25,33 @@ def yaw(d): return round(world.heading_deg(d), 1)
 def p3(p, y=0.0): return world.pos3(p, y)
 
 
+# The town's street names, for the lesson report: north-south roads by x, east-west roads by z.
+AVENUES = {-400: "Harbour Road", -200: "Mill Street", 0: "Main Street", 200: "Park Avenue", 400: "Station Road"}
+STREETS = {0: "South Road", 200: "Market Street", 400: "High Street", 600: "North Road"}
+
+
+def street(a, b):
+    """The name of the road from a to b (both on one road)."""
+    if abs(a[0] - b[0]) < 1e-6 and a[0] in AVENUES: return AVENUES[a[0]]
+    if abs(a[1] - b[1]) < 1e-6 and a[1] in STREETS: return STREETS[a[1]]
+    return "the turning circle"
+
+
+def junction(node):
+    names = [AVENUES.get(node[0]), STREETS.get(node[1])]
+    names = [n for n in names if n]
+    return "the corner of " + " and ".join(names) if len(names) == 2 else "the junction"
+
+
 def lane(p, d, offset=LANE):
     """The point `offset` metres right of p for a driver heading d."""
     return add(p, mul(right(d), offset))
 
 
-def rule_volume(name, p, d, size, **flags):
-    """A "DSOperations" volume judged by the truck's judge."""
+def rule_volume(name, p, d, size, place=None, **flags):
+    """A "DSOperations" volume judged by the truck's judge; `place` is where the report says it was."""
     w, l = size
+    if place: flags["place"] = place
     return obj(name, [box([w, 4, l], center=[0, 2, 0], trigger=True), {"DS_TriggerCollider": flags}],
                pos=p3(p), rot=[0, yaw(d), 0], tag="DSOperations")
 

@@ -39,7 +39,7 @@ def _mul(a, k): return (a[0] * k, a[1] * k)
 
 class Level:
     def __init__(self, number, time, site, start, toward, variant, message, elements=(), generator=False,
-                 opening_signals=(), done=None, fail=None):
+                 opening_signals=(), done=None, fail=None, view=(13, 6, -2)):
         self.number = number
         self.time = time
         self.site = site
@@ -52,6 +52,7 @@ class Level:
         self.opening_signals = list(opening_signals)  # [(t, target, operation, argument)]
         self.done = done              # components of the closing camera (fireworks, ...)
         self.fail = fail              # a fail volume: (name, stage x, z, size) or None
+        self.view = list(view)        # where the ending's camera stands, in stage space
         self.name = "OilTankerLevel%02d" % number
         self.root = "/" + self.name
         self.cut = "/CutScenes/Level%02d" % number
@@ -162,7 +163,7 @@ class Level:
         with it (level 1: the tanker is hitched and the level clears)."""
         kids = [
             obj("Focus", pos=[3.0, 1.5, -7.0]),
-            obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": self.ending_path + "/Focus", "fieldOfView": 50}}], pos=[13, 6, -2]),
+            obj("View", [{"VirtualCamera": {"priority": 30, "lookAt": self.ending_path + "/Focus", "fieldOfView": 50}}], pos=self.view),
             stage_rig(self.variant is None),
             obj("DoneCam", [{"VirtualCamera": {"priority": 40, "lookAt": self.ending_path + "/Focus", "fieldOfView": 55}}] + (self.done or []),
                 pos=[-12, 9, 6], active=False),

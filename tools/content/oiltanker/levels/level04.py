@@ -7,4 +7,6 @@ from oiltanker import common, props
 NUMBER = 4
 
 LEVEL = common.Level(NUMBER, 300, "RailwayYard", (-60, 0), (0, 0), common.EMPTY,
-                     "Get to the railway yard: the engine is waiting.", props.loco)
+                     "Get to the railway yard: the engine is waiting.", props.loco,
+                     # Behind and above the rig: the locomotive stands where the usual view would.
+                     view=(2, 15, -32))

@@ -16,4 +16,6 @@ def scene():
 
 
 LEVEL = common.Level(NUMBER, 300, "Airfield", (200, 540), (200, 400), common.HALF,
-                     "Fuel the cargo plane on the airport apron.", props.plane, done=props.apron_done())
+                     "Fuel the cargo plane on the airport apron.", props.plane, done=props.apron_done(),
+                     # Behind the rig and above it: the plane's wing stands where the usual view would.
+                     view=(5, 13, -30))

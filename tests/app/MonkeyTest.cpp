@@ -1,0 +1,51 @@
+#include "app/core/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/core/HeadlessRun.h"
+#include "app/core/Options.h"
+#include "platform/ContentProbe.h"
+
+namespace lh::test {
+namespace {
+
+// One screen-filling button whose action raises a script error: any tap finds it.
+const char* kTrap = R"({ "objects": [
+  { "name": "Target", "components": [{ "ContentProbe": {} }] },
+  { "name": "UI", "components": [{ "Canvas": {} }], "children": [
+    { "name": "Trap", "components": [
+      { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } },
+      { "Image": {} },
+      { "Button": { "onClick": [["/Target", "Fail"]] } } ] } ] }
+] })";
+
+TEST(Monkey, AScriptErrorFailsTheRunAndNamesIt) {
+  ContentFixture f;
+  f.engine().scenes().setBuildList({{"Trap", [&f](Engine& e, Scene& s) {
+                                       return f.lib->buildSceneFromText(e, s, "trap.json", kTrap, f.errors);
+                                     }}});
+  std::ostringstream out;
+  Log::setConsole(false);
+  EXPECT_EQ(runMonkey(f.host(), {7, 0.5}, out), 1);
+  Log::setConsole(true);
+  EXPECT_NE(out.str().find("FAILED"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("script error: ContentProbe on 'Target' in "), std::string::npos) << out.str();
+}
+
+TEST(Monkey, PlaysEveryShippedSceneWithoutAFault) {
+  std::string err;
+  auto options = parseLaunchOptions({"--monkey", "11", "--minutes", "2.5"}, err);
+  ASSERT_TRUE(options) << err;
+  EXPECT_TRUE(options->headless);
+  std::ostringstream out;
+  Log::setConsole(false);
+  EXPECT_EQ(runHeadless(*options, out), 0) << out.str();
+  Log::setConsole(true);
+  EXPECT_NE(out.str().find("monkey: passed"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("monkey: Career played"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace lh::test
