@@ -504,7 +504,7 @@ int runDesktop(const LaunchOptions& launch) {
               fv.flash);
     if (sdk) adOverlay.draw(sdk->ads(), *ImGui::GetForegroundDrawList(), fonts, {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
     if (!engine.save().savingWorks())
-      drawNotice(*ImGui::GetForegroundDrawList(), font,
+      drawNotice(*ImGui::GetForegroundDrawList(), fonts.text,
                  {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y}, kCannotSaveNotice);
     ImGui::Render();
     glViewport(0, 0, dw, dh);
