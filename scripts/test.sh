@@ -16,6 +16,9 @@ done
 echo "== generated content matches its generators"
 scripts/check-generated.sh
 
+echo "== every behaviour the game builds is placed by content, or allowed with a reason"
+python3 scripts/coverage.py
+
 echo "== content and scenarios"
 scripts/check-content.sh build/dev/src/app/longhaul-headless
 

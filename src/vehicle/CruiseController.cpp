@@ -64,6 +64,9 @@ void CruiseController::CruiseButtonPressed() {
 void CruiseController::CruiseIgnition() {
   isCruiseControl = !isCruiseControl;
   holdAccelerator(isCruiseControl);
+  // A brake still held as the pedals lock would never be let go, and the
+  // truck would back away under the held accelerator.
+  if (isCruiseControl) releaseBrake();
   if (isCruiseControl) startRoutine(PlayerReset(kResetDelay));
   setAllCanvasGroups(isCruiseControl);
   paintIcons(isCruiseControl);
@@ -129,6 +132,12 @@ void CruiseController::paintIcons(bool cruiseOn) {
 void CruiseController::holdAccelerator(bool held) {
   if (TouchButton* button = accelerator.get()) button->pressed = held;
   else Log::error(who() + ": there is no accelerator button to hold");
+}
+
+void CruiseController::releaseBrake() {
+  const VehicleRegistry* vehicles = engine().module<VehicleRegistry>();
+  const MobileInput* input = vehicles ? vehicles->mobileInput() : nullptr;
+  if (TouchButton* brake = input ? input->brake.get() : nullptr) brake->pressed = false;
 }
 
 void CruiseController::setAutoSteer(bool on) {

@@ -79,6 +79,7 @@ class CruiseController : public Behaviour {
   void setAllCanvasGroups(bool cruiseOn);
   void paintIcons(bool cruiseOn);
   void holdAccelerator(bool held);
+  void releaseBrake();
   // Tells the truck's auto-steer to take over (or let go).
   void setAutoSteer(bool on);
   Routine PlayerReset(float delay);

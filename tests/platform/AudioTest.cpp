@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <atomic>
 #include <thread>
 
@@ -60,7 +62,8 @@ TEST_F(AudioTest, EveryNamedSoundIsMadeShortAudibleAndInRange) {
   } sounds[] = {{"engine", true},  {"indicator", true}, {"headlight", false}, {"horn", false},   {"wiper", true},
                 {"radio", false},  {"park", false},     {"reverse", true},    {"brake", false},  {"coins", false},
                 {"winning", false}, {"click", false},   {"typewriter", false}, {"splash", false}, {"rain", true},
-                {"thunder", false}, {"siren", true},    {"pumping", true},    {"music", true}};
+                {"thunder", false}, {"siren", true},    {"pumping", true},    {"music", true},   {"radio2", false},
+                {"radio3", false},  {"radio4", false},  {"radio5", false}};
   for (const auto& s : sounds) {
     auto c = audio().clips().get(s.name);
     ASSERT_NE(c, nullptr) << s.name;
@@ -74,6 +77,12 @@ TEST_F(AudioTest, EveryNamedSoundIsMadeShortAudibleAndInRange) {
     EXPECT_EQ(audio().clips().get(s.name), c) << "a clip is made once";
   }
   EXPECT_EQ(audio().clips().get("nothing"), nullptr);
+  // The radio's messages are five different ones.
+  for (const char* a : {"radio", "radio2", "radio3", "radio4"})
+    for (const char* b : {"radio2", "radio3", "radio4", "radio5"})
+      if (std::string(a) < std::string(b)) {
+        EXPECT_NE(audio().clips().get(a)->samples, audio().clips().get(b)->samples) << a << " " << b;
+      }
 }
 
 TEST_F(AudioTest, ClipLengthIsSamplesOverRate) {

@@ -84,6 +84,17 @@ TEST(TextureLibraryTest, NamedTexturesAreGeneratedAndUnknownOnesAreNot) {
   EXPECT_FALSE(generateTexture("").has_value());
 }
 
+TEST(TextureLibraryTest, TheAcrossArrowIsTheArrowTurnedToPointAlongU) {
+  auto along = generateTexture(textures::kArrow);
+  auto across = generateTexture(textures::kArrowAcross);
+  ASSERT_TRUE(along.has_value() && across.has_value());
+  EXPECT_EQ(across->blend, TextureBlend::Cutout);
+  // Column u of the turned arrow is row v of the upright one.
+  for (int u : {across->width / 4, across->width / 2, across->width * 85 / 100})
+    for (int v = 0; v < across->height; ++v)
+      EXPECT_EQ(across->alphaAt(u, v), along->alphaAt(along->width - 1 - v, u)) << u << "," << v;
+}
+
 TEST(TextureLibraryTest, TheArrowPointsAlongV) {
   auto t = generateTexture(textures::kArrow);
   ASSERT_TRUE(t.has_value());
@@ -242,6 +253,25 @@ TEST_F(SceneViewTest, TheEnabledCameraDrawnLastGivesTheView) {
   high.gameObject().setActive(false);
   f.step();
   EXPECT_EQ(resolveSceneView(f.engine()).view.position, Vec3(1, 2, 3));
+}
+
+TEST_F(SceneViewTest, InsetCamerasDrawOverTheMainViewAndNeverBecomeIt) {
+  camera("Main", {1, 2, 3}, 0);
+  Camera& left = camera("LeftMirror", {-1, 2, 0}, 4);
+  left.rect = Vec4(0.02f, 0.7f, 0.2f, 0.2f);
+  Camera& right = camera("RightMirror", {1, 2, 0}, 3);
+  right.rect = Vec4(0.78f, 0.7f, 0.2f, 0.2f);
+  Camera& off = camera("Off", {0, 9, 0}, 9);
+  off.rect = Vec4(0.4f, 0.4f, 0.2f, 0.2f);
+  off.gameObject().setActive(false);
+  f.step();
+  EXPECT_EQ(resolveSceneView(f.engine()).view.position, Vec3(1, 2, 3)) << "the main view is the full-screen camera";
+  const std::vector<InsetView> insets = collectInsetViews(f.engine());
+  ASSERT_EQ(insets.size(), 2u);
+  EXPECT_EQ(insets[0].view.position, Vec3(1, 2, 0)) << "drawn in increasing depth";
+  EXPECT_EQ(insets[0].rect, Vec4(0.78f, 0.7f, 0.2f, 0.2f));
+  EXPECT_EQ(insets[1].view.position, Vec3(-1, 2, 0));
+  EXPECT_FLOAT_EQ(insets[1].view.fieldOfView, 50.0f);
 }
 
 TEST_F(SceneViewTest, ALiveBlenderGivesItsOutput) {

@@ -264,7 +264,9 @@ TEST_F(CruiseControllerTest, HandingTheTruckBackHoldsTheAcceleratorOnlyUnderCrui
   input->accelerator->pressed = false;
   CruiseController::HoldAcceleratorAgain();
   EXPECT_FALSE(input->accelerator->pressed) << "cruise control is off";
+  input->brake->pressed = true;  // a finger still on the brake as the pedals lock
   c.CruiseButtonPressed();
+  EXPECT_FALSE(input->brake->pressed) << "switching on lets go of the brake";
   input->accelerator->pressed = false;  // a machine froze the truck and let go of it
   CruiseController::HoldAcceleratorAgain();
   EXPECT_TRUE(input->accelerator->pressed);

@@ -477,6 +477,11 @@ int runDesktop(const LaunchOptions& launch) {
     FrameView fv = resolveFrameView(engine, viewState, dt);
     std::vector<DrawItem> items = collectDrawItems(engine);
     renderer.drawView({0, 0, dw, dh}, fv.view, fv.lighting, items, fv.sprites);
+    for (const InsetView& inset : collectInsetViews(engine)) {
+      const auto px = [](float share, int size) { return static_cast<int>(std::lround(share * static_cast<float>(size))); };
+      const int w = px(inset.rect.z, dw), h = px(inset.rect.w, dh);
+      if (w > 0 && h > 0) renderer.drawView({px(inset.rect.x, dw), px(inset.rect.y, dh), w, h}, inset.view, fv.lighting, items, fv.sprites);
+    }
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -120,13 +120,15 @@ AudioClip wiper() {
   });
 }
 
-AudioClip radio() {
-  Noise n(17);
+// A burst of dispatcher chatter: squelch at both ends, a voice between. Each
+// message has its own voice pitch, speaking rate and noise.
+AudioClip radio(const char* name, std::uint32_t seed, float pitch, float rate) {
+  Noise n(seed);
   LowPass lp{0.35f};
-  return makeClip("radio", 2.5f, false, [&](float t, std::size_t) {
+  return makeClip(name, 2.5f, false, [&, pitch, rate](float t, std::size_t) {
     const float squelch = (t < 0.08f || t > 2.42f) ? 0.4f * std::sin(kTau * 1400.0f * t) : 0.0f;
-    const float syllables = std::max(0.0f, std::sin(kTau * 4.3f * t) * std::sin(kTau * 0.9f * t + 1.0f));
-    const float voice = std::sin(kTau * (180.0f + 40.0f * std::sin(kTau * 3.0f * t)) * t);
+    const float syllables = std::max(0.0f, std::sin(kTau * rate * t) * std::sin(kTau * 0.9f * t + 1.0f));
+    const float voice = std::sin(kTau * (pitch + 40.0f * std::sin(kTau * 3.0f * t)) * t);
     const float speech = (t > 0.1f && t < 2.4f) ? syllables * (0.5f * voice + 0.5f * lp(n.next())) : 0.0f;
     return 0.6f * (speech + squelch) + 0.03f * n.next();
   });
@@ -256,7 +258,11 @@ ClipLibrary::ClipLibrary() {
   recipes_["headlight"] = headlight;
   recipes_["horn"] = horn;
   recipes_["wiper"] = wiper;
-  recipes_["radio"] = radio;
+  recipes_["radio"] = [] { return radio("radio", 17, 180.0f, 4.3f); };
+  recipes_["radio2"] = [] { return radio("radio2", 19, 230.0f, 5.1f); };
+  recipes_["radio3"] = [] { return radio("radio3", 23, 150.0f, 3.6f); };
+  recipes_["radio4"] = [] { return radio("radio4", 29, 205.0f, 4.8f); };
+  recipes_["radio5"] = [] { return radio("radio5", 31, 165.0f, 3.9f); };
   recipes_["park"] = [] { return hiss("park", 0.6f, 47, 0.18f); };
   recipes_["reverse"] = reverse;
   recipes_["brake"] = [] { return hiss("brake", 0.8f, 53, 0.3f); };

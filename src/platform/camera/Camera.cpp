@@ -14,7 +14,8 @@ void Camera::reflect(TypeBuilder<Camera>& t) {
       .field("nearClipPlane", &Camera::nearClipPlane)
       .field("farClipPlane", &Camera::farClipPlane)
       .field("clearColor", &Camera::clearColor)
-      .field("depth", &Camera::depth);
+      .field("depth", &Camera::depth)
+      .field("rect", &Camera::rect);
 }
 
 }  // namespace lh

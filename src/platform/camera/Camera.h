@@ -22,6 +22,11 @@ class Camera final : public Behaviour {
   Color clearColor{0.19f, 0.30f, 0.47f, 1.0f};
   // Cameras draw in increasing depth; the highest draws last (on top).
   int depth = 0;
+  // Where on the screen it draws: x, y from the bottom left, width, height,
+  // all 0..1. A camera with a smaller rect is an inset (a side mirror, a
+  // picture in the picture) drawn over the main view, never the main view.
+  Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
+  bool isInset() const { return rect != Vec4(0.0f, 0.0f, 1.0f, 1.0f); }
 
   void onEnable() override;
 

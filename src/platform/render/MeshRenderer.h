@@ -23,6 +23,8 @@ enum class MeshShape {
 // Names of the textures every host generates; an empty name draws plain colour.
 namespace textures {
 inline constexpr const char* kArrow = "arrow";
+// The same arrow pointing along +u, for scrollers that move the texture along u.
+inline constexpr const char* kArrowAcross = "arrowAcross";
 inline constexpr const char* kLaneMarks = "laneMarks";
 inline constexpr const char* kChecker = "checker";
 inline constexpr const char* kStripes = "stripes";

@@ -123,7 +123,7 @@ SceneView resolveSceneView(const Engine& engine) {
   }
   Camera* best = nullptr;
   for (Camera* c : engine.findObjectsOfType<Camera>()) {
-    if (c->isActiveAndEnabled() && (!best || c->depth >= best->depth)) best = c;
+    if (c->isActiveAndEnabled() && !c->isInset() && (!best || c->depth >= best->depth)) best = c;
   }
   if (best) {
     const Transform& t = best->transform();
@@ -134,6 +134,23 @@ SceneView resolveSceneView(const Engine& engine) {
     out.view.farClip = best->farClipPlane;
     out.source = ViewSource::Camera;
   }
+  return out;
+}
+
+std::vector<InsetView> collectInsetViews(const Engine& engine) {
+  std::vector<InsetView> out;
+  for (Camera* c : engine.findObjectsOfType<Camera>()) {
+    if (!c->isActiveAndEnabled() || !c->isInset()) continue;
+    InsetView& v = out.emplace_back();
+    v.rect = glm::clamp(c->rect, Vec4(0.0f), Vec4(1.0f));
+    v.depth = c->depth;
+    v.view.position = c->transform().position();
+    v.view.rotation = c->transform().rotation();
+    v.view.fieldOfView = c->fieldOfView;
+    v.view.nearClip = c->nearClipPlane;
+    v.view.farClip = c->farClipPlane;
+  }
+  std::stable_sort(out.begin(), out.end(), [](const InsetView& a, const InsetView& b) { return a.depth < b.depth; });
   return out;
 }
 

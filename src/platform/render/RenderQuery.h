@@ -70,6 +70,15 @@ struct SceneView {
 // drawn last, else none. Shake from the feedback players is added to a
 // camera's own pose (the blender's output already has it).
 SceneView resolveSceneView(const Engine& engine);
+// A camera that draws into part of the screen, over the main view.
+struct InsetView {
+  Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y from the bottom left, width, height: 0..1
+  int depth = 0;
+  ViewPose view;
+};
+// The enabled inset cameras, in drawing order (increasing depth).
+std::vector<InsetView> collectInsetViews(const Engine& engine);
+
 // The feedback players' screen shake now, in world space for a view with
 // this rotation.
 Vec3 shakeOffsetFor(const Engine& engine, const Quat& viewRotation);

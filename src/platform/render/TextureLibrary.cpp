@@ -43,6 +43,19 @@ TextureImage arrow() {
   return t;
 }
 
+// The arrow turned a quarter to point along +u. Scrolling u makes it flow forwards.
+TextureImage arrowAcross() {
+  const TextureImage along = arrow();
+  TextureImage t = blank(TextureBlend::Cutout);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const std::size_t from = (static_cast<std::size_t>(x) * kSize + static_cast<std::size_t>(kSize - 1 - y)) * 4;
+      put(t, x, y, along.rgba[from], along.rgba[from + 1], along.rgba[from + 2], along.rgba[from + 3]);
+    }
+  }
+  return t;
+}
+
 // One dash of the centre line per texture repeat, plus solid edge lines.
 TextureImage laneMarks() {
   TextureImage t = blank(TextureBlend::Decal);
@@ -77,6 +90,7 @@ TextureImage stripes() {
 
 std::optional<TextureImage> generateTexture(std::string_view name) {
   if (name == textures::kArrow) return arrow();
+  if (name == textures::kArrowAcross) return arrowAcross();
   if (name == textures::kLaneMarks) return laneMarks();
   if (name == textures::kChecker) return checker();
   if (name == textures::kStripes) return stripes();

@@ -31,7 +31,14 @@ def destination(reset, pos, heading, trigger=(8, 4, 12), bay=(8, 12), bay_z=0, c
     ], [
         obj("Bay", [mr(4, [bay[0], 1, bay[1]], color, emissive=True)], pos=[0, 0.05, bay_z]),
         obj("Arrow", [mr(5, [1.2, 1.5, 1.2], color, emissive=True)], pos=[0, arrow_y, 0], rot=[180, 0, 0]),
-    ], pos=pos, rot=[0, heading, 0], active=active)
+        # Arrows painted at the bay's mouth flow in towards it.
+        obj("Guide", [{"MeshRenderer": {"shape": 4, "size": [6, 1, 2.4], "color": color, "emissive": True,
+                                         "texture": "arrowAcross", "textureScale": [3, 1]}},
+                      {"ChangeOffset": {"_arrow": ".", "_speed": -0.6}}],
+            pos=[0, 0.07, bay_z - bay[1] / 2 - 3.5], rot=[0, 90, 0]),
+        # A sign over the bay that always faces the driver.
+        obj("Sign", [mr(0, [2.4, 1.0, 0.08], color, emissive=True), {"LookAtCamera": {}}], pos=[0, arrow_y + 2, 0]),
+    ], pos=pos, rot=[0, heading, 0], active=active, tag="Parking")
 
 
 def checkpoints_along(path, fractions):
@@ -50,8 +57,9 @@ def checkpoint(name, p, heading, active=True):
 def generate():
     write("templates/CoinSplash.json", obj("CoinSplash", [
         {"ParticleSystem": {"playOnAwake": True, "looping": False, "duration": 0.6, "burst": 24, "lifetime": 0.8,
-                            "startSpeed": 4, "startSize": 0.3, "startColor": "#ffd040", "endColor": "#ffd04000", "gravityModifier": 1}}]),
-          "A burst of coins over the truck when it takes a checkpoint.")
+                            "startSpeed": 4, "startSize": 0.3, "startColor": "#ffd040", "endColor": "#ffd04000", "gravityModifier": 1}},
+        {"Destroyer": {"destroyAfter": 3}}]),
+          "A burst of coins over the truck when it takes a checkpoint; it removes itself once spent.")
     write("templates/CareerCheckpoint.json", obj("CareerCheckpoint", [
         {"BoxCollider": {"isTrigger": True, "center": [0, 2, 0], "size": [10, 4, 2]}}], [
         obj("Arch", [mr(0, [10, 0.3, 0.3], "#30d0ff", center=[0, 4.5, 0], emissive=True)]),

@@ -21,7 +21,7 @@ import os
 import sys
 
 from lib import *
-from career import cruise, rig, vehicles, world
+from career import cruise, mirrors, rig, roadside, vehicles, world
 
 G = "/GameController:GameControllerScript"
 def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
@@ -32,11 +32,14 @@ def tabs(names, opname):
     return obj("Tabs", [rt((0, 300), (900, 100))], [
         button("Tab%d" % i, ((i - (len(names) - 1) / 2) * 440, 0), (400, 90), n, [gc(opname, i)], "#384458",
                children=[look("Highlight", "#f0c040", False, size=(400, 10), pos=(0, -45))]) for i, n in enumerate(names)])
-def touch(group, name, pos, size, s):
+def touch(group, name, pos, size, s, on_press=()):
     me = H + "Controller/%s/%s:TouchButton" % (group, name)
     # Each has its canvas group: cruise control dims and locks it.
     return obj(name, [rt(pos, size), img("#ffffff40"), {"TouchButton": {}}, {"CanvasGroup": {}},
-                      {"Button": {"onPointerDown": [[me, "Press"]], "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
+                      {"Button": {"onPointerDown": [[me, "Press"]] + list(on_press), "onPointerUp": [[me, "Release"]]}}], [label(s, 36)])
+def with_components(o, *components):
+    o["components"] = o.get("components", []) + list(components)
+    return o
 def pinned(o):
     """Pins a control laid out about the middle of the 1920 x 1080 screen to
     the nearest corner or edge, so it stays there on wider or taller screens
@@ -54,7 +57,7 @@ controller = panel("Controller", [pinned(o) for o in [
     # The pedals and the steering are what pause and game over hide (`controls`).
     obj("Pedals", [rt((700, -380), (500, 280))], [
         touch("Pedals", "Accelerator", (120, 20), (200, 280), "GAS"),
-        touch("Pedals", "Brake", (-120, 0), (200, 200), "BRAKE")]),
+        touch("Pedals", "Brake", (-120, 0), (200, 200), "BRAKE", [gc("playSound", 1)])]),
     # Shown when a machine hands the truck back, pointing at the brake for a few seconds.
     obj("BrakeArrows", [rt((580, -220), (200, 80)), img("#ffd040", ray=False),
                         {"Timeline": {"playOnAwake": True, "signalTimes": [4], "signalTargets": [H + "Controller/BrakeArrows"],
@@ -84,13 +87,19 @@ controller = panel("Controller", [pinned(o) for o in [
     # Under the driver-message banner.
     obj("Guide", [rt((0, -310), (620, 80), amin=(0.5, 1), amax=(0.5, 1)), img("#101820b0", ray=False)], [
         icon("Arrow", "guide-arrow", (-270, 0), (70, 70), "#40d0ff"), text("Objective", "", (40, 0), (520, 70), 38)]),
+    button("Radio", (520, -120), (110, 90), "Radio", [gc("playSound", 4)], "#303848"),
 ] + cruise.controls() + [
-    # Shown once it rains: the wipers start with the first press.
-    icon_button("WipersOff", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True],
-                                                          [H + "Controller/WipersOff", "SetActive", False]], active=False),
+    # Shown once it rains: the wipers start with the first press. Whenever it
+    # shows (the rain has started, or the wipers were switched off in it), the
+    # driver is told to use them a few seconds later.
+    with_components(icon_button("WipersOff", (320, 460), (110, 90), "wipers", [
+        gc("playSound", 2), [H + "Controller/WipersOn", "SetActive", True], [H + "Controller/WipersOff", "SetActive", False]],
+        active=False), {"OnEnableEvent": {"eventDelay": 6.5, "eventToCall": [["/Weather:SkyboxChanger", "showWiperMsg"]]}}),
     icon_button("WipersOn", (320, 460), (110, 90), "wipers", [gc("playSound", 2), [H + "Controller/WipersOff", "SetActive", True],
                                                            [H + "Controller/WipersOn", "SetActive", False]], "#ffa000", active=False),
-]], active=False, extra=[{"DrivingHud": {"speedText": DASH + "Dash/Speed", "gearText": DASH + "Dash/Gear/Value",
+# The mirror views are laid out for the mirror cameras' rects, so they keep
+# the centre anchoring those are worked out for.
+]] + mirrors.controls(), active=False, extra=[{"DrivingHud": {"speedText": DASH + "Dash/Speed", "gearText": DASH + "Dash/Gear/Value",
                                                "timerText": DASH + "Timer/Value", "objectiveText": DASH + "Guide/Objective",
                                                "arrow": DASH + "Guide/Arrow"}}])
 clearHi, clearCx = tab(H + "LevelClear", 1)
@@ -128,7 +137,7 @@ pause = panel("Pause", [
             text("SoundLabel", "Sound", (-300, 100), (300, 60)),
             obj("SoundSlider", [rt((150, 100), (500, 60)), img("#404858"), {"Slider": {"value": 1}}]),
             text("MusicLabel", "Music", (-300, 0), (300, 60)),
-            obj("MusicSlider", [rt((150, 0), (500, 60)), img("#404858"), {"Slider": {"value": 1}}])]),
+            obj("MusicSlider", [rt((150, 0), (500, 60)), img("#404858"), {"Slider": {"value": 1}}])] + roadside.fps_switch()),
         obj("Page1", [FULL], [
             button(n, (-420 + 420 * i, 0), (360, 140), n, [gc("PauseselectControls", n)], "#384458",
                    children=[look("Selected", "#40c060", False, size=(360, 14), pos=(0, -60))]) for i, n in enumerate(["Buttons", "Steering", "Tilt"])]),
@@ -172,7 +181,7 @@ def hud(extra):
     ], active=False),
     # Above the parking hint, which stays up under it.
     panel("Congratulations", [text("Message", "Well driven!", (0, 340), (1200, 140), 100)], active=False),
-    levelClear, gameOver, pause,
+    levelClear, gameOver, pause, roadside.fps_readout(),
     # Counts the reward on the level-clear dialog. It lives outside the dialog so that
     # its balance is read when the level starts, before the clear pays the reward.
     obj("CoinCount", [{"CoinsCounter": {"coinsText": H + "LevelClear/Pages/Page0/Reward",
@@ -271,7 +280,8 @@ def shared_roots(rain_ends=()):
     """The scene objects every gameplay scene of this kind holds beside its
     controller and cut-scenes: the stop and message services, the camera, the
     weather (with the volumes where the levels' rain clears up), the effects,
-    the music and the traffic settings."""
+    the music, the traffic settings, the side mirrors behind the controls'
+    mirror buttons and the trimming for low-memory devices."""
     return [
         obj("StopPlayer", [{"StopPlayer": {}}]),
         obj("DriverMessages", [{"PassengerMsgsController": {"chatTransform": H + "Chat", "MsgContainerParent": H + "Chat/Entries",
@@ -308,7 +318,7 @@ def shared_roots(rain_ends=()):
             active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
         obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),
-    ]
+    ] + mirrors.scene() + [roadside.trimming()]
 
 
 def generate():
@@ -326,7 +336,7 @@ def generate():
         extra_scene += _call(m, "scene", [])
         templates.update(_call(m, "templates", {}))
         anims += _call(m, "animations", [])
-    anims += WEATHER_ANIMATIONS
+    anims += WEATHER_ANIMATIONS + roadside.animations()
     # Level n sits at position n - 1 of every list, so none may be missing.
     numbers = [m.NUMBER for m in levels]
     if numbers != list(range(1, len(levels) + 1)):
@@ -360,7 +370,7 @@ def generate():
     scene = {"objects": [
         controller_object(fields),
         obj("CutScenes", [{"CutscenesHandler": {"careerCutscenes": ["/CutScenes/" + c["name"] for c in cuts]}}], cuts),
-    ] + shared_roots(rain_ends) + cruise.scene(cruise_paths) + extra_scene + [hud(extra_hud)]}
+    ] + shared_roots(rain_ends) + cruise.scene(cruise_paths) + [roadside.crew()] + extra_scene + [hud(extra_hud)]}
     write("scenes/Career.json", scene, """The career scene: the gameplay controller with its dialogs, the driving
 controls, every level's cut-scenes, the operation panels and their machines,
 and the camera. The city is CareerWorld, loaded with it; each level comes

@@ -9,6 +9,7 @@ hitch joins its king pin to the truck's fifth wheel.
 """
 from lib import obj, mr, box, write
 from art import dress, vehicles as art_vehicles
+from career import mirrors
 
 TRUCKS = [  # name, cab colour, mass, top speed
     ("CareerTruck01", "#c83c2c", 9000, 90),
@@ -19,7 +20,8 @@ TRUCKS = [  # name, cab colour, mass, top speed
 
 LIGHTS = {"leftInd": "Lamps/LeftIndicator", "rightInd": "Lamps/RightIndicator", "frontLights": "Lamps/HeadLights",
           "indicatorClip": "indicator", "lightsOnClip": "headlight", "hornClip": "horn", "windShieldClip": "wiper",
-          "parkClip": "park", "reverseClip": "reverse", "brakeClip": "brake", "radioChatterClips": ["radio"]}
+          "parkClip": "park", "reverseClip": "reverse", "brakeClip": "brake",
+          "radioChatterClips": ["radio", "radio2", "radio3", "radio4", "radio5"]}
 
 
 def wheel(name, x, z, axle, radius=0.55, look="wheel_truck"):
@@ -38,13 +40,16 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     and the pedestrian knock-over."""
     controller = {"maxSpeed": max_speed}
     if engine_running: controller["engineRunning"] = True
+    manager = dict(mirrors.MANAGER_FIELDS, **(manager or {}))
     return [
         {"Rigidbody": {"mass": mass, "drag": 0.02, "angularDrag": 0.5}},
         {"VehicleController": controller},
-        {"VehicleManager": manager or {}},
+        {"VehicleManager": manager},
         {"checkPointTrigger": {"coinsSplash": ["@CoinSplash"], "splashSound": "."}},
         {"AudioSource": {"playOnAwake": False, "clip": "splash"}},
         {"LightController": dict(LIGHTS)},
+        # The air brake sighs as the truck rolls into a drop-off.
+        {"TriggerActions": {"otherTag": "Parking", "once": False, "onEnter": [[".", "playParkSound"]]}},
         # Cruise control's auto-steer; it turns the wheels briskly enough for the city's corners.
         {"CarEngine": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "maxSteerAngle": 35, "lerpSpeed": 6}},
         # Knocks over a pedestrian it runs into.
@@ -60,6 +65,7 @@ def truck_object(name, color, mass, max_speed, tag="Player", extra=None, childre
         obj("Chassis", [box([2.5, 1.8, 7.5], center=[0, 0.6, 0])]),
         obj("Cab", [dress.model(art_vehicles.TRACTORS[style], color)]),
         lamps(3.98, 0.95, 0.62, -3.8, 0.15),
+        mirrors.cameras(1.5, 2.4, 3.3),
     ] + wheels + (children or []), tag=tag)
 
 
@@ -129,7 +135,20 @@ def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, 
         obj("Body", [box([1.9, height, length], center=[0, mid, 0]),
                      dress.model("van_body" if height > 2 else "car_body", color)]),
         lamps(half + 0.02, 0.65, 0.33),
+        mirrors.cameras(1.05, height * 0.5, half * 0.3),
     ] + wheels + (children or []), tag="Player")
+
+
+def siren(spacing, y, z, size=0.3):
+    """The light bar: a blue and a red lamp that take turns, and the siren's sound."""
+    return obj("Siren", [{"AudioSource": {"playOnAwake": False, "loop": True, "clip": "siren", "volume": 0.5}}], [
+        obj("Blue", [mr(1, [size, 0.2, size], "#3050ff", emissive=True)], pos=[-spacing / 2, 0, 0]),
+        obj("Red", [mr(1, [size, 0.2, size], "#ff2020", emissive=True)], pos=[spacing / 2, 0, 0], active=False),
+    ], pos=[0, y, z])
+
+
+def siren_lights():
+    return {"SirenLights": {"_blueLight": "Siren/Blue", "_redLight": "Siren/Red", "_sirenOn": True, "_policeSiren": "Siren"}}
 
 
 def special_vehicles():
@@ -143,12 +162,10 @@ def special_vehicles():
                                         children=[obj("Mast", [dress.model("lifter_mast")]),
                                                   lifter_hook, lifter_cam],
                                         manager={"containerLifter": True, "_frontHook": "FrontHook", "_lifterCam": "LifterCam"}),
-        "FireTruck": truck_object("FireTruck", "#d02020", 11000, 100,
-                                  children=[obj("Ladder", [dress.model("fire_equipment")]),
-                                            obj("Siren", [mr(1, [0.3, 0.2, 0.3], "#3050ff", emissive=True)], pos=[0, 3.6, 2.6])]),
-        "Ambulance": small_car("Ambulance", "#f0f0f0", 3000, 120, length=5.6, height=2.2,
-                               children=[obj("Cross", [dress.model("ambulance_body")]),
-                                         obj("Siren", [mr(1, [0.25, 0.2, 0.25], "#ff2020", emissive=True)], pos=[0, 2.1, 0.9])]),
+        "FireTruck": truck_object("FireTruck", "#d02020", 11000, 100, extra=[siren_lights()],
+                                  children=[obj("Ladder", [dress.model("fire_equipment")]), siren(0.5, 3.6, 2.6)]),
+        "Ambulance": small_car("Ambulance", "#f0f0f0", 3000, 120, length=5.6, height=2.2, extra=[siren_lights()],
+                               children=[obj("Cross", [dress.model("ambulance_body")]), siren(0.4, 2.1, 0.9, 0.25)]),
         "FoodVan": small_car("FoodVan", "#f0a040", 3200, 100, length=5.8, height=2.4,
                              children=[obj("Hatch", [dress.model("foodvan_body")])]),
         "SedanCar01": small_car("SedanCar01", "#3a70c0"),

@@ -22,15 +22,36 @@ def _elements():
         for i, k in enumerate([0, 1, 3, 4, 5])]
     booth = [p(SITE, "Booth", -8, -16, [mr(0, [2.0, 2.6, 2.0], "#d0c080", center=[0, 1.3, 0]),
                                          mr(0, [2.4, 0.2, 2.4], "#604020", center=[0, 2.7, 0])]),
-             p(SITE, "BarrierArm", -5, -16, [mr(0, [0.15, 0.15, 4.0], "#e02020", center=[0, 1.0, 2.0])])]
+             _barrier()]
     return lines + cars + booth
+
+
+def _barrier():
+    """The lot's barrier: its arm lies across the entrance and lifts while the
+    truck is in front of it, dropping again once it has gone through."""
+    gate = forklift.site_prop(SITE, "Barrier", -5, -16, [
+        box([16, 4, 16], center=[0, 2, 0], trigger=True),
+        {"Animator": {"controller": "Barrier"}},
+        {"BarrierGate": {"gate": "."}},
+    ], rot=90)
+    gate["children"] = [obj("Arm", None, [obj("Bar", [mr(0, [0.15, 0.15, 4.0], "#e02020", center=[0, 0, 2.0])]),
+                                          obj("Tip", pos=[0, 0, 4.0])], pos=[0, 1.0, 0])]
+    return gate
+
+
+def _arm(name, start, end):
+    return {"name": name, "length": 1.5, "loop": False, "curves": [
+        {"path": "Arm", "property": "localEulerAngles", "keys": [{"t": 0, "value": start}, {"t": 1.5, "value": end}]}]}
 
 
 OPENING = forklift.opening(NUMBER, START, TOWARD, SITE, "The wrecked car has a bay waiting at the parking lot.")
 
 
 def animations():
-    return [OPENING["animation"]]
+    return [OPENING["animation"],
+            {"name": "Barrier", "defaultState": "Closed", "states": [
+                _arm("Closed", [0, 0, 0], [0, 0, 0]), _arm("OpenBarrier", [0, 0, 0], [-80, 0, 0]),
+                _arm("CloseBarrier", [-80, 0, 0], [0, 0, 0])]}]
 
 
 def hud():

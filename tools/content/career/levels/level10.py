@@ -4,10 +4,12 @@ player walks out of the shop to the truck (no trailer) parked by the pumps
 and gets in. From there it is east and north through the city's traffic to
 the construction site on the 400 road, with rain on the way. The route's
 checkpoints and the site's machines show once the driver is out of the shop.
-Rolling into the site's unloading bay clears the level by itself."""
+Fallen logs block the lane halfway and have to be swiped aside. Rolling
+into the site's unloading bay clears the level by itself."""
 from lib import *
 from career import world
 from career.common import checkpoints_along, destination, level_parts
+from career.operations import obstacle
 
 NUMBER = 10
 TIME = 300
@@ -28,9 +30,21 @@ def _path():
     return out_of_lot + world.drive_path((x + 22, 0), (0, 0), SITE, into=-6)
 
 
+def _woods():
+    # The wind has brought logs down across the lane, halfway to the site.
+    path = _path()
+    (p, d), = world.along(path, [world.length(path) * 0.58])
+    return obstacle.across_lane("/" + NAME, NUMBER, "Woods", p, world.heading_deg(d))
+
+
+def animations():
+    return [_woods()[2]]
+
+
 def template():
     path = _path()
     cps = checkpoints_along(path, [0.2, 0.5, 0.8])
+    woods, woods_fields, _ = _woods()
     _, lot, inward = world.site(SITE)
     park = world.site_point(SITE, across=2)
     level = "/" + NAME
@@ -38,8 +52,9 @@ def template():
         "isEndingCutScene": False, "isPlayerOn": True, "isPlayerInOnFootMode": True, "isOnFootOn": True,
         "isLevelElementsOn": False, "isTrafficOn": True, "isRainStart": True, "overSpeeding": True,
         "startingMessage": "The site needs the truck now. Rain is on its way, mind the wet roads.",
-        **level_parts(level)}}], [
+        **level_parts(level), **woods_fields}}], [
         obj("SpawnPoint", pos=world.pos3(TRUCK, 1.0)),
+        woods,
         # Where the driver gets in: beside the cab's door.
         obj("TruckDoor", [box([2.0, 2.5, 3.0], center=[0, 1.25, 0], trigger=True)], [
             obj("Mark", [mr(4, [2.0, 1, 3.0], "#40c060", emissive=True)], pos=[0, 0.04, 0])],

@@ -2,10 +2,12 @@
 centre road through the traffic, turns east along the top road and pulls
 up at the hospital's emergency bay, past three checkpoints. Reaching the
 bay is the whole task: the camera circles the ambulance and the level is
-cleared."""
+cleared. A police barrage left across the top road has to be swiped aside
+on the way."""
 from lib import *
 from career import world
 from career.common import FlyOver, checkpoints_along, destination, level_parts
+from career.operations import obstacle
 
 NUMBER = 12
 TIME = 150
@@ -41,9 +43,25 @@ def _elements(heading):
     return obj("Elements", None, kids)
 
 
+def _path():
+    return world.drive_path(START, (0, 600), SITE, into=4)
+
+
+def _barrage():
+    # A police barrage left across the lane on the top road, past the second checkpoint.
+    path = _path()
+    (p, d), = world.along(path, [world.length(path) * 0.62])
+    return obstacle.across_lane("/" + NAME, NUMBER, "Barrages", p, world.heading_deg(d))
+
+
+def animations():
+    return [_barrage()[2]]
+
+
 def template():
-    path = world.drive_path(START, (0, 600), SITE, into=4)
+    path = _path()
     cps = checkpoints_along(path, [0.2, 0.5, 0.8])
+    barrage, barrage_fields, _ = _barrage()
     _, _, inward = world.site(SITE)
     heading = world.heading_deg(inward)
     spawn = world.lane_points([START, (0, 600)])[0]
@@ -52,7 +70,8 @@ def template():
         # The arrival itself ends this level.
         "overSpeeding": True,
         "startingMessage": "A patient needs help: rush to the hospital!",
-        **level_parts("/" + NAME)}}], [
+        **level_parts("/" + NAME), **barrage_fields}}], [
+        barrage,
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, world.heading_deg((0, 1)), 0]),
         _elements(heading),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),

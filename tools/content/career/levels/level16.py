@@ -7,6 +7,7 @@ import math
 from lib import *
 from career import world
 from career.common import MARKER, checkpoints_along
+from career.operations import obstacle
 
 NUMBER = 16
 TIME = 420
@@ -104,8 +105,16 @@ def _lift_objects():
     ]
 
 
+def _containers():
+    # Two containers off a lorry lie across the lane on the way to the port.
+    city = routes()[0]
+    (p, d), = world.along(city, [world.length(city) * 0.76])
+    return obstacle.across_lane(ROOT, NUMBER, "Containers", p, world.heading_deg(d))
+
+
 def template():
     city, rise, to_ship = routes()
+    containers, container_fields, _ = _containers()
     cps = checkpoints_along(city, [0.15, 0.4, 0.65, 0.88])
     spawn = world.lane_points([START, (200, 400)])[0]
     stacks = [obj("Stack%d" % i, [mr(0, [6.0, 2.6, 2.4], ["#2a70b0", "#b04020", "#3a9040", "#c0a030"][i % 4],
@@ -122,8 +131,9 @@ def template():
         "isRainStart": True,
         "startingMessage": "Last run: take the load across town and onto the ship at the port.",
         "_spawnPoint": ROOT + "/SpawnPoint", "_levelElements": ROOT + "/Elements",
-        "_checkPointsManager": ROOT + "/CheckPoints", "_destination": LIFT + "/Destination"}}], [
+        "_checkPointsManager": ROOT + "/CheckPoints", "_destination": LIFT + "/Destination", **container_fields}}], [
         obj("SpawnPoint", pos=world.pos3(spawn, 1.0), rot=[0, 180, 0]),
+        containers,
         obj("Elements", None, stacks + [lighthouse, ship]),
         obj("CheckPoints", [{"checkPointsManager": {"counter": 0}}], cps),
         obj("ShipLift", None, _lift_objects(), pos=world.pos3(QUAY_AT), rot=[0, QUAY_HEADING, 0]),
@@ -134,6 +144,10 @@ def template():
 
 
 def animations():
+    return _lift_animations() + [_containers()[2]]
+
+
+def _lift_animations():
     top = LIFT_H - 0.25
     mid = (DECK_Z0 + DECK_Z1) / 2
     at = lambda y: [0, round(y, 3), mid]
@@ -162,9 +176,12 @@ def cutscenes():
     ending = obj("Ending", [
         {"Animator": {"controller": "ShipSails"}},
         {"LevelToClear": {}},
-        # The level is cleared while the ship is on its way out.
-        {"Timeline": {"playOnAwake": True, "duration": 8, "signalTimes": [5], "signalTargets": [end],
-                      "signalOperations": ["LevelToClear.LevelToClearFunc"], "signalArguments": [""]}},
+        {"SkipEmmitter": {}},
+        # A hard cut to the quay; the hull bumps the fenders as the ship casts
+        # off (a shake); the level is cleared while the ship is on its way out.
+        {"Timeline": {"playOnAwake": True, "duration": 8, "signalTimes": [0, 1.2, 5], "signalTargets": [end, end, end],
+                      "signalOperations": ["SkipEmmitter.Blend_HardOut", "SkipEmmitter.CollisionFeedback",
+                                           "LevelToClear.LevelToClearFunc"], "signalArguments": ["", "", ""]}},
     ], [
         ship,
         obj("Camera", [{"Camera": {"fieldOfView": 50}}], pos=[40, 14, 60], rot=[12, -80, 0]),
