@@ -4,6 +4,7 @@
 #include "drivingschool/DS_GameController.h"
 #include "drivingschool/DS_StopPlayer.h"
 #include "objectives/ObjectivesTypes2.h"
+#include "game/SoundFade.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -38,21 +39,7 @@ void DS_Destination::onTriggerEnter(Collider& other) {
 
 void DS_Destination::playWinningSound() {
   if (!isSoundToPlay) return;
-  AudioSource* sound = winningSound.get();
-  if (!sound) return;
-  if (auto* tweens = engine().module<TweenSystem>()) {
-    Handle<AudioSource> src(sound);
-    TweenOptions options;
-    options.target = AnyHandle(sound);
-    tweens->fade([src] { return src ? src->volume : 0.0f; },
-                 [src](float v) {
-                   if (src) src->volume = v;
-                 },
-                 1.0f, kFadeTime, options);
-  } else {
-    sound->volume = 1.0f;
-  }
-  sound->play();
+  if (AudioSource* sound = winningSound.get()) playFadingIn(*sound, kFadeTime);
 }
 
 Routine DS_Destination::CheckPointHandler() {

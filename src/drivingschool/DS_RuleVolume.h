@@ -8,29 +8,10 @@
 
 namespace lh {
 
-class DS_RuleVolume : public Behaviour {
+// The flags are the judge's own, so the volume hands them over as they are.
+class DS_RuleVolume : public Behaviour, public ds::RuleFlags {
  public:
-  bool isLeftTurn = false;
-  bool isRightTurn = false;
-  bool isTrafficLights = false;
-  bool isStopSign = false;
-  bool isUTurn = false;
-  bool isHumanWalking = false;
-  bool isSpeedLimit = false;
-  bool isConstructionSite = false;
-  bool isLaneChanges = false;
-  bool isTest = false;
-  bool isSchoolZone = false;
-  bool isYield = false;
-  bool isNoParking = false;
-  bool isExitRoad = false;
-  bool isRoadClosed = false;
-  bool isNotToTurnLeft = false;
-  bool isNotToTurnRight = false;
-  bool isTurningLeft = false;
-  bool isTurnRightOrLeft = false;
-
-  ds::RuleFlags flags() const;
+  const ds::RuleFlags& flags() const { return *this; }
 
  protected:
   DS_RuleVolume() = default;

@@ -2,6 +2,7 @@
 
 #include "gameplay/GameControllerScript.h"
 #include "objectives/ObjectivesTypes2.h"
+#include "game/SoundFade.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -39,21 +40,7 @@ void Destination::onTriggerEnter(Collider& other) {
 
 void Destination::playWinningSound() {
   if (!isSoundToPlay) return;
-  AudioSource* sound = winningSound.get();
-  if (!sound) return;
-  if (auto* tweens = engine().module<TweenSystem>()) {
-    Handle<AudioSource> src(sound);
-    TweenOptions options;
-    options.target = AnyHandle(sound);
-    tweens->fade([src] { return src ? src->volume : 0.0f; },
-                 [src](float v) {
-                   if (src) src->volume = v;
-                 },
-                 1.0f, kWinningFadeTime, options);
-  } else {
-    sound->volume = 1.0f;
-  }
-  sound->play();
+  if (AudioSource* sound = winningSound.get()) playFadingIn(*sound, kWinningFadeTime);
 }
 
 void Destination::ChildDeActive() {
