@@ -73,27 +73,46 @@ BENCHMARK(BM_CollectDrawItems30Cars);
 
 #if defined(LH_BENCH_HAS_GL)
 
+// An offscreen 1280x720 window with an OpenGL 3.3 context, for as long as it lives.
+struct OffscreenGl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  bool video = false;
+
+  explicit OffscreenGl(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    video = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!video) {
+      state.SkipWithError("no video driver");
+      return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
+    gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!gl) {
+      state.SkipWithError("no OpenGL 3.3 context");
+      return;
+    }
+    SDL_GL_SetSwapInterval(0);
+  }
+  ~OffscreenGl() {
+    if (gl) SDL_GL_DeleteContext(gl);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_Quit();
+  }
+  OffscreenGl(const OffscreenGl&) = delete;
+  OffscreenGl& operator=(const OffscreenGl&) = delete;
+  bool ready() const { return gl != nullptr; }
+};
+
 // One whole frame of the demo scene (30 cars, the truck, roads, trees) at
 // 1280x720, waited on with glFinish so the figure is the renderer's.
 void BM_DrawFrame1280x720(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError("no video driver");
-    return;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
-  SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!gl) {
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    state.SkipWithError("no OpenGL 3.3 context (EGL)");
-    return;
-  }
-  SDL_GL_SetSwapInterval(0);
+  OffscreenGl context(state);
+  if (!context.ready()) return;
   {
     Log::setConsole(false);
     desktop::GlRenderer renderer;
@@ -119,9 +138,6 @@ void BM_DrawFrame1280x720(benchmark::State& state) {
     }
     Log::setConsole(true);
   }
-  SDL_GL_DeleteContext(gl);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 BENCHMARK(BM_DrawFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -140,24 +156,8 @@ drive 0.6 0 0 4
 )";
 
 void BM_CareerFrame1280x720(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError("no video driver");
-    return;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
-  SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!gl) {
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    state.SkipWithError("no OpenGL 3.3 context");
-    return;
-  }
-  SDL_GL_SetSwapInterval(0);
+  OffscreenGl context(state);
+  if (!context.ready()) return;
   {
     Log::setConsole(false);
     desktop::GlRenderer renderer;
@@ -198,9 +198,6 @@ void BM_CareerFrame1280x720(benchmark::State& state) {
     }
     Log::setConsole(true);
   }
-  SDL_GL_DeleteContext(gl);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 BENCHMARK(BM_CareerFrame1280x720)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
