@@ -78,6 +78,7 @@ class PhysicsWorld final : public EngineModule {
   int colliderCount() const;
 
   void fixedStep(float dt) override;
+  void parentChanged(GameObject& object) override;
 
   // --- called by the physics components
   void attach(Collider& c);
