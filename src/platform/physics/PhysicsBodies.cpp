@@ -366,20 +366,23 @@ void PhysicsWorld::Impl::untrack(const Transform& t, const void* rec) {
 
 // Queues the records on a moved transform and on the watched ones under it
 // (a parent's move moves them all); what did not really move is sorted out
-// by the chain versions when they are read.
-void PhysicsWorld::Impl::markMoved(const Transform& t) {
+// by the chain versions when they are read. After a reparenting the chain is
+// another one whose version sum may happen to match, so it is always read.
+void PhysicsWorld::Impl::markMoved(const Transform& t, bool reparented) {
   auto [lo, hi] = recordsAt.equal_range(&t);
   for (auto it = lo; it != hi; ++it) {
     if (it->second.kind == OwnerKind::Body) {
       auto* b = static_cast<BodyRec*>(it->second.rec);
+      if (reparented) b->chainVersion = ~0ull;
       if (!b->posed) b->posed = true, posedBodies.push_back(b);
     } else {
       auto* c = static_cast<ColliderRec*>(it->second.rec);
+      if (reparented) c->chainVersion = ~0ull;
       if (!c->posed) c->posed = true, posedColliders.push_back(c);
     }
   }
   for (const auto& child : t.gameObject().children())
-    if (child->transform().watched()) markMoved(child->transform());
+    if (child->transform().watched()) markMoved(child->transform(), reparented);
 }
 
 void PhysicsWorld::Impl::readTransforms() {

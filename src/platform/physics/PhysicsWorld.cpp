@@ -51,7 +51,7 @@ void PhysicsWorld::parentChanged(GameObject& object) {
   if (!t.watched()) return;  // nothing of physics hangs from it
   if (Transform* p = t.parent()) p->watch();
   impl_->structureDirty = true;  // its colliders may belong to another body now
-  impl_->markMoved(t);
+  impl_->markMoved(t, true);
 }
 
 void PhysicsWorld::attach(Collider& c) {

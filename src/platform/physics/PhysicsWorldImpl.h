@@ -250,7 +250,7 @@ struct PhysicsWorld::Impl {
   void sync(bool checkSettings);
   void track(const Transform& t, Owner o);
   void untrack(const Transform& t, const void* rec);
-  void markMoved(const Transform& t);
+  void markMoved(const Transform& t, bool reparented = false);
   void readTransforms();
   void writeTransforms();
   void applyWheels(float dt);
