@@ -20,6 +20,13 @@ void Transform::watch() {
   for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
 }
 
+void Transform::setPoseFromPhysics(const Vec3& p, const Quat& q) {
+  const bool wasQueued = queued_;
+  queued_ = true;  // changed() queues nothing meanwhile
+  setPositionAndRotation(p, q);
+  queued_ = wasQueued;
+}
+
 void Transform::setLocalPosition(const Vec3& p) {
   localPosition_ = p;
   changed();

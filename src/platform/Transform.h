@@ -60,6 +60,9 @@ class Transform final : public Component {
   // nothing there. Never cleared: a stale watch costs one queue entry.
   void watch();
   bool watched() const { return watched_; }
+  // For physics writing back the pose of a body it moved itself: the same as
+  // setPositionAndRotation but not queued, as physics knows already.
+  void setPoseFromPhysics(const Vec3& p, const Quat& q);
 
  private:
   friend class Engine;

@@ -305,6 +305,10 @@ void PhysicsWorld::Impl::buildJoint(JointRec& j) {
 void PhysicsWorld::Impl::sync(bool checkSettings) {
   if (structureDirty) {
     structureDirty = false;
+    for (auto& b : bodies) b->carriesBodies = false;
+    for (auto& b : bodies)
+      for (const GameObject* g = b->rb->gameObject().parent(); g; g = g->parent())
+        if (const Rigidbody* above = g->getComponent<Rigidbody>(); above && above->rec_) above->rec_->carriesBodies = true;
     for (auto& c : colliders) {
       Rigidbody* rb = c->collider->attachedRigidbody();
       BodyRec* want = rb ? rb->rec_ : nullptr;
@@ -434,7 +438,10 @@ void PhysicsWorld::Impl::writeTransforms() {
   for (auto& b : bodies) {
     if (!b->body || b->isKinematic || !b->body->isActive()) continue;
     const btTransform& t = b->body->getWorldTransform();
-    b->rb->transform().setPositionAndRotation(lhv(t.getOrigin()), lhq(t.getRotation()));
+    // Its own colliders ride with it; only bodies hanging below it must be read again.
+    Transform& moved = b->rb->transform();
+    moved.setPoseFromPhysics(lhv(t.getOrigin()), lhq(t.getRotation()));
+    if (b->carriesBodies) markMoved(moved);
     b->chainVersion = chainVersion(&b->rb->gameObject(), nullptr);
     world.updateSingleAabb(b->body.get());
   }

@@ -89,6 +89,7 @@ struct BodyRec {
   std::uint64_t chainVersion = ~0ull;
   btVector3 velocityBeforeStep{0, 0, 0};  // collisions report the speed of the impact
   bool posed = false;                     // in Impl::posedBodies
+  bool carriesBodies = false;             // another body hangs below it
 };
 
 struct JointRec {
