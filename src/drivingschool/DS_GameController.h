@@ -98,7 +98,7 @@ class DS_GameController : public GameplayController {
   std::optional<int> nextLevelScene() override;
   void undoLevelProgress() override;
   void onEngineStarted() override;
-  LightController* lights() override;
+  TruckLights* lights() override;
   void onLevelCleared() override { publishReport(clearLessonReport, "clearLessonReport"); }
   void onGameOver() override { publishReport(failedLessonReport, "failedLessonReport"); }
 

@@ -1,5 +1,6 @@
 #include "operations/CarTransporterController.h"
 
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 
 namespace lh {
@@ -46,7 +47,7 @@ void CarTransporterController::ManageSlider() {
       _step = 2;
       s.vertical->setValue(0.0f);
       ops::blendHardOut(*this);
-      ops::setShown(*this, _cam02, true, "_cam02");
+      setShown(*this, _cam02, true, "_cam02");
       startRoutine(ShowMsg("Swipe Left to unload car ", kMsgDelay));
       return;
     case 2:

@@ -1,5 +1,6 @@
 #include "operations/CargoController.h"
 
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 
 namespace lh {
@@ -43,7 +44,7 @@ void CargoController::ManageUnloadContainer() {
       ops::play(*this, _cargoAnim, "_cargoAnim", "AttachContainer");
       _step = 2;
       ops::blendHardOut(*this);
-      ops::setShown(*this, _vitualCam_02, true, "_vitualCam_02");
+      setShown(*this, _vitualCam_02, true, "_vitualCam_02");
       startRoutine(ShowMsg("Swipe down to lift container ", kAttachMsgDelay));
       return;
     case 2:
@@ -54,7 +55,7 @@ void CargoController::ManageUnloadContainer() {
       // calls this handler again, and it must not drag "AttachContainer" back to 0.
       _step = 3;
       s.vertical->setValue(0.0f);
-      ops::setShown(*this, _vitualCam_03, true, "_vitualCam_03");
+      setShown(*this, _vitualCam_03, true, "_vitualCam_03");
       ops::play(*this, _cargoAnim, "_cargoAnim", "DriveAwayContainer");
       DriveAwayContainer();
       startRoutine(ShowMsg("Swipe right to dive back the lifter ", kMsgDelay));

@@ -1,5 +1,6 @@
 #include "operations/FoodVanController.h"
 
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 
 namespace lh {
@@ -9,8 +10,8 @@ using V = FoodVanController;
 void FoodVanController::start() {
   _step = 1;
   ops::showSliders(*this, horizontalSlider, true, verticalSlider, false);
-  ops::setShown(*this, _cam01, true, "_cam01");
-  ops::setShown(*this, _cam02, false, "_cam02");
+  setShown(*this, _cam01, true, "_cam01");
+  setShown(*this, _cam02, false, "_cam02");
   startRoutine(ShowMsg("Swipe Left to drive the civilian ", kMsgDelay));
 }
 
@@ -45,7 +46,7 @@ void FoodVanController::ManageSlider() {
       return;
     case 2:
       RaiseHandForward();
-      ops::setShown(*this, foodBox, s.vertical->value() <= kParcelHandOver, "foodBox");
+      setShown(*this, foodBox, s.vertical->value() <= kParcelHandOver, "foodBox");
       if (s.vertical->value() != 1.0f) return;
       finished_ = true;
       ops::finishSwipes(*this, horizontalSlider, verticalSlider, "Mission Accomplished... ");

@@ -1,6 +1,7 @@
 #include "operations/ForkliftController.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 #include "platform/Engine.h"
 
@@ -108,7 +109,7 @@ void ForkliftController::setParam(const Operation& op, int index) {
 
 void ForkliftController::setCam(const Operation& op, int index, bool on) {
   const auto i = static_cast<std::size_t>(index);
-  ops::setShown(*this, this->*op.cams[i], on, op.camFields[i]);
+  setShown(*this, this->*op.cams[i], on, op.camFields[i]);
 }
 
 void ForkliftController::runStep(const Operation& op) {
