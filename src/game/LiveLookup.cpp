@@ -34,6 +34,13 @@ Behaviour* liveBehaviour(const Engine& engine, std::string_view typeName) {
   return found ? found : hidden;
 }
 
+Component* componentNamed(const GameObject& go, std::string_view typeName) {
+  for (const auto& c : go.components()) {
+    if (c && c->typeName() == typeName) return c.get();
+  }
+  return nullptr;
+}
+
 Value readLive(const Engine& engine, std::string_view typeName, std::string_view field) {
   const Behaviour* target = liveBehaviour(engine, typeName);
   if (!target) return {};

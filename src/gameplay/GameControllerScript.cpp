@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "environment/SkyboxChanger.h"
 #include "game/AdsCallerManager.h"
+#include "game/LiveLookup.h"
 #include "game/SaveKeys.h"
+#include "gameplay/ControllerHooks.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
@@ -78,7 +79,7 @@ void GameControllerScript::update() {
   counter += engine().time().deltaTime();
   if (static_cast<long long>(counter) % 100 == 0 && !counterCheck && levelWantsRain()) {
     counterCheck = true;
-    if (SkyboxChanger* sky = SkyboxChanger::instance.get()) sky->startRain();
+    if (RainMaker* sky = game::findLive<RainMaker>(engine())) sky->startRain();
   }
   GameplayController::update();
 }

@@ -2,21 +2,20 @@
 // the reverse-parking finale and walking on foot.
 #include <string>
 
-#include "environment/TypeWriterEffect.h"
+#include "game/LiveLookup.h"
 #include "game/SaveKeys.h"
 #include "game/Shown.h"
 #include "gameplay/CharacterManager.h"
+#include "gameplay/ControllerHooks.h"
 #include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/LevelController.h"
+#include "gameplay/LightController.h"
 #include "gameplay/OnFootController.h"
-#include "operations/AvoidCollisionController.h"
-#include "operations/PlaylandSwing.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "vehicle/CruiseController.h"
-#include "vehicle/LightController.h"
 #include "vehicle/RotateTyre.h"
 #include "vehicle/VehicleSequence.h"
 
@@ -54,7 +53,7 @@ TruckLights* GameControllerScript::lights() {
 void GameControllerScript::skipCutScene() {
   if (skipCheck) return;
   // The cut-scene's caption types on this object; removing it ends the caption.
-  if (TypeWriterEffect* caption = gameObject().getComponent<TypeWriterEffect>()) engine().destroy(*caption);
+  if (Component* caption = game::componentNamed(gameObject(), "TypeWriterEffect")) engine().destroy(*caption);
   LevelController* level = LevelController::instance.get();
   if (level && level->isOnFootOn) SwitchToOnFoot();
   else setShown(*this, engineStart, true, "engineStart");
@@ -69,7 +68,7 @@ void GameControllerScript::skipCutScene() {
   switchToPlayMode();
   skipCheck = true;
   if (_ferrisLevel) {
-    if (PlaylandSwing* swing = PlaylandSwing::instance.get()) {
+    if (FerrisPictures* swing = game::findLive<FerrisPictures>(engine())) {
       swing->FerrisImageStatus(true);
     } else {
       logError("the fairground level has no fairground behaviour to show its ferris picture");
@@ -88,8 +87,8 @@ Routine GameControllerScript::SwitchToObstacleMode() {
 Routine GameControllerScript::SwitchToGameplay() {
   co_await seconds(0.1);
   Blend_HardOut();
-  const AvoidCollisionController* obstacle = AvoidCollisionController::instance.get();
-  if (GameObject* cam = obstacle ? obstacle->currentCam.get() : nullptr) {
+  const ObstacleCamera* obstacle = game::findLive<ObstacleCamera>(engine());
+  if (GameObject* cam = obstacle ? obstacle->obstacleCamera().get() : nullptr) {
     cam->setActive(false);
   } else {
     logError("the obstacle mini-game has no camera to switch off");

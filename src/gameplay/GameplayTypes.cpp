@@ -4,8 +4,11 @@
 #include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/LevelController.h"
+#include "gameplay/LightController.h"
 #include "gameplay/MultiArray.h"
 #include "gameplay/OnFootController.h"
+#include "gameplay/TrafficCollision.h"
+#include "gameplay/TrafficController.h"
 #include "platform/TypeRegistry.h"
 
 namespace lh {
@@ -17,6 +20,9 @@ void registerGameplayTypes(TypeRegistry& registry) {
   registry.add<MultiArray>();
   registry.add<CutscenesHandler>();
   registry.add<CharacterManager>();
+  registry.add<TrafficController>();
+  registry.add<TrafficCollision>();
+  registry.add<LightController>();
 }
 
 }  // namespace lh

@@ -3,16 +3,15 @@
 // unloading, and the open world's mission drop-off.
 #include "objectives/Destination.h"
 
+#include "game/LiveLookup.h"
 #include "game/SaveKeys.h"
 #include "game/Shown.h"
 #include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/LevelController.h"
+#include "objectives/EndingHooks.h"
 #include "objectives/StopPlayer.h"
 #include "objectives/VehicleManager.h"
-#include "openworld/MissionController.h"
-#include "openworld/OpenWorldController.h"
-#include "operations/LifterController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -121,7 +120,7 @@ Routine Destination::ContainerLifterOperation() {
   if (gc.careerMode) {
     drop = LevelController::instance->_dropPosContainer;
   } else if (gc.openWorldMode) {
-    if (const MissionController* mission = MissionController::instance.get()) drop = mission->_dropPosContainer;
+    if (const auto* mission = game::findLive<ContainerDropPoint>(engine())) drop = mission->containerDropPoint();
   }
   if (const Transform* at = drop.get()) StopPlayer::instance->StopPlayerStayKinematic(at->pose());
   else Log::error(who() + ": no container drop pose to stop the lifter at");
@@ -129,7 +128,7 @@ Routine Destination::ContainerLifterOperation() {
   setShown(gc.lifterPanel, true);
   co_await seconds(kLifterStartTime);
 
-  if (LifterController* lifter = LifterController::instance.get()) lifter->ButtonActive("Down");
+  if (HookLifter* lifter = game::findLive<HookLifter>(engine())) lifter->ButtonActive("Down");
   else Log::error(who() + ": there is no lifter panel to hand the hook to");
   setShown(VehicleManager::instance->_lifterCam, true);
   if (gc.careerMode) setShown(LevelController::instance->_dropContainerTrigger, true);
@@ -155,8 +154,8 @@ Routine Destination::OpenWorldDestinationHandler(float delay) {
 
   // On the open-world controller's object: the completion destroys the
   // mission, this destination with it, at its end.
-  if (OpenWorldController* world = OpenWorldController::instance.get())
-    world->startRoutine(world->MissionCompleteFunction());
+  if (OpenWorldMissions* world = game::findLive<OpenWorldMissions>(engine()))
+    world->completeMission();
   else
     Log::error(who() + ": there is no open-world controller to complete the mission");
 }

@@ -1,11 +1,12 @@
 #include "objectives/StopHere.h"
 
+#include "game/LiveLookup.h"
 #include "game/Shown.h"
 #include "game/Triggers.h"
 #include "gameplay/GameControllerScript.h"
+#include "objectives/EndingHooks.h"
 #include "objectives/StopPlayer.h"
 #include "objectives/VehicleManager.h"
-#include "operations/LifterController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -35,7 +36,7 @@ Routine StopHere::LifterOperatioManager() {
   startRoutine(DisappearChilds());
   co_await seconds(0.5);
 
-  if (LifterController* lifter = LifterController::instance.get()) lifter->ButtonActive("Down");
+  if (HookLifter* lifter = game::findLive<HookLifter>(engine())) lifter->ButtonActive("Down");
   else Log::error("StopHere on '" + gameObject().path() + "': there is no lifter panel to hand the hook to");
   setShown(VehicleManager::instance->_lifterCam, true);
 }

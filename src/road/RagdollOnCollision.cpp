@@ -1,6 +1,6 @@
 #include "road/RagdollOnCollision.h"
 
-#include "openworld/Passenger.h"
+#include "game/LiveLookup.h"
 #include "platform/Log.h"
 #include "platform/physics/Collision.h"
 
@@ -22,7 +22,8 @@ void RagdollOnCollision::SetRagdollEnabled(bool enabled) {
   for (const auto& c : ragdollColliders) {
     if (Collider* col = c.get()) col->setEnabled(enabled);
   }
-  if (Passenger* p = gameObject().getComponent<Passenger>()) p->setEnabled(!enabled);
+  // The open world's passenger walks on some of these bodies; it lives in a folder above.
+  if (auto* walker = dynamic_cast<Behaviour*>(game::componentNamed(gameObject(), "Passenger"))) walker->setEnabled(!enabled);
   if (Animator* a = animator.get()) a->setEnabled(!enabled);
   ragdollActive = enabled;
 }

@@ -2,23 +2,17 @@
 
 #include "platform/TypeRegistry.h"
 #include "road/BarrierGate.h"
-#include "road/CarEngine.h"
 #include "road/CarPath.h"
 #include "road/ChangeOffset.h"
 #include "road/RagdollOnCollision.h"
-#include "road/TrafficCollision.h"
-#include "road/TrafficController.h"
 #include "road/TrafficLight.h"
 #include "road/Worker.h"
 
 namespace lh {
 
 void registerRoadTypes(TypeRegistry& registry) {
-  registry.add<CarEngine>();
   registry.add<CarPath>();
   registry.add<TrafficLight>();
-  registry.add<TrafficController>();
-  registry.add<TrafficCollision>();
   registry.add<BarrierGate>();
   registry.add<Worker>();
   registry.add<RagdollOnCollision>();

@@ -11,7 +11,7 @@
 #include "platform/vehicle/MobileInput.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
-#include "road/CarEngine.h"
+#include "vehicle/CarEngine.h"
 
 namespace lh {
 

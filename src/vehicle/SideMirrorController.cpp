@@ -3,10 +3,10 @@
 #include "game/LiveLookup.h"
 #include "game/PassengerMsgsController.h"
 #include "game/SaveKeys.h"
-#include "objectives/VehicleManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
+#include "vehicle/MirrorCameras.h"
 
 namespace lh {
 
@@ -56,13 +56,16 @@ GameObject* SideMirrorController::mirrorCam(Side side) {
   const char* field = side == Side::Right ? "rightMirrorCam" : "leftMirrorCam";
   if (engine().save().get(keys::Mode) == keys::kDrivingSchool)
     return game::liveObject(engine(), "DS_VehicleManager", field, who());
-  VehicleManager* manager = VehicleManager::instance.get();
+  const MirrorCameras* manager = game::findLive<MirrorCameras>(engine());
   if (!manager) {
     Log::error(who() + ": there is no VehicleManager for the " + field);
     return nullptr;
   }
-  GameObject* cam = (side == Side::Right ? manager->rightMirrorCam : manager->leftMirrorCam).get();
-  if (!cam) Log::error(who() + ": VehicleManager on '" + manager->gameObject().path() + "' has no " + field);
+  GameObject* cam = manager->mirrorCamera(side == Side::Right).get();
+  if (!cam) {
+    const auto& owner = dynamic_cast<const Component&>(*manager);
+    Log::error(who() + ": VehicleManager on '" + owner.gameObject().path() + "' has no " + field);
+  }
   return cam;
 }
 

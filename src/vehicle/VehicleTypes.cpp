@@ -1,8 +1,8 @@
 #include "vehicle/VehicleTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "vehicle/CarEngine.h"
 #include "vehicle/CruiseController.h"
-#include "vehicle/LightController.h"
 #include "vehicle/RotateTyre.h"
 #include "vehicle/SideMirrorController.h"
 #include "vehicle/SirenLights.h"
@@ -11,8 +11,8 @@
 namespace lh {
 
 void registerVehicleTypes(TypeRegistry& registry) {
-  registry.add<LightController>();
   registry.add<CruiseController>();
+  registry.add<CarEngine>();
   registry.add<SideMirrorController>();
   registry.add<RotateTyre>();
   registry.add<SirenLights>();

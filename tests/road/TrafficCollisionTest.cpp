@@ -3,13 +3,13 @@
 
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/GameplayTypes.h"
+#include "gameplay/TrafficCollision.h"
 #include "platform/GameObject.h"
 #include "platform/camera/FeedbackPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "road/RoadTypes.h"
-#include "road/TrafficCollision.h"
 #include "support/Fixture.h"
 
 namespace lh::test {

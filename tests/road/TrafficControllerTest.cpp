@@ -5,11 +5,11 @@
 
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/GameplayTypes.h"
+#include "gameplay/TrafficController.h"
 #include "platform/GameObject.h"
 #include "platform/traffic/TrafficLane.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "road/RoadTypes.h"
-#include "road/TrafficController.h"
 #include "support/Fixture.h"
 
 namespace lh::test {

@@ -13,9 +13,9 @@
 #include "platform/vehicle/VehicleBuilder.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
-#include "road/CarEngine.h"
 #include "road/RoadTypes.h"
 #include "support/Fixture.h"
+#include "vehicle/CarEngine.h"
 #include "vehicle/CruiseController.h"
 #include "vehicle/VehicleTypes.h"
 

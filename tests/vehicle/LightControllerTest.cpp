@@ -3,10 +3,11 @@
 #include <initializer_list>
 
 #include "gameplay/GameControllerScript.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/LightController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/Fixture.h"
-#include "vehicle/LightController.h"
 #include "vehicle/VehicleTypes.h"
 
 namespace lh::test {
@@ -23,6 +24,7 @@ class LightControllerTest : public ::testing::Test {
     installAudio(f.engine());
     registerAudioTypes(f.engine().types());
     registerVehicleTypes(f.engine().types());
+    registerGameplayTypes(f.engine().types());
     f.registerType<GameControllerScript>();
     LightController::instance.reset();
     GameControllerScript::instance.reset();

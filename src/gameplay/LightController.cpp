@@ -1,4 +1,4 @@
-#include "vehicle/LightController.h"
+#include "gameplay/LightController.h"
 
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"

@@ -1,4 +1,4 @@
-#include "road/TrafficController.h"
+#include "gameplay/TrafficController.h"
 
 #include "gameplay/GameControllerScript.h"
 #include "platform/GameObject.h"

@@ -1,4 +1,4 @@
-#include "road/TrafficCollision.h"
+#include "gameplay/TrafficCollision.h"
 
 #include "game/Triggers.h"
 #include "gameplay/GameControllerScript.h"

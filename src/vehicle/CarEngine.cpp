@@ -1,4 +1,4 @@
-#include "road/CarEngine.h"
+#include "vehicle/CarEngine.h"
 
 #include <cmath>
 #include <string>

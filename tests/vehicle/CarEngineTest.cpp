@@ -14,9 +14,9 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/Ui.h"
 #include "platform/vehicle/MobileInput.h"
-#include "road/CarEngine.h"
 #include "road/RoadTypes.h"
 #include "support/Fixture.h"
+#include "vehicle/CarEngine.h"
 #include "vehicle/CruiseController.h"
 #include "vehicle/VehicleTypes.h"
 
