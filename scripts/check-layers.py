@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a folder that docs/architecture.md does not allow.
+"""Fails when a source file includes what docs/architecture.md does not allow.
 
 The allowed edges are the table under "## Which folder may include which" in
 docs/architecture.md: one row per folder of src/, lowest first, naming the
 folders it may include. The rows must form layers (a folder may only name
-folders of earlier rows), so no include cycle can pass either.
+folders of earlier rows), so no include cycle can pass either. The table
+under "## Third-party headers" names the header prefixes only src/platform
+and src/app may include.
 """
 import os
 import re
@@ -14,34 +16,38 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DOC = os.path.join(ROOT, "docs", "architecture.md")
 SRC = os.path.join(ROOT, "src")
 HEADING = "## Which folder may include which"
+THIRD_PARTY = "## Third-party headers"
+ENGINE_FOLDERS = ("platform", "app")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
+SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>")
 
 
-def read_table():
-    """The rows of the table as (folder, [allowed folders]) in document order."""
-    with open(DOC, encoding="utf-8") as f:
-        text = f.read()
-    start = text.find(HEADING)
+def read_rows(text, heading, key_backticked):
+    """The rows of the table under the heading as (first cell, [backticked names of the second])."""
+    start = text.find(heading)
     if start < 0:
-        sys.exit(f"{DOC}: no section '{HEADING}'")
+        sys.exit(f"{DOC}: no section '{heading}'")
     rows = []
     for line in text[start:].splitlines()[1:]:
         if line.startswith("## "):
             break
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if len(cells) < 2 or not cells[0].startswith("`"):
+        if len(cells) < 2 or not line.lstrip().startswith("|") or set(cells[0]) <= set("-: "):
             continue
-        folder = cells[0].strip("`")
-        allowed = re.findall(r"`([^`]+)`", cells[1])
-        rows.append((folder, allowed))
+        if key_backticked and not cells[0].startswith("`"):
+            continue
+        rows.append((cells[0].strip("`"), re.findall(r"`([^`]+)`", cells[1])))
     if not rows:
-        sys.exit(f"{DOC}: the table under '{HEADING}' has no rows")
+        sys.exit(f"{DOC}: the table under '{heading}' has no rows")
     return rows
 
 
 def main():
     errors = []
-    rows = read_table()
+    with open(DOC, encoding="utf-8") as f:
+        text = f.read()
+    rows = read_rows(text, HEADING, key_backticked=True)
+    prefixes = tuple(p for _, names in read_rows(text, THIRD_PARTY, key_backticked=False) for p in names)
     allowed = {}
     for folder, names in rows:
         if folder in allowed:
@@ -67,6 +73,11 @@ def main():
                 path = os.path.join(dirpath, name)
                 with open(path, encoding="utf-8", errors="replace") as f:
                     for number, line in enumerate(f, 1):
+                        system = SYSTEM_INCLUDE.match(line)
+                        if system and d not in ENGINE_FOLDERS and system.group(1).startswith(prefixes):
+                            rel = os.path.relpath(path, ROOT)
+                            errors.append(f"{rel}:{number}: src/{d} may not include <{system.group(1)}>; "
+                                          f"only platform and app include third-party headers")
                         m = INCLUDE.match(line)
                         if not m:
                             continue

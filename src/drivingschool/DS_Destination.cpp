@@ -3,6 +3,7 @@
 #include "drivingschool/DS_GameController.h"
 #include "drivingschool/DS_StopPlayer.h"
 #include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "game/SoundFade.h"
 #include "game/Triggers.h"
 #include "platform/Engine.h"
@@ -60,7 +61,7 @@ Routine DS_Destination::CheckPointHandler() {
   playWinningSound();
   co_await seconds(kClearDelay);
   if (DS_GameController* live = controller()) {
-    if (GameObject* controls = live->canvasController.get()) controls->setActive(false);
+    setShown(live->canvasController, false);
   }
   callLevelClear();
 }

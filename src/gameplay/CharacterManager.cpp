@@ -1,5 +1,6 @@
 #include "gameplay/CharacterManager.h"
 
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -41,8 +42,8 @@ void CharacterManager::onTriggerExit(Collider& other) {
 }
 
 void CharacterManager::DeleteCheckPoint() {
-  if (GameObject* zone = currentCheckPoint.get()) zone->setActive(false);
-  else Log::error(gameObject().path() + " (CharacterManager): the character has not entered a vehicle's entry zone");
+  if (!setShown(currentCheckPoint, false))
+    Log::error(gameObject().path() + " (CharacterManager): the character has not entered a vehicle's entry zone");
 }
 
 void CharacterManager::reflect(TypeBuilder<CharacterManager>& t) {

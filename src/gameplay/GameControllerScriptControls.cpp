@@ -32,7 +32,9 @@ GameObject* levelStartingCutScene() {
 
 GameObject* GameControllerScript::startingCutScene() { return levelStartingCutScene(); }
 
-void GameControllerScript::showControlDialogue(bool shown) { setShown(*this, controlDialogue, shown, "controlDialogue"); }
+void GameControllerScript::showControlDialogue(bool shown) {
+  setShown(*this, controlDialogue, shown, "controlDialogue");
+}
 
 void GameControllerScript::onEngineStarted() {
   LevelController* level = LevelController::instance.get();
@@ -187,6 +189,8 @@ void GameControllerScript::SwitchToVehicleFunc() {
 
 void GameControllerScript::InsideVehicleTrigger() { setShown(*this, _onFootSwitchButton, true, "_onFootSwitchButton"); }
 
-void GameControllerScript::OutsideVehicleTrigger() { setShown(*this, _onFootSwitchButton, false, "_onFootSwitchButton"); }
+void GameControllerScript::OutsideVehicleTrigger() {
+  setShown(*this, _onFootSwitchButton, false, "_onFootSwitchButton");
+}
 
 }  // namespace lh

@@ -67,7 +67,8 @@ Routine LuggageHandler::ArrangeLuggage(float delay) {
   }
   for (const MissionCargo& chosen : kMissionCargo) {
     if (!(mission->*chosen.flag)) continue;
-    for (const MissionCargo& each : kMissionCargo) setShown(*this, this->*each.cargo, each.cargo == chosen.cargo, each.field);
+    for (const MissionCargo& each : kMissionCargo)
+      setShown(*this, this->*each.cargo, each.cargo == chosen.cargo, each.field);
     co_return;
   }
 }

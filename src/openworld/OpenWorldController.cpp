@@ -320,7 +320,8 @@ void OpenWorldController::pointMiniMapAtPlayer() {
 
 void OpenWorldController::showOpenWorldContent(bool on) {
   GameControllerScript* gc = GameControllerScript::instance.get();
-  setShown(*this, gc ? gc->OW_TemplateVarialble : Handle<GameObject>(), on, "GameControllerScript.OW_TemplateVarialble");
+  setShown(*this, gc ? gc->OW_TemplateVarialble : Handle<GameObject>(), on,
+           "GameControllerScript.OW_TemplateVarialble");
 }
 
 void OpenWorldController::reflect(TypeBuilder<OpenWorldController>& t) {

@@ -216,8 +216,8 @@ void FuelScript::switchToOnFoot() {
     return;
   }
   gc->SwitchToOnFoot();
-  if (GameObject* panel = gc->loadingOnFootPanel.get()) panel->setActive(true);
-  else Log::error(ops::who(*this) + ": the gameplay controller's loadingOnFootPanel is not set");
+  if (!setShown(gc->loadingOnFootPanel, true))
+    Log::error(ops::who(*this) + ": the gameplay controller's loadingOnFootPanel is not set");
 }
 
 void FuelScript::SkipToLoading() {

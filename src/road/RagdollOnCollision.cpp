@@ -23,7 +23,8 @@ void RagdollOnCollision::SetRagdollEnabled(bool enabled) {
     if (Collider* col = c.get()) col->setEnabled(enabled);
   }
   // The open world's passenger walks on some of these bodies; it lives in a folder above.
-  if (auto* walker = dynamic_cast<Behaviour*>(game::componentNamed(gameObject(), "Passenger"))) walker->setEnabled(!enabled);
+  if (auto* walker = dynamic_cast<Behaviour*>(game::componentNamed(gameObject(), "Passenger")))
+    walker->setEnabled(!enabled);
   if (Animator* a = animator.get()) a->setEnabled(!enabled);
   ragdollActive = enabled;
 }
