@@ -269,23 +269,23 @@ void DS_CheckPointTrigger::remember(const ds::ZoneMemory& m) {
 
 void DS_CheckPointTrigger::reflect(TypeBuilder<DS_CheckPointTrigger>& t) {
   using T = DS_CheckPointTrigger;
-  t.field("coinsSplash", &T::coinsSplash)
-      .field("splashSound", &T::splashSound)
-      .field("player", &T::player)
-      .field("currentSplash", &T::currentSplash)
-      .field("currentContext", &T::currentContext)
-      .field("currentCredit", &T::currentCredit)
-      .field("ruleViolatedCheck", &T::ruleViolatedCheck)
-      .field("dsOperationHandled", &T::dsOperationHandled)
-      .field("checkSpeedLimit", &T::checkSpeedLimit)
-      .field("checkStopSign", &T::checkStopSign)
-      .field("schoolZone", &T::schoolZone)
-      .field("checkYieldSign", &T::checkYieldSign)
-      .field("checkCivilian", &T::checkCivilian)
-      .op("CoinsSplashManager", &T::CoinsSplashManager)
-      .op("RuleFollowed", &T::RuleFollowed)
-      .op("RuleViolated", &T::RuleViolated)
-      .op("CoinsSpreads", &T::CoinsSpreads);
+  t.field(LH_FIELD(T, coinsSplash))
+      .field(LH_FIELD(T, splashSound))
+      .field(LH_FIELD(T, player))
+      .field(LH_FIELD(T, currentSplash))
+      .field(LH_FIELD(T, currentContext))
+      .field(LH_FIELD(T, currentCredit))
+      .field(LH_FIELD(T, ruleViolatedCheck))
+      .field(LH_FIELD(T, dsOperationHandled))
+      .field(LH_FIELD(T, checkSpeedLimit))
+      .field(LH_FIELD(T, checkStopSign))
+      .field(LH_FIELD(T, schoolZone))
+      .field(LH_FIELD(T, checkYieldSign))
+      .field(LH_FIELD(T, checkCivilian))
+      .op(LH_OP(T, CoinsSplashManager))
+      .op(LH_OP(T, RuleFollowed))
+      .op(LH_OP(T, RuleViolated))
+      .op(LH_OP(T, CoinsSpreads));
 }
 
 }  // namespace lh

@@ -76,15 +76,15 @@ Routine LuggageHandler::ArrangeLuggage(float delay) {
 }
 
 void LuggageHandler::reflect(TypeBuilder<LuggageHandler>& t) {
-  t.field("_container", &L::_container)
-      .field("_vagBoxes", &L::_vagBoxes)
-      .field("_wreckedCar", &L::_wreckedCar)
-      .field("_logs", &L::_logs)
-      .field("_woodenBoxes", &L::_woodenBoxes)
-      .field("_dummyCars", &L::_dummyCars)
-      .field("_level", &L::_level)
-      .op("ManageLuggage", &L::ManageLuggage)
-      .op("ArrangeLuggage", &L::ArrangeLuggage);
+  t.field(LH_FIELD(L, _container))
+      .field(LH_FIELD(L, _vagBoxes))
+      .field(LH_FIELD(L, _wreckedCar))
+      .field(LH_FIELD(L, _logs))
+      .field(LH_FIELD(L, _woodenBoxes))
+      .field(LH_FIELD(L, _dummyCars))
+      .field(LH_FIELD(L, _level))
+      .op(LH_OP(L, ManageLuggage))
+      .op(LH_OP(L, ArrangeLuggage));
 }
 
 }  // namespace lh
