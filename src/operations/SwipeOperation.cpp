@@ -13,8 +13,8 @@ void SwipeOperation::begin(const Table& table) {
   startRoutine(ShowMsg(table.opening, kMsgDelay));
 }
 
-void SwipeOperation::setShown(const Setting<Handle<GameObject>>& target, bool on) {
-  if (target) ops::setShown(*this, this->*target.member, on, target.name);
+void SwipeOperation::showCamera(const Setting<Handle<GameObject>>& camera, bool on) {
+  if (camera) ops::setShown(*this, this->*camera.member, on, camera.name);
 }
 
 void SwipeOperation::scrubOne(Axis axis, const Scrub& scrub) {
@@ -60,8 +60,8 @@ void SwipeOperation::swipe(const Table& table) {
   if (step.rewinds) slider->setValue(0.0f);
   if (index == 0) ops::blendHardOut(*this);
   run(step.atEnd);
-  setShown(step.cameraOff, false);
-  setShown(step.cameraOn, true);
+  showCamera(step.cameraOff, false);
+  showCamera(step.cameraOn, true);
   startRoutine(ShowMsg(step.message, step.messageDelay));
 }
 

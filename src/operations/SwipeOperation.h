@@ -85,7 +85,7 @@ class SwipeOperation : public Behaviour {
   };
 
   struct Table {
-    // Shown 0.5 s after the panel opens.
+    // Shown kMsgDelay seconds after the panel opens.
     std::string opening{};
     std::vector<Step> steps{};
     // Shown at once with the celebration after the last step.
@@ -101,7 +101,6 @@ class SwipeOperation : public Behaviour {
   void begin(const Table& table);
   // One slider change: scrubs the current step and, at its end value, moves on.
   void swipe(const Table& table);
-  void setShown(const Setting<Handle<GameObject>>& target, bool on);
 
   // The fields every swipe operation has, and one operation per table
   // parameter, named after it, that sets it from its step's slider.
@@ -122,6 +121,7 @@ class SwipeOperation : public Behaviour {
   void scrubOne(Axis axis, const Scrub& scrub);
   void scrubAll(const Step& step);
   void run(const Extra& extra);
+  void showCamera(const Setting<Handle<GameObject>>& camera, bool on);
   // The level clear starts once, even if a hidden slider is moved by code afterwards.
   bool finished_ = false;
 };
