@@ -7,6 +7,8 @@
 #include "drivingschool/DS_GameController.h"
 #include "drivingschool/DS_LightController.h"
 #include "drivingschool/DS_TriggerCollider.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -15,7 +17,6 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 #include "road/TrafficLight.h"
-#include "boot/SaveKeys.h"
 
 namespace lh {
 
@@ -37,8 +38,7 @@ DS_GameController* DS_CheckPointTrigger::controller(const char* what) const {
 void DS_CheckPointTrigger::show(Handle<GameObject> DS_GameController::*field, const char* name, bool on) {
   DS_GameController* gc = controller(name);
   if (!gc) return;
-  if (GameObject* go = (gc->*field).get()) go->setActive(on);
-  else Log::error("DS_GameController on '" + gc->gameObject().path() + "': " + name + " is not set");
+  setShown(*gc, gc->*field, on, name);
 }
 
 // --- entering, staying, leaving

@@ -1,10 +1,10 @@
 #include "drivingschool/DS_Destination.h"
 
-#include "boot/SaveKeys.h"
 #include "drivingschool/DS_GameController.h"
 #include "drivingschool/DS_StopPlayer.h"
-#include "objectives/ObjectivesTypes2.h"
+#include "game/SaveKeys.h"
 #include "game/SoundFade.h"
+#include "game/Triggers.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -27,7 +27,7 @@ DS_GameController* DS_Destination::controller() const {
 }
 
 void DS_Destination::onTriggerEnter(Collider& other) {
-  if (_calledOnce || !objectives::touchedBy(other, "Player")) return;
+  if (_calledOnce || !game::touchedBy(other, "Player")) return;
   Rigidbody* body = other.attachedRigidbody();
   const double now = engine().time().fixedTime();
   if (body && lastArrival_.get() == body && lastArrivalTime_ == now) return;

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/SaveKeys.h"
 #include "drivingschool/DS_LightController.h"
 #include "drivingschool/DS_MissionController.h"
 #include "drivingschool/DS_TriggerCollider.h"
+#include "game/SaveKeys.h"
 #include "game/SharedReflection.h"
+#include "game/Shown.h"
 #include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -64,13 +65,13 @@ void DS_GameController::onEngineStarted() {
   if (mission->isTrafficOn) startRoutine(StartTraffic(1.5f));
 }
 
-LightController* DS_GameController::lights() {
+TruckLights* DS_GameController::lights() {
   LightController* lc = DS_LightController::instance.get();
   if (!lc) logError("the truck has no DS_LightController running");
   return lc;
 }
 
-void DS_GameController::playCelebration() { setShown(confettiEffect, true, "confettiEffect"); }
+void DS_GameController::playCelebration() { setShown(*this, confettiEffect, true, "confettiEffect"); }
 
 void DS_GameController::LevelProceeds() {
   takeTimeLeft(DSLevelTimer, DSLevel);
@@ -95,33 +96,33 @@ void DS_GameController::undoLevelProgress() {
 
 void DS_GameController::Continue() {
   currentState = GameState::isWaitForStart;
-  setShown(missionInstructionPanel, false, "missionInstructionPanel");
-  setShown(engineStart, true, "engineStart");
+  setShown(*this, missionInstructionPanel, false, "missionInstructionPanel");
+  setShown(*this, engineStart, true, "engineStart");
 }
 
 void DS_GameController::AlertOK() {
   // The first four lessons hold the slow motion until the learner presses the control shown.
   switch (DSLevel) {
-    case 3: case 4: setShown(brakePedalHighlighter, true, "brakePedalHighlighter"); break;
-    case 2: setShown(rightIndicatorHighlighter, true, "rightIndicatorHighlighter"); break;
-    case 1: setShown(leftIndicatorHighlighter, true, "leftIndicatorHighlighter"); break;
+    case 3: case 4: setShown(*this, brakePedalHighlighter, true, "brakePedalHighlighter"); break;
+    case 2: setShown(*this, rightIndicatorHighlighter, true, "rightIndicatorHighlighter"); break;
+    case 1: setShown(*this, leftIndicatorHighlighter, true, "leftIndicatorHighlighter"); break;
     default: engine().time().setTimeScale(1.0f); break;
   }
-  setShown(missionAlertPanel, false, "missionAlertPanel");
+  setShown(*this, missionAlertPanel, false, "missionAlertPanel");
 }
 
 void DS_GameController::HighlighterButtonClicked() {
   switch (DSLevel) {
-    case 3: case 4: setShown(brakePedalHighlighter, false, "brakePedalHighlighter"); break;
+    case 3: case 4: setShown(*this, brakePedalHighlighter, false, "brakePedalHighlighter"); break;
     case 2:
-      setShown(rightIndicatorHighlighter, false, "rightIndicatorHighlighter");
+      setShown(*this, rightIndicatorHighlighter, false, "rightIndicatorHighlighter");
       pressButton(LH_NAMED(rightIndicatorButton));
-      setShown(rightHighlighter, false, "rightHighlighter");
+      setShown(*this, rightHighlighter, false, "rightHighlighter");
       break;
     case 1:
-      setShown(leftIndicatorHighlighter, false, "leftIndicatorHighlighter");
+      setShown(*this, leftIndicatorHighlighter, false, "leftIndicatorHighlighter");
       pressButton(LH_NAMED(leftIndicatorButton));
-      setShown(leftHighlighter, false, "leftHighlighter");
+      setShown(*this, leftHighlighter, false, "leftHighlighter");
       break;
     default: break;
   }

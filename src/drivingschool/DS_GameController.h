@@ -98,7 +98,7 @@ class DS_GameController : public GameplayController {
   std::optional<int> nextLevelScene() override;
   void undoLevelProgress() override;
   void onEngineStarted() override;
-  LightController* lights() override;
+  TruckLights* lights() override;
   void onLevelCleared() override { publishReport(LH_NAMED(clearLessonReport)); }
   void onGameOver() override { publishReport(LH_NAMED(failedLessonReport)); }
 

@@ -1,6 +1,6 @@
 #include "environment/MessageController.h"
 
-#include "openworld/PassengerMsgsController.h"
+#include "game/PassengerMsgsController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 #include "environment/SkyboxChanger.h"
 
+#include "game/PassengerMsgsController.h"
 #include "gameplay/GameControllerScript.h"
-#include "openworld/PassengerMsgsController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "boot/SaveKeys.h"
 #include "environment/SkyboxChanger.h"
+#include "game/AdsCallerManager.h"
+#include "game/SaveKeys.h"
+#include "gameplay/LevelController.h"
 #include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScriptError.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "objectives/LevelController.h"
-#include "services/AdsCallerManager.h"
 
 namespace lh {
 

@@ -1,6 +1,11 @@
 #pragma once
+
 namespace lh {
+
 class TypeRegistry;
-// The gameplay controller's behaviour types.
+
+// The gameplay scene's controller, the level object with its cut-scene lists, and
+// walking on foot.
 void registerGameplayTypes(TypeRegistry& registry);
+
 }  // namespace lh

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "menu/MainMenuScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -1,8 +1,8 @@
 #include "objectives/Destination.h"
 
-#include "gameplay/GameControllerScript.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "game/SoundFade.h"
+#include "game/Triggers.h"
+#include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -26,7 +26,7 @@ GameControllerScript& Destination::controller() const {
 }
 
 void Destination::onTriggerEnter(Collider& other) {
-  if (_calledOnce || !objectives::touchedBy(other, "Player")) return;
+  if (_calledOnce || !game::touchedBy(other, "Player")) return;
   Rigidbody* body = other.attachedRigidbody();
   const double now = engine().time().fixedTime();
   if (body && lastArrival_.get() == body && lastArrivalTime_ == now) return;

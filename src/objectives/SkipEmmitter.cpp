@@ -1,6 +1,6 @@
 #include "objectives/SkipEmmitter.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 

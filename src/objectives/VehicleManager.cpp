@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "gameplay/GameControllerScript.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "objectives/StopPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
 #include "openworld/MissionController.h"
 #include "operations/OperationSupport.h"
@@ -36,10 +37,6 @@ constexpr std::array<MissionCargo, 4> kMissionCargo{{
 
 std::string LuggageHandler::who() const { return ops::who(*this); }
 
-void LuggageHandler::show(const Handle<GameObject>& cargo, bool on, const char* field) {
-  ops::setShown(*this, cargo, on, field);
-}
-
 void LuggageHandler::onEnable() {
   _level = engine().save().get(keys::CareerLevel);
   startRoutine(ManageLuggage(kManageDelay));
@@ -49,16 +46,16 @@ void LuggageHandler::onEnable() {
 Routine LuggageHandler::ManageLuggage(float delay) {
   co_await seconds(delay);
   switch (_level) {
-    case kContainerLevel: show(_container, true, "_container"); co_return;
-    case kVegetableLevel: show(_vagBoxes, true, "_vagBoxes"); co_return;
-    case kWreckedCarLevel: show(_wreckedCar, true, "_wreckedCar"); co_return;
-    case kLogsLevel: show(_logs, true, "_logs"); co_return;
+    case kContainerLevel: setShown(*this, _container, true, "_container"); co_return;
+    case kVegetableLevel: setShown(*this, _vagBoxes, true, "_vagBoxes"); co_return;
+    case kWreckedCarLevel: setShown(*this, _wreckedCar, true, "_wreckedCar"); co_return;
+    case kLogsLevel: setShown(*this, _logs, true, "_logs"); co_return;
     default: break;
   }
   const GameControllerScript* gc = GameControllerScript::instance.get();
   if (!gc) Log::error(who() + ": there is no gameplay controller to tell a car transporter by");
-  if (gc && gc->_carTransporter) show(_dummyCars, true, "_dummyCars");
-  else if (_level == kWoodenBoxLevel) show(_woodenBoxes, true, "_woodenBoxes");
+  if (gc && gc->_carTransporter) setShown(*this, _dummyCars, true, "_dummyCars");
+  else if (_level == kWoodenBoxLevel) setShown(*this, _woodenBoxes, true, "_woodenBoxes");
 }
 
 Routine LuggageHandler::ArrangeLuggage(float delay) {
@@ -70,7 +67,7 @@ Routine LuggageHandler::ArrangeLuggage(float delay) {
   }
   for (const MissionCargo& chosen : kMissionCargo) {
     if (!(mission->*chosen.flag)) continue;
-    for (const MissionCargo& each : kMissionCargo) show(this->*each.cargo, each.cargo == chosen.cargo, each.field);
+    for (const MissionCargo& each : kMissionCargo) setShown(*this, this->*each.cargo, each.cargo == chosen.cargo, each.field);
     co_return;
   }
 }

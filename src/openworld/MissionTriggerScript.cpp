@@ -1,6 +1,6 @@
 #include "openworld/MissionTriggerScript.h"
 
-#include "objectives/ObjectivesTypes2.h"
+#include "game/Triggers.h"
 #include "openworld/OpenWorldController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -11,13 +11,13 @@ namespace lh {
 std::string MissionTriggerScript::who() const { return gameObject().path() + " (MissionTriggerScript)"; }
 
 void MissionTriggerScript::onTriggerEnter(Collider& other) {
-  if (!objectives::touchedBy(other, playerTag)) return;
+  if (!game::touchedBy(other, playerTag)) return;
   ManageMissionUI();
   engine().time().setTimeScale(kDialogGameSpeed);
 }
 
 void MissionTriggerScript::onTriggerExit(Collider& other) {
-  if (!objectives::touchedBy(other, playerTag)) return;
+  if (!game::touchedBy(other, playerTag)) return;
   OpenWorldController* ow = OpenWorldController::instance.get();
   if (GameObject* panel = ow ? ow->missionTriggerPanel.get() : nullptr) {
     panel->setActive(false);

@@ -76,7 +76,6 @@ class OpenWorldController : public Behaviour {
   std::string who() const;
   int currentTarget() const;
   void showTreasureCount();
-  void setShown(const Handle<GameObject>& target, bool on, const char* field);
   void setText(const Handle<Text>& target, const std::string& value, const char* field);
   void setMiniMapAlpha(float alpha);
   void pointMiniMapAtPlayer();

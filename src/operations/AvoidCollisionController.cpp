@@ -1,7 +1,8 @@
 #include "operations/AvoidCollisionController.h"
 
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "objectives/VehicleManager.h"
 #include "operations/OperationSupport.h"
 #include "platform/Log.h"
@@ -56,7 +57,7 @@ void AvoidCollisionController::onEnable() {
     startRoutine(ShowMsg(c.message, kMsgDelay));
     break;
   }
-  ops::setShown(*this, currentCam, true, "currentCam");
+  setShown(*this, currentCam, true, "currentCam");
 }
 
 Routine AvoidCollisionController::ShowMsg(std::string msg, float delay) {

@@ -1,5 +1,6 @@
 #include "operations/FireTruckController.h"
 
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 #include "operations/SplineTube.h"
 #include "platform/Engine.h"
@@ -27,10 +28,10 @@ void FireTruckController::FillPipe() {
   else ops::missing(*this, "_tubeGenerator");
   if (v != 1.0f) return;
   ops::blendHardOut(*this);
-  ops::setShown(*this, _cam01, false, "_cam01");
-  ops::setShown(*this, _cam02, true, "_cam02");
+  setShown(*this, _cam01, false, "_cam01");
+  setShown(*this, _cam02, true, "_cam02");
   slider->gameObject().setActive(false);
-  ops::setShown(*this, _extinguisherButton, true, "_extinguisherButton");
+  setShown(*this, _extinguisherButton, true, "_extinguisherButton");
   startRoutine(ShowMsg(kExtinguishMessage, kMsgDelay));
 }
 
@@ -61,8 +62,8 @@ void FireTruckController::lateUpdate() {
     ControlParticleObjects();
     _counter = 3;
   } else if (_value > kFinish && _counter == 3) {
-    ops::setShown(*this, _cam02, false, "_cam02");
-    ops::setShown(*this, _cam03, true, "_cam03");
+    setShown(*this, _cam02, false, "_cam02");
+    setShown(*this, _cam03, true, "_cam03");
     _counter = 4;
     ops::startLevelClear(*this);
     startRoutine(ShowMsg(kDoneMessage, 0.0f));

@@ -1,5 +1,6 @@
 #include "operations/FoodVanController.h"
 
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 
 namespace lh {
@@ -28,7 +29,7 @@ void FoodVanController::start() {
 void FoodVanController::ManageSlider() { swipe(kHandOverParcel); }
 
 void FoodVanController::parcelFollowsHand() {
-  if (const Slider* s = verticalSlider.get()) ops::setShown(*this, foodBox, s->value() <= kParcelHandOver, "foodBox");
+  if (const Slider* s = verticalSlider.get()) setShown(*this, foodBox, s->value() <= kParcelHandOver, "foodBox");
 }
 
 void FoodVanController::reflect(TypeBuilder<FoodVanController>& t) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "operations/OperationSupport.h"
 #include "platform/Engine.h"
 

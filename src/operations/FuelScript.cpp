@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
-#include "menu/VehicleSequence.h"
 #include "objectives/Destination.h"
 #include "operations/OperationSupport.h"
 #include "operations/SplineTube.h"
@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Ui.h"
+#include "vehicle/VehicleSequence.h"
 
 namespace lh {
 
@@ -199,7 +200,7 @@ void FuelScript::FillPipeMesh() {
   clipPipe(v);
   if (v != 1.0f) return;
   slider->gameObject().setActive(false);
-  ops::setShown(*this, subTimeline, true, "subTimeline");
+  setShown(*this, subTimeline, true, "subTimeline");
   if (GameControllerScript* gc = _gameController.get()) gc->Blend_EaseIn();
   else ops::missing(*this, "_gameController");
   ops::screenShake(*this);
@@ -229,11 +230,11 @@ Routine FuelScript::LevelComplete() {
     if (AudioSource* music = gc->gamePlayMusic.get()) music->stop();
   }
   if (AudioSource* pump = _oilFilling.get()) pump->stop();
-  ops::setShown(*this, _tankerBody, true, "_tankerBody");
-  ops::setShown(*this, _meshBody, false, "_meshBody");
-  ops::setShown(*this, _fillBodyCanvas, false, "_fillBodyCanvas");
-  ops::setShown(*this, fillButton, false, "fillButton");
-  ops::setShown(*this, _camOnLevelComplete, true, "_camOnLevelComplete");
+  setShown(*this, _tankerBody, true, "_tankerBody");
+  setShown(*this, _meshBody, false, "_meshBody");
+  setShown(*this, _fillBodyCanvas, false, "_fillBodyCanvas");
+  setShown(*this, fillButton, false, "fillButton");
+  setShown(*this, _camOnLevelComplete, true, "_camOnLevelComplete");
   if (Destination* destination = _destinationStop.get()) destination->callLevelClear();
   else ops::missing(*this, "_destinationStop");
   co_await seconds(0.01);

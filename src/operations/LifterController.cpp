@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "objectives/VehicleManager.h"
 #include "operations/OperationSupport.h"
 #include "platform/Engine.h"
@@ -84,17 +85,17 @@ void LifterController::raised() {
   if (!careerLifter && !gc->openWorldMode) return;
   handedBack_ = true;
 
-  ops::setShown(*this, gc->lifterPanel, false, "lifterPanel of the gameplay controller");
-  ops::setShown(*this, gc->canvasController, true, "canvasController of the gameplay controller");
-  ops::setShown(*this, gc->cameraObj, true, "cameraObj of the gameplay controller");
+  setShown(*this, gc->lifterPanel, false, "lifterPanel of the gameplay controller");
+  setShown(*this, gc->canvasController, true, "canvasController of the gameplay controller");
+  setShown(*this, gc->cameraObj, true, "cameraObj of the gameplay controller");
   if (careerLifter) {
     const LevelController* level = LevelController::instance.get();
-    if (level) ops::setShown(*this, level->_destination, true, "_destination of the level");
+    if (level) setShown(*this, level->_destination, true, "_destination of the level");
     else Log::error(ops::who(*this) + ": there is no level whose destination to open");
-    ops::setShown(*this, gc->_brake_IndicationArrows, true, "_brake_IndicationArrows of the gameplay controller");
+    setShown(*this, gc->_brake_IndicationArrows, true, "_brake_IndicationArrows of the gameplay controller");
   }
   if (const VehicleManager* vehicle = VehicleManager::instance.get())
-    ops::setShown(*this, vehicle->_lifterCam, false, "_lifterCam of the vehicle manager");
+    setShown(*this, vehicle->_lifterCam, false, "_lifterCam of the vehicle manager");
   else
     Log::error(ops::who(*this) + ": there is no vehicle manager whose lifter camera to close");
 
@@ -121,9 +122,9 @@ void LifterController::ButtonActive(std::string name) {
   if (name == "Up") up = true;
   else if (name != "Down") return;
   setButton(LH_NAMED(_liftUpButton), up);
-  ops::setShown(*this, _upPointOut, up, "_upPointOut");
+  setShown(*this, _upPointOut, up, "_upPointOut");
   setButton(LH_NAMED(_liftDownButton), !up);
-  ops::setShown(*this, _downPointOut, !up, "_downPointOut");
+  setShown(*this, _downPointOut, !up, "_downPointOut");
 }
 
 void LifterController::reflect(TypeBuilder<LifterController>& t) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "operations/OperationSupport.h"
 #include "operations/SwingRotation.h"
 #include "platform/Engine.h"

@@ -1,5 +1,6 @@
 #include "operations/SwipeOperation.h"
 
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 
 namespace lh {
@@ -14,7 +15,7 @@ void SwipeOperation::begin(const Table& table) {
 }
 
 void SwipeOperation::showCamera(const Setting<Handle<GameObject>>& camera, bool on) {
-  if (camera) ops::setShown(*this, this->*camera.member, on, camera.name);
+  if (camera) setShown(*this, this->*camera.member, on, camera.name);
 }
 
 void SwipeOperation::scrubOne(Axis axis, const Scrub& scrub) {

@@ -1,10 +1,28 @@
 #include "road/RoadTypes.h"
 
 #include "platform/TypeRegistry.h"
-#include "road/CharacterManager.h"
+#include "road/BarrierGate.h"
+#include "road/CarEngine.h"
+#include "road/CarPath.h"
+#include "road/ChangeOffset.h"
+#include "road/RagdollOnCollision.h"
+#include "road/TrafficCollision.h"
+#include "road/TrafficController.h"
+#include "road/TrafficLight.h"
+#include "road/Worker.h"
 
 namespace lh {
 
-void registerRoadTypes(TypeRegistry& registry) { registry.add<CharacterManager>(); }
+void registerRoadTypes(TypeRegistry& registry) {
+  registry.add<CarEngine>();
+  registry.add<CarPath>();
+  registry.add<TrafficLight>();
+  registry.add<TrafficController>();
+  registry.add<TrafficCollision>();
+  registry.add<BarrierGate>();
+  registry.add<Worker>();
+  registry.add<RagdollOnCollision>();
+  registry.add<ChangeOffset>();
+}
 
 }  // namespace lh

@@ -1,12 +1,12 @@
 #include "road/TrafficCollision.h"
 
+#include "game/Triggers.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/camera/FeedbackPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "road/RoadTypes2.h"
 
 namespace lh {
 
@@ -15,8 +15,8 @@ GameplayController* TrafficCollision::controller() const { return GameController
 std::string TrafficCollision::controllerType() const { return std::string(GameControllerScript::kTypeName); }
 
 void TrafficCollision::onTriggerEnter(Collider& other) {
-  if (!road::touchedBy(other, kCarTag)) return;
-  GameObject& car = road::movingObject(other);
+  if (!game::touchedBy(other, kCarTag)) return;
+  GameObject& car = game::movingObject(other);
   if (GameplayController* gc = controller()) {
     if (GameObject* fx = gc->explosionEffect.get()) fx->transform().setPosition(car.transform().position());
     if (FeedbackPlayer* shake = gc->impulse.get()) shake->play();

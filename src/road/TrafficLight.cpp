@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "game/LiveLookup.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "road/RoadTypes2.h"
 
 namespace lh {
 
 namespace {
 
 Handle<GameObject> screenLamp(const Engine& engine, const char* field) {
-  const Value v = road::readLive(engine, "DS_GameController", field);
+  const Value v = game::readLive(engine, "DS_GameController", field);
   const AnyHandle* h = v.as<AnyHandle>();
   return Handle<GameObject>(h ? dynamic_cast<GameObject*>(h->get()) : nullptr);
 }
@@ -29,7 +29,7 @@ void show(GameObject* lamp, bool on) {
 void TrafficLight::awake() { instance = this; }
 
 void TrafficLight::onEnable() {
-  if (!road::liveBehaviour(engine(), "DS_GameController")) {
+  if (!game::liveBehaviour(engine(), "DS_GameController")) {
     Log::warning("TrafficLight on '" + gameObject().name() + "': no DS_GameController, the screen lamps stay off");
     return;
   }

@@ -1,6 +1,6 @@
 #include "vehicle/CruiseController.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/TruckLights.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -18,7 +19,7 @@ class AudioSource;
 class GameplayController;
 class Image;
 
-class LightController : public Behaviour {
+class LightController : public Behaviour, public TruckLights {
   LH_COMPONENT(LightController)
 
  public:
@@ -72,23 +73,23 @@ class LightController : public Behaviour {
   void onEnable() override;
 
   // --- indicators and lights
-  void leftIndOn();
-  void rightIndOn();
-  void doubleIndicators();
+  void leftIndOn() override;
+  void rightIndOn() override;
+  void doubleIndicators() override;
   void IndicatorFunction();
-  void frontLightsToggle();
+  void frontLightsToggle() override;
   void changeLeftInd(GameObject& leftIndicator);
   void changeRightInd(GameObject& rightIndicator);
 
   // --- sounds
   void playIndicatorSound();
   void lightsOnSound();
-  void playHornSound();
-  void playWiperSound();
-  void playRadioChatter();
+  void playHornSound() override;
+  void playWiperSound() override;
+  void playRadioChatter() override;
   void playParkSound();
-  void playReverseSound();
-  void playBrakeSound();
+  void playReverseSound() override;
+  void playBrakeSound() override;
   void handbrakeSound();
   AudioSource& CreateAudioSource(const std::string& audioName, float minDistance, float volume,
                                  const std::string& audioClip, bool loop, bool playNow,

@@ -1,12 +1,12 @@
 #include "vehicle/SideMirrorController.h"
 
-#include "boot/SaveKeys.h"
+#include "game/LiveLookup.h"
+#include "game/PassengerMsgsController.h"
+#include "game/SaveKeys.h"
 #include "objectives/VehicleManager.h"
-#include "openworld/PassengerMsgsController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
-#include "vehicle/VehicleTypes2.h"
 
 namespace lh {
 
@@ -55,7 +55,7 @@ void SideMirrorController::CheckMirrorsStatus() {
 GameObject* SideMirrorController::mirrorCam(Side side) {
   const char* field = side == Side::Right ? "rightMirrorCam" : "leftMirrorCam";
   if (engine().save().get(keys::Mode) == keys::kDrivingSchool)
-    return vehicle::liveObject(engine(), "DS_VehicleManager", field, who());
+    return game::liveObject(engine(), "DS_VehicleManager", field, who());
   VehicleManager* manager = VehicleManager::instance.get();
   if (!manager) {
     Log::error(who() + ": there is no VehicleManager for the " + field);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
-#include "objectives/CutscenesHandler.h"
+#include "game/SaveKeys.h"
+#include "gameplay/CutscenesHandler.h"
+#include "gameplay/GameplayTypes.h"
 #include "objectives/ObjectivesTypes.h"
 #include "support/Fixture.h"
 
@@ -12,6 +13,7 @@ class CutscenesHandlerTest : public ::testing::Test {
  protected:
   CutscenesHandlerTest() {
     registerObjectivesTypes(f.engine().types());
+    registerGameplayTypes(f.engine().types());
     CutscenesHandler::instance.reset();
   }
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/CutscenesHandler.h"
-#include "objectives/LevelController.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/LevelController.h"
 #include "objectives/LevelToClear.h"
 #include "objectives/ObjectivesTypes.h"
 #include "support/Fixture.h"
@@ -26,6 +27,7 @@ class LevelControllerTest : public ::testing::Test {
  protected:
   LevelControllerTest() {
     registerObjectivesTypes(f.engine().types());
+    registerGameplayTypes(f.engine().types());
     f.registerType<GameControllerScript>();
     GameControllerScript::instance.reset();
     LevelController::instance.reset();

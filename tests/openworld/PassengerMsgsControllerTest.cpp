@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/SharedTypes.h"
 #include "openworld/DriverMessagesScene.h"
 
 namespace lh::test {
@@ -122,6 +123,7 @@ TEST(PassengerMsgsControllerSettings, AnEmptyPortraitListIsReportedAndMessagesSt
 TEST(PassengerMsgsControllerSettings, MissingSettingsAreReportedByNameAndNothingBreaks) {
   Fixture f;
   registerOpenWorldTypes(f.engine().types());
+  registerSharedTypes(f.engine().types());
   auto& bare = f.object("Bare").addComponent<PassengerMsgsController>();
   f.step();
   bare.showDriverMsg("Hello ");

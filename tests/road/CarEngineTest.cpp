@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/GameplayTypes.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,10 +15,10 @@
 #include "platform/ui/Ui.h"
 #include "platform/vehicle/MobileInput.h"
 #include "road/CarEngine.h"
-#include "road/RoadTypes2.h"
-#include "vehicle/CruiseController.h"
-#include "vehicle/VehicleTypes2.h"
+#include "road/RoadTypes.h"
 #include "support/Fixture.h"
+#include "vehicle/CruiseController.h"
+#include "vehicle/VehicleTypes.h"
 
 namespace lh {
 
@@ -38,9 +39,10 @@ class CarEngineTest : public ::testing::Test {
     Engine& e = f.engine();
     installPhysics(e);
     registerPhysicsTypes(e.types());
-    registerRoadTypes2(e.types());
+    registerRoadTypes(e.types());
+    registerGameplayTypes(e.types());
     registerUiTypes(e.types());
-    registerVehicleTypes2(e.types());
+    registerVehicleTypes(e.types());
     CarEngine::instance.reset();
     CruiseController::instance.reset();
     e.save().setInt("CareerLevel", 1);

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "gameplay/CharacterManager.h"
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/GameplayTypes.h"
 #include "platform/character/WalkingCharacter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "road/CharacterManager.h"
 #include "road/RoadTypes.h"
 #include "support/Fixture.h"
 

@@ -8,7 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "road/RoadTypes2.h"
+#include "road/RoadTypes.h"
 #include "road/TrafficCollision.h"
 #include "support/Fixture.h"
 
@@ -27,7 +27,7 @@ class TrafficCollisionTest : public ::testing::Test {
     installPhysics(e);
     registerPhysicsTypes(e.types());
     registerGameplayTypes(e.types());
-    registerRoadTypes2(e.types());
+    registerRoadTypes(e.types());
     GameControllerScript::instance.reset();
     GameObject& host = f.object("GameController");
     host.setActive(false);

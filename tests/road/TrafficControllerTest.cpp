@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/traffic/TrafficLane.h"
 #include "platform/traffic/TrafficSystem.h"
-#include "road/RoadTypes2.h"
+#include "road/RoadTypes.h"
 #include "road/TrafficController.h"
 #include "support/Fixture.h"
 
@@ -30,7 +30,7 @@ class TrafficControllerTest : public ::testing::TestWithParam<MemoryCase> {
     installTraffic(e);
     registerTrafficTypes(e.types());
     registerGameplayTypes(e.types());
-    registerRoadTypes2(e.types());
+    registerRoadTypes(e.types());
     GameControllerScript::instance.reset();
     GameObject& host = f.object("GameController");
     host.setActive(false);
@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Memory, TrafficControllerTest,
 TEST(TrafficControllerAloneTest, WithoutAGameplayControllerItLogsAndStartsNothing) {
   Fixture f;
   installTraffic(f.engine());
-  registerRoadTypes2(f.engine().types());
+  registerRoadTypes(f.engine().types());
+  registerGameplayTypes(f.engine().types());
   GameControllerScript::instance.reset();
   f.object("Traffic").addComponent<TrafficController>();
   f.advance(1.0);

@@ -1,6 +1,6 @@
-#include "objectives/CutscenesHandler.h"
+#include "gameplay/CutscenesHandler.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/ScriptError.h"
 

@@ -1,4 +1,4 @@
-#include "road/CharacterManager.h"
+#include "gameplay/CharacterManager.h"
 
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"

@@ -1,11 +1,11 @@
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "boot/FirstRun.h"
+#include "game/FirstRun.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 

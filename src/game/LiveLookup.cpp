@@ -1,30 +1,17 @@
-#include "vehicle/VehicleTypes2.h"
+#include "game/LiveLookup.h"
 
-#include "objectives/ObjectivesTypes2.h"
+#include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/TypeRegistry.h"
-#include "platform/Value.h"
-#include "vehicle/CruiseController.h"
-#include "vehicle/RotateTyre.h"
-#include "vehicle/SideMirrorController.h"
-#include "vehicle/SirenLights.h"
 
-namespace lh {
-
-void registerVehicleTypes2(TypeRegistry& registry) {
-  registry.add<CruiseController>();
-  registry.add<SideMirrorController>();
-  registry.add<RotateTyre>();
-  registry.add<SirenLights>();
-}
-
-namespace vehicle {
+namespace lh::game {
 
 namespace {
 const FieldInfo* liveField(Engine& engine, Behaviour*& target, std::string_view typeName, std::string_view field,
                            const std::string& caller) {
-  target = objectives::liveBehaviour(engine, typeName);
+  target = liveBehaviour(engine, typeName);
   if (!target) {
     Log::error(caller + ": there is no " + std::string(typeName) + " in the scene for " + std::string(field));
     return nullptr;
@@ -36,8 +23,26 @@ const FieldInfo* liveField(Engine& engine, Behaviour*& target, std::string_view 
 }
 }  // namespace
 
-GameObject* liveObject(Engine& engine, std::string_view typeName, std::string_view field,
-                       const std::string& caller) {
+Behaviour* liveBehaviour(const Engine& engine, std::string_view typeName) {
+  // A published instance stays reachable while its panel is hidden, but a live one is preferred.
+  Behaviour* found = nullptr;
+  Behaviour* hidden = nullptr;
+  for (Behaviour* b : engine.findObjectsOfType<Behaviour>(true)) {
+    if (b->typeName() != typeName) continue;
+    (b->gameObject().activeInHierarchy() ? found : hidden) = b;
+  }
+  return found ? found : hidden;
+}
+
+Value readLive(const Engine& engine, std::string_view typeName, std::string_view field) {
+  const Behaviour* target = liveBehaviour(engine, typeName);
+  if (!target) return {};
+  const TypeInfo* type = engine.types().typeOf(*target);
+  const FieldInfo* info = type ? type->field(field) : nullptr;
+  return info ? info->get(*target) : Value{};
+}
+
+GameObject* liveObject(Engine& engine, std::string_view typeName, std::string_view field, const std::string& caller) {
   Behaviour* target = nullptr;
   const FieldInfo* info = liveField(engine, target, typeName, field, caller);
   if (!info) return nullptr;
@@ -52,5 +57,4 @@ GameObject* liveObject(Engine& engine, std::string_view typeName, std::string_vi
   return go;
 }
 
-}  // namespace vehicle
-}  // namespace lh
+}  // namespace lh::game

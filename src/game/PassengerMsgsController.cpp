@@ -1,6 +1,6 @@
-#include "openworld/PassengerMsgsController.h"
+#include "game/PassengerMsgsController.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/tween/Tween.h"

@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/GameplayTypes.h"
 #include "platform/TypeRegistry.h"
-#include "road/RoadTypes3.h"
+#include "road/RoadTypes.h"
 #include "support/TypeSurface.h"
 
 namespace lh::test {
 namespace {
 
-TEST(RoadTypes3, EveryFieldAndOperationIsRegisteredByItsName) {
+TEST(WorkerRagdollArrowTypes, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
-  registerRoadTypes3(registry);
+  registerRoadTypes(registry);
+  registerGameplayTypes(registry);
   const std::vector<TypeSurface> cases = {
       {"Worker",
        {"_idle", "_standardIdle", "_crouchingIdle", "_arguing", "_listening", "_driving", "_walking", "_simpleWalking",

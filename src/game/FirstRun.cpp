@@ -1,6 +1,6 @@
-#include "boot/FirstRun.h"
+#include "game/FirstRun.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 
 namespace lh {
 namespace {

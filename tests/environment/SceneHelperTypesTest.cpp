@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "platform/TypeRegistry.h"
 #include "support/TypeSurface.h"
 
@@ -11,9 +11,9 @@ namespace lh::test {
 namespace {
 
 // Scenes and controls reach the small behaviours by these names.
-TEST(EnvironmentTypes3, EveryFieldAndOperationIsRegisteredByItsName) {
+TEST(SceneHelperTypes, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
-  registerEnvironmentTypes3(registry);
+  registerEnvironmentTypes(registry);
   const std::vector<TypeSurface> cases = {
       {"Optimization", {"objs", "minRAM", "_deviceMemory"}, {}},
       {"EnvHandler", {"objs", "_deviceMemory"}, {}},

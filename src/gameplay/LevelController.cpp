@@ -1,7 +1,7 @@
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 
+#include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/CutscenesHandler.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"

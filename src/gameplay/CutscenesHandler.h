@@ -3,7 +3,7 @@
 // saved mode and level. One per gameplay scene.
 #include <vector>
 
-#include "objectives/MultiArray.h"
+#include "gameplay/MultiArray.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/TypeRegistry.h"

@@ -1,6 +1,6 @@
-#include "services/AdsCallerManager.h"
+#include "game/AdsCallerManager.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/sdk/AdsSdk.h"

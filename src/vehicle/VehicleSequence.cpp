@@ -1,8 +1,8 @@
-#include "menu/VehicleSequence.h"
+#include "vehicle/VehicleSequence.h"
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 

@@ -1,4 +1,4 @@
-#include "objectives/MultiArray.h"
+#include "gameplay/MultiArray.h"
 
 namespace lh {
 

@@ -11,7 +11,7 @@ namespace lh::test {
 namespace {
 
 // Content, controls, timelines and delayed calls reach these by name.
-TEST(EnvironmentTypes, EveryFieldAndOperationIsRegisteredByItsName) {
+TEST(PresentationTypes, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
   registerEnvironmentTypes(registry);
   const std::vector<TypeSurface> cases = {

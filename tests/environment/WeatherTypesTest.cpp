@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/EnvironmentTypes2.h"
+#include "environment/EnvironmentTypes.h"
 #include "platform/TypeRegistry.h"
 #include "support/TypeSurface.h"
 
@@ -11,9 +11,9 @@ namespace lh::test {
 namespace {
 
 // Content, scene events and delayed calls reach these by name.
-TEST(EnvironmentTypes2, EveryFieldAndOperationIsRegisteredByItsName) {
+TEST(WeatherTypes, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
-  registerEnvironmentTypes2(registry);
+  registerEnvironmentTypes(registry);
   const std::vector<TypeSurface> cases = {
       {"SkyBoxData", {"mySkybox", "ambientColorToSet", "myEvent"}, {}},
       {"SkyboxChanger",

@@ -1,4 +1,4 @@
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 #include <array>
