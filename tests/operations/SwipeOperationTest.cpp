@@ -162,6 +162,25 @@ TEST_P(SwipeTables, WalkTheirStepsInOrderAndEndWithTheCelebration) {
   EXPECT_EQ(s.errorsMentioning(s.op->typeName()), 0);
 }
 
+// Content binds each parameter by name; the operation follows the slider of the step it belongs to.
+TEST_P(SwipeTables, EveryParameterIsAnOperationThatFollowsItsStepsSlider) {
+  SwipeScene s(GetParam());
+  s.open();
+  s.horizontal->setValueWithoutNotify(0.25f);
+  s.vertical->setValueWithoutNotify(0.75f);
+  const TypeInfo* type = s.f.engine().types().typeOf(*s.op);
+  ASSERT_NE(type, nullptr);
+  for (const SwipeOperation::Step& step : s.table.steps) {
+    for (const SwipeOperation::Scrub& scrub : step.scrubs) {
+      const OpInfo* op = type->op(scrub.parameter);
+      ASSERT_NE(op, nullptr) << scrub.parameter;
+      op->call(*s.op, Value{});
+      EXPECT_FLOAT_EQ(s.param(scrub), step.slider == Axis::Horizontal ? 0.25f : 0.75f) << scrub.parameter;
+    }
+  }
+  EXPECT_EQ(s.op->_step, 1) << "setting a parameter is not a swipe";
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedTables, SwipeTables, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
