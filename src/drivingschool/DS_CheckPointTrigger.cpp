@@ -35,7 +35,7 @@ DS_GameController* DS_CheckPointTrigger::controller(const char* what) const {
   return gc;
 }
 
-void DS_CheckPointTrigger::show(Handle<GameObject> DS_GameController::*field, const char* name, bool on) {
+void DS_CheckPointTrigger::show(const char* name, Handle<GameObject> DS_GameController::*field, bool on) {
   DS_GameController* gc = controller(name);
   if (!gc) return;
   setShown(*gc, gc->*field, on, name);
@@ -89,9 +89,9 @@ void DS_CheckPointTrigger::onTriggerExit(Collider& other) {
   if (go.compareTag("DSOperations")) {
     if (const DS_TriggerCollider* volume = go.getComponent<DS_TriggerCollider>()) {
       const ds::RuleFlags flags = volume->flags();
-      if (flags.isLeftTurn) show(&DS_GameController::leftHighlighter, "leftHighlighter", false);
-      if (flags.isRightTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", false);
-      if (flags.isTrafficLights) show(&DS_GameController::trafficLightParent, "trafficLightParent", false);
+      if (flags.isLeftTurn) show(LH_FIELD(DS_GameController, leftHighlighter), false);
+      if (flags.isRightTurn) show(LH_FIELD(DS_GameController, rightHighlighter), false);
+      if (flags.isTrafficLights) show(LH_FIELD(DS_GameController, trafficLightParent), false);
       ds::ZoneMemory m = memory();
       const std::vector<ds::Verdict> verdicts = ds::judgeExit(flags, m);
       remember(m);
@@ -134,16 +134,16 @@ void DS_CheckPointTrigger::HandleAlertTrigger(Collider& other) {
     return;
   }
   if (alert->isAlertPanel) {
-    show(&DS_GameController::missionAlertPanel, "missionAlertPanel", true);
+    show(LH_FIELD(DS_GameController, missionAlertPanel), true);
     engine().time().setTimeScale(0.25f);
   }
-  if (alert->isLeftTurn) show(&DS_GameController::leftHighlighter, "leftHighlighter", true);
-  if (alert->isRightTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", true);
-  if (alert->isTrafficLights) show(&DS_GameController::trafficLightParent, "trafficLightParent", true);
-  if (alert->isStopSign) show(&DS_GameController::stopSign, "stopSign", true);
-  if (alert->isUTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", true);
-  if (alert->isSpeedLimit) show(&DS_GameController::speedLimitIcon, "speedLimitIcon", true);
-  if (alert->isSchoolZone) show(&DS_GameController::schoolZoneWarning, "schoolZoneWarning", true);
+  if (alert->isLeftTurn) show(LH_FIELD(DS_GameController, leftHighlighter), true);
+  if (alert->isRightTurn) show(LH_FIELD(DS_GameController, rightHighlighter), true);
+  if (alert->isTrafficLights) show(LH_FIELD(DS_GameController, trafficLightParent), true);
+  if (alert->isStopSign) show(LH_FIELD(DS_GameController, stopSign), true);
+  if (alert->isUTurn) show(LH_FIELD(DS_GameController, rightHighlighter), true);
+  if (alert->isSpeedLimit) show(LH_FIELD(DS_GameController, speedLimitIcon), true);
+  if (alert->isSchoolZone) show(LH_FIELD(DS_GameController, schoolZoneWarning), true);
 }
 
 void DS_CheckPointTrigger::HandleDSOperation(Collider& other) {
@@ -160,7 +160,7 @@ void DS_CheckPointTrigger::HandleDSOperation(Collider& other) {
   signals.leftIndicator = DS_LightController::isLeft;
   signals.rightIndicator = DS_LightController::isRight;
   if (flags.isTrafficLights) {
-    show(&DS_GameController::trafficLightParent, "trafficLightParent", false);
+    show(LH_FIELD(DS_GameController, trafficLightParent), false);
     TrafficLight* light = TrafficLight::instance.get();
     if (light) {
       const MeshRenderer* green = light->greenLight.get();
@@ -172,8 +172,8 @@ void DS_CheckPointTrigger::HandleDSOperation(Collider& other) {
       flags.isTrafficLights = false;
     }
   }
-  if (flags.isLeftTurn) show(&DS_GameController::leftHighlighter, "leftHighlighter", false);
-  if (flags.isRightTurn || flags.isUTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", false);
+  if (flags.isLeftTurn) show(LH_FIELD(DS_GameController, leftHighlighter), false);
+  if (flags.isRightTurn || flags.isUTurn) show(LH_FIELD(DS_GameController, rightHighlighter), false);
   const std::vector<ds::Verdict> verdicts = ds::judgeEntry(flags, signals);
   for (const ds::Verdict& v : verdicts) {
     judge(v.rule, v.followed, volume->where());
@@ -195,9 +195,9 @@ void DS_CheckPointTrigger::judgeAll(const std::vector<ds::Verdict>& verdicts, co
 
 void DS_CheckPointTrigger::hideSignOf(Rule rule) {
   switch (rule) {
-    case Rule::SpeedLimit: show(&DS_GameController::speedLimitIcon, "speedLimitIcon", false); break;
-    case Rule::SchoolZone: show(&DS_GameController::schoolZoneWarning, "schoolZoneWarning", false); break;
-    case Rule::StopSign: case Rule::Yield: show(&DS_GameController::stopSign, "stopSign", false); break;
+    case Rule::SpeedLimit: show(LH_FIELD(DS_GameController, speedLimitIcon), false); break;
+    case Rule::SchoolZone: show(LH_FIELD(DS_GameController, schoolZoneWarning), false); break;
+    case Rule::StopSign: case Rule::Yield: show(LH_FIELD(DS_GameController, stopSign), false); break;
     default: break;
   }
 }
@@ -241,9 +241,9 @@ int DS_CheckPointTrigger::pay(bool followed) {
 
 Routine DS_CheckPointTrigger::CoinsSpreads(float delay) {
   co_await seconds(delay);
-  show(&DS_GameController::coinsSpreads, "coinsSpreads", true);
+  show(LH_FIELD(DS_GameController, coinsSpreads), true);
   co_await seconds(kShowerTime);
-  show(&DS_GameController::coinsSpreads, "coinsSpreads", false);
+  show(LH_FIELD(DS_GameController, coinsSpreads), false);
 }
 
 void DS_CheckPointTrigger::ManageMissionClaimRewards(Text& context, Text& credit) const {
