@@ -102,19 +102,19 @@ Routine LoadBar::GamePlay_DrivingMode() {
 Routine LoadBar::StartingSceneText(float sec) { co_await seconds(sec); }
 
 void LoadBar::reflect(TypeBuilder<LoadBar>& t) {
-  t.field("isStarting", &LoadBar::isStarting)
-      .field("isMainMenu", &LoadBar::isMainMenu)
-      .field("isGamePlay", &LoadBar::isGamePlay)
-      .field("textDelay", &LoadBar::textDelay)
-      .field("scrollBar", &LoadBar::scrollBar)
-      .field("_gameController", &LoadBar::_gameController)
-      .field("startSlider", &LoadBar::startSlider)
-      .op("StartGame", &LoadBar::StartGame)
-      .op("DisableLoadingPanel", &LoadBar::DisableLoadingPanel)
-      .op("SliderStarts", &LoadBar::SliderStarts)
-      .op("StartOnFoot", &LoadBar::StartOnFoot)
-      .op("GamePlay_DrivingMode", &LoadBar::GamePlay_DrivingMode)
-      .op("StartingSceneText", &LoadBar::StartingSceneText);
+  t.field(LH_FIELD(LoadBar, isStarting))
+      .field(LH_FIELD(LoadBar, isMainMenu))
+      .field(LH_FIELD(LoadBar, isGamePlay))
+      .field(LH_FIELD(LoadBar, textDelay))
+      .field(LH_FIELD(LoadBar, scrollBar))
+      .field(LH_FIELD(LoadBar, _gameController))
+      .field(LH_FIELD(LoadBar, startSlider))
+      .op(LH_OP(LoadBar, StartGame))
+      .op(LH_OP(LoadBar, DisableLoadingPanel))
+      .op(LH_OP(LoadBar, SliderStarts))
+      .op(LH_OP(LoadBar, StartOnFoot))
+      .op(LH_OP(LoadBar, GamePlay_DrivingMode))
+      .op(LH_OP(LoadBar, StartingSceneText));
 }
 
 }  // namespace lh

@@ -81,15 +81,15 @@ void DS_Destination::callLevelClear() {
 }
 
 void DS_Destination::reflect(TypeBuilder<DS_Destination>& t) {
-  t.field("_positionReset", &DS_Destination::_positionReset)
-      .field("isSoundToPlay", &DS_Destination::isSoundToPlay)
-      .field("winningSound", &DS_Destination::winningSound)
-      .field("_gameManager", &DS_Destination::_gameManager)
-      .field("_calledOnce", &DS_Destination::_calledOnce)
-      .field("childs", &DS_Destination::childs)
-      .op("CheckPointHandler", &DS_Destination::CheckPointHandler)
-      .op("ChildDeActive", &DS_Destination::ChildDeActive)
-      .op("callLevelClear", &DS_Destination::callLevelClear);
+  t.field(LH_FIELD(DS_Destination, _positionReset))
+      .field(LH_FIELD(DS_Destination, isSoundToPlay))
+      .field(LH_FIELD(DS_Destination, winningSound))
+      .field(LH_FIELD(DS_Destination, _gameManager))
+      .field(LH_FIELD(DS_Destination, _calledOnce))
+      .field(LH_FIELD(DS_Destination, childs))
+      .op(LH_OP(DS_Destination, CheckPointHandler))
+      .op(LH_OP(DS_Destination, ChildDeActive))
+      .op(LH_OP(DS_Destination, callLevelClear));
 }
 
 }  // namespace lh

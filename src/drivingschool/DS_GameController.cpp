@@ -116,12 +116,12 @@ void DS_GameController::HighlighterButtonClicked() {
     case 3: case 4: setShown(*this, brakePedalHighlighter, false, "brakePedalHighlighter"); break;
     case 2:
       setShown(*this, rightIndicatorHighlighter, false, "rightIndicatorHighlighter");
-      pressButton(rightIndicatorButton, "rightIndicatorButton");
+      pressButton(LH_NAMED(rightIndicatorButton));
       setShown(*this, rightHighlighter, false, "rightHighlighter");
       break;
     case 1:
       setShown(*this, leftIndicatorHighlighter, false, "leftIndicatorHighlighter");
-      pressButton(leftIndicatorButton, "leftIndicatorButton");
+      pressButton(LH_NAMED(leftIndicatorButton));
       setShown(*this, leftHighlighter, false, "leftHighlighter");
       break;
     default: break;
@@ -130,8 +130,8 @@ void DS_GameController::HighlighterButtonClicked() {
 }
 
 void DS_GameController::pressIndicatorButton(bool left) {
-  if (left) pressButton(leftIndicatorButton, "leftIndicatorButton");
-  else pressButton(rightIndicatorButton, "rightIndicatorButton");
+  if (left) pressButton(LH_NAMED(leftIndicatorButton));
+  else pressButton(LH_NAMED(rightIndicatorButton));
 }
 
 void DS_GameController::pressButton(const Handle<GameObject>& button, const char* field) {
@@ -163,40 +163,40 @@ void DS_GameController::reflect(TypeBuilder<DS_GameController>& t) {
   using G = DS_GameController;
   t.inherit(reflectionOf<GameplayController>());
   // settings
-  t.field("DSLevelsTemplates", &G::DSLevelsTemplates)
-      .field("DSLevelTimer", &G::DSLevelTimer)
-      .field("flashFeedback", &G::flashFeedback)
-      .field("leftIndicatorButton", &G::leftIndicatorButton)
-      .field("rightIndicatorButton", &G::rightIndicatorButton)
-      .field("missionInstructionPanel", &G::missionInstructionPanel)
-      .field("missionAlertPanel", &G::missionAlertPanel)
-      .field("leftIndicatorHighlighter", &G::leftIndicatorHighlighter)
-      .field("rightIndicatorHighlighter", &G::rightIndicatorHighlighter)
-      .field("brakePedalHighlighter", &G::brakePedalHighlighter)
-      .field("leftHighlighter", &G::leftHighlighter)
-      .field("rightHighlighter", &G::rightHighlighter)
-      .field("trafficLightParent", &G::trafficLightParent)
-      .field("speedLimitIcon", &G::speedLimitIcon)
-      .field("stopSign", &G::stopSign)
-      .field("schoolZoneWarning", &G::schoolZoneWarning)
-      .field("redLight", &G::redLight)
-      .field("yellowLight", &G::yellowLight)
-      .field("greenLight", &G::greenLight)
-      .field("coinsSpreads", &G::coinsSpreads)
-      .field("confettiEffect", &G::confettiEffect)
-      .field("claimRewardTemplates", &G::claimRewardTemplates)
-      .field("happyEmojiTemplate", &G::happyEmojiTemplate)
-      .field("cryEmojiTemplate", &G::cryEmojiTemplate)
-      .field("vehicleCanvas", &G::vehicleCanvas)
-      .field("clearLessonReport", &G::clearLessonReport)
-      .field("failedLessonReport", &G::failedLessonReport);
+  t.field(LH_FIELD(G, DSLevelsTemplates))
+      .field(LH_FIELD(G, DSLevelTimer))
+      .field(LH_FIELD(G, flashFeedback))
+      .field(LH_FIELD(G, leftIndicatorButton))
+      .field(LH_FIELD(G, rightIndicatorButton))
+      .field(LH_FIELD(G, missionInstructionPanel))
+      .field(LH_FIELD(G, missionAlertPanel))
+      .field(LH_FIELD(G, leftIndicatorHighlighter))
+      .field(LH_FIELD(G, rightIndicatorHighlighter))
+      .field(LH_FIELD(G, brakePedalHighlighter))
+      .field(LH_FIELD(G, leftHighlighter))
+      .field(LH_FIELD(G, rightHighlighter))
+      .field(LH_FIELD(G, trafficLightParent))
+      .field(LH_FIELD(G, speedLimitIcon))
+      .field(LH_FIELD(G, stopSign))
+      .field(LH_FIELD(G, schoolZoneWarning))
+      .field(LH_FIELD(G, redLight))
+      .field(LH_FIELD(G, yellowLight))
+      .field(LH_FIELD(G, greenLight))
+      .field(LH_FIELD(G, coinsSpreads))
+      .field(LH_FIELD(G, confettiEffect))
+      .field(LH_FIELD(G, claimRewardTemplates))
+      .field(LH_FIELD(G, happyEmojiTemplate))
+      .field(LH_FIELD(G, cryEmojiTemplate))
+      .field(LH_FIELD(G, vehicleCanvas))
+      .field(LH_FIELD(G, clearLessonReport))
+      .field(LH_FIELD(G, failedLessonReport));
   // state
-  t.field("DSLevel", &G::DSLevel).field("gameScore", &G::gameScore);
+  t.field(LH_FIELD(G, DSLevel)).field(LH_FIELD(G, gameScore));
   // operations
-  t.op("LevelsInstantiation", &G::LevelsInstantiation)
-      .op("Continue", &G::Continue)
-      .op("AlertOK", &G::AlertOK)
-      .op("HighlighterButtonClicked", &G::HighlighterButtonClicked);
+  t.op(LH_OP(G, LevelsInstantiation))
+      .op(LH_OP(G, Continue))
+      .op(LH_OP(G, AlertOK))
+      .op(LH_OP(G, HighlighterButtonClicked));
 }
 
 }  // namespace lh

@@ -99,8 +99,8 @@ class DS_GameController : public GameplayController {
   void undoLevelProgress() override;
   void onEngineStarted() override;
   TruckLights* lights() override;
-  void onLevelCleared() override { publishReport(clearLessonReport, "clearLessonReport"); }
-  void onGameOver() override { publishReport(failedLessonReport, "failedLessonReport"); }
+  void onLevelCleared() override { publishReport(LH_NAMED(clearLessonReport)); }
+  void onGameOver() override { publishReport(LH_NAMED(failedLessonReport)); }
 
  private:
   void pressButton(const Handle<GameObject>& button, const char* field);

@@ -48,13 +48,13 @@ void DS_LoadBar::onDisable() {
 }
 
 void DS_LoadBar::reflect(TypeBuilder<DS_LoadBar>& t) {
-  t.field("_gameController", &DS_LoadBar::_gameController)
-      .field("scrollBar", &DS_LoadBar::scrollBar)
-      .field("textDelay", &DS_LoadBar::textDelay)
-      .field("loadingText", &DS_LoadBar::loadingText)
-      .field("startSlider", &DS_LoadBar::startSlider)
-      .op("StartGame", &DS_LoadBar::StartGame)
-      .op("DisableLoadingPanel", &DS_LoadBar::DisableLoadingPanel);
+  t.field(LH_FIELD(DS_LoadBar, _gameController))
+      .field(LH_FIELD(DS_LoadBar, scrollBar))
+      .field(LH_FIELD(DS_LoadBar, textDelay))
+      .field(LH_FIELD(DS_LoadBar, loadingText))
+      .field(LH_FIELD(DS_LoadBar, startSlider))
+      .op(LH_OP(DS_LoadBar, StartGame))
+      .op(LH_OP(DS_LoadBar, DisableLoadingPanel));
 }
 
 }  // namespace lh

@@ -105,20 +105,20 @@ void PassengerMsgsController::hidechat() {
 }
 
 void PassengerMsgsController::reflect(TypeBuilder<PassengerMsgsController>& t) {
-  t.field("chatTransform", &PassengerMsgsController::chatTransform)
-      .field("MsgContainerParent", &PassengerMsgsController::MsgContainerParent)
-      .field("driverMsgTemplate", &PassengerMsgsController::driverMsgTemplate)
-      .field("driverProfileIcon", &PassengerMsgsController::driverProfileIcon)
-      .field("sliderBar", &PassengerMsgsController::sliderBar)
-      .field("notificationIcon", &PassengerMsgsController::notificationIcon)
-      .field("psngrFeedBacksMsgsDt", &PassengerMsgsController::psngrFeedBacksMsgsDt)
-      .field("psngrFeedBacksMsgsText", &PassengerMsgsController::psngrFeedBacksMsgsText)
-      .field("selectedDriverSprite", &PassengerMsgsController::selectedDriverSprite)
-      .op("showDriverMsg", &PassengerMsgsController::showDriverMsg)
-      .op("ShowMsgForTimeline", &PassengerMsgsController::ShowMsgForTimeline)
-      .op("createNewDriverMsg", &PassengerMsgsController::createNewDriverMsg)
-      .op("hidePassengerMsg", &PassengerMsgsController::hidePassengerMsg)
-      .op("hidechat", &PassengerMsgsController::hidechat);
+  t.field(LH_FIELD(PassengerMsgsController, chatTransform))
+      .field(LH_FIELD(PassengerMsgsController, MsgContainerParent))
+      .field(LH_FIELD(PassengerMsgsController, driverMsgTemplate))
+      .field(LH_FIELD(PassengerMsgsController, driverProfileIcon))
+      .field(LH_FIELD(PassengerMsgsController, sliderBar))
+      .field(LH_FIELD(PassengerMsgsController, notificationIcon))
+      .field(LH_FIELD(PassengerMsgsController, psngrFeedBacksMsgsDt))
+      .field(LH_FIELD(PassengerMsgsController, psngrFeedBacksMsgsText))
+      .field(LH_FIELD(PassengerMsgsController, selectedDriverSprite))
+      .op(LH_OP(PassengerMsgsController, showDriverMsg))
+      .op(LH_OP(PassengerMsgsController, ShowMsgForTimeline))
+      .op(LH_OP(PassengerMsgsController, createNewDriverMsg))
+      .op(LH_OP(PassengerMsgsController, hidePassengerMsg))
+      .op(LH_OP(PassengerMsgsController, hidechat));
 }
 
 }  // namespace lh

@@ -47,9 +47,9 @@ void CharacterManager::DeleteCheckPoint() {
 }
 
 void CharacterManager::reflect(TypeBuilder<CharacterManager>& t) {
-  t.field("_gameController", &CharacterManager::_gameController)
-      .field("currentCheckPoint", &CharacterManager::currentCheckPoint)
-      .op("DeleteCheckPoint", &CharacterManager::DeleteCheckPoint);
+  t.field(LH_FIELD(CharacterManager, _gameController))
+      .field(LH_FIELD(CharacterManager, currentCheckPoint))
+      .op(LH_OP(CharacterManager, DeleteCheckPoint));
 }
 
 }  // namespace lh

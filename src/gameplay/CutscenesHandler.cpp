@@ -34,15 +34,15 @@ void CutscenesHandler::GetEndingCutScene() {
 }
 
 void CutscenesHandler::reflect(TypeBuilder<CutscenesHandler>& t) {
-  t.field("careerCutscenes", &CutscenesHandler::careerCutscenes)
-      .field("oilTankerCutscenes", &CutscenesHandler::oilTankerCutscenes)
-      .field("openWorldCutscenes", &CutscenesHandler::openWorldCutscenes)
-      .field("currentStarting", &CutscenesHandler::currentStarting)
-      .field("currentEnding", &CutscenesHandler::currentEnding)
-      .field("careerLevel", &CutscenesHandler::careerLevel)
-      .field("oilTankerLevel", &CutscenesHandler::oilTankerLevel)
-      .op("GetStartingCutScene", &CutscenesHandler::GetStartingCutScene)
-      .op("GetEndingCutScene", &CutscenesHandler::GetEndingCutScene);
+  t.field(LH_FIELD(CutscenesHandler, careerCutscenes))
+      .field(LH_FIELD(CutscenesHandler, oilTankerCutscenes))
+      .field(LH_FIELD(CutscenesHandler, openWorldCutscenes))
+      .field(LH_FIELD(CutscenesHandler, currentStarting))
+      .field(LH_FIELD(CutscenesHandler, currentEnding))
+      .field(LH_FIELD(CutscenesHandler, careerLevel))
+      .field(LH_FIELD(CutscenesHandler, oilTankerLevel))
+      .op(LH_OP(CutscenesHandler, GetStartingCutScene))
+      .op(LH_OP(CutscenesHandler, GetEndingCutScene));
 }
 
 }  // namespace lh

@@ -3,7 +3,7 @@
 namespace lh {
 
 void MultiArray::reflect(TypeBuilder<MultiArray>& t) {
-  t.field("staring", &MultiArray::staring).field("ending", &MultiArray::ending);
+  t.field(LH_FIELD(MultiArray, staring)).field(LH_FIELD(MultiArray, ending));
 }
 
 }  // namespace lh

@@ -79,15 +79,15 @@ Routine StopHere::DisappearChilds() {
 }
 
 void StopHere::reflect(TypeBuilder<StopHere>& t) {
-  t.field("containerLifter", &StopHere::containerLifter)
-      .field("shipLifter", &StopHere::shipLifter)
-      .field("liftAnim", &StopHere::liftAnim)
-      .field("lifterCam", &StopHere::lifterCam)
-      .field("positionReset", &StopHere::positionReset)
-      .field("check", &StopHere::check)
-      .op("LifterOperatioManager", &StopHere::LifterOperatioManager)
-      .op("TruckStopsAtShipLift", &StopHere::TruckStopsAtShipLift)
-      .op("DisappearChilds", &StopHere::DisappearChilds);
+  t.field(LH_FIELD(StopHere, containerLifter))
+      .field(LH_FIELD(StopHere, shipLifter))
+      .field(LH_FIELD(StopHere, liftAnim))
+      .field(LH_FIELD(StopHere, lifterCam))
+      .field(LH_FIELD(StopHere, positionReset))
+      .field(LH_FIELD(StopHere, check))
+      .op(LH_OP(StopHere, LifterOperatioManager))
+      .op(LH_OP(StopHere, TruckStopsAtShipLift))
+      .op(LH_OP(StopHere, DisappearChilds));
 }
 
 }  // namespace lh

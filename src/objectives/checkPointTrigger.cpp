@@ -55,10 +55,10 @@ void checkPointTrigger::pickUp(GameObject& pickup) {
 }
 
 void checkPointTrigger::reflect(TypeBuilder<checkPointTrigger>& t) {
-  t.field("coinsSplash", &checkPointTrigger::coinsSplash)
-      .field("splashSound", &checkPointTrigger::splashSound)
-      .field("currentSplash", &checkPointTrigger::currentSplash)
-      .op("CoinsSplashManager", &checkPointTrigger::CoinsSplashManager);
+  t.field(LH_FIELD(checkPointTrigger, coinsSplash))
+      .field(LH_FIELD(checkPointTrigger, splashSound))
+      .field(LH_FIELD(checkPointTrigger, currentSplash))
+      .op(LH_OP(checkPointTrigger, CoinsSplashManager));
 }
 
 }  // namespace lh

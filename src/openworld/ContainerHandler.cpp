@@ -103,10 +103,10 @@ Routine ContainerHandler::MissionCompleteForOpenWorld(float delay) {
 }
 
 void ContainerHandler::reflect(TypeBuilder<ContainerHandler>& t) {
-  t.field("_destinationScript", &ContainerHandler::_destinationScript)
-      .op("RotateCamera", &ContainerHandler::RotateCamera)
-      .op("LevelClear", &ContainerHandler::LevelClear)
-      .op("MissionCompleteForOpenWorld", &ContainerHandler::MissionCompleteForOpenWorld);
+  t.field(LH_FIELD(ContainerHandler, _destinationScript))
+      .op(LH_OP(ContainerHandler, RotateCamera))
+      .op(LH_OP(ContainerHandler, LevelClear))
+      .op(LH_OP(ContainerHandler, MissionCompleteForOpenWorld));
 }
 
 }  // namespace lh

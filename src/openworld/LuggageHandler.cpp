@@ -24,14 +24,14 @@ constexpr int kWoodenBoxLevel = 14;
 // The mission's cargo flags in the order they are asked, and the one cargo each shows.
 struct MissionCargo {
   bool MissionController::*flag;
-  Handle<GameObject> L::*cargo;
   const char* field;
+  Handle<GameObject> L::*cargo;
 };
 constexpr std::array<MissionCargo, 4> kMissionCargo{{
-    {&MissionController::trailer_Logs, &L::_logs, "_logs"},
-    {&MissionController::trailer_container, &L::_container, "_container"},
-    {&MissionController::trailer_WoodenBoxes, &L::_woodenBoxes, "_woodenBoxes"},
-    {&MissionController::trailer_CarsTransportation, &L::_dummyCars, "_dummyCars"},
+    {&MissionController::trailer_Logs, LH_FIELD(L, _logs)},
+    {&MissionController::trailer_container, LH_FIELD(L, _container)},
+    {&MissionController::trailer_WoodenBoxes, LH_FIELD(L, _woodenBoxes)},
+    {&MissionController::trailer_CarsTransportation, LH_FIELD(L, _dummyCars)},
 }};
 }  // namespace
 
@@ -74,15 +74,15 @@ Routine LuggageHandler::ArrangeLuggage(float delay) {
 }
 
 void LuggageHandler::reflect(TypeBuilder<LuggageHandler>& t) {
-  t.field("_container", &L::_container)
-      .field("_vagBoxes", &L::_vagBoxes)
-      .field("_wreckedCar", &L::_wreckedCar)
-      .field("_logs", &L::_logs)
-      .field("_woodenBoxes", &L::_woodenBoxes)
-      .field("_dummyCars", &L::_dummyCars)
-      .field("_level", &L::_level)
-      .op("ManageLuggage", &L::ManageLuggage)
-      .op("ArrangeLuggage", &L::ArrangeLuggage);
+  t.field(LH_FIELD(L, _container))
+      .field(LH_FIELD(L, _vagBoxes))
+      .field(LH_FIELD(L, _wreckedCar))
+      .field(LH_FIELD(L, _logs))
+      .field(LH_FIELD(L, _woodenBoxes))
+      .field(LH_FIELD(L, _dummyCars))
+      .field(LH_FIELD(L, _level))
+      .op(LH_OP(L, ManageLuggage))
+      .op(LH_OP(L, ArrangeLuggage));
 }
 
 }  // namespace lh

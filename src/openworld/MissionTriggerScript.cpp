@@ -59,18 +59,18 @@ void MissionTriggerScript::ManageMissionUI() {
 }
 
 void MissionTriggerScript::reflect(TypeBuilder<MissionTriggerScript>& t) {
-  t.field("playerTag", &MissionTriggerScript::playerTag)
-      .field("playerResetPoint", &MissionTriggerScript::playerResetPoint)
-      .field("title", &MissionTriggerScript::title)
-      .field("context", &MissionTriggerScript::context)
-      .field("icon", &MissionTriggerScript::icon)
-      .field("isTreasureHuntMission", &MissionTriggerScript::isTreasureHuntMission)
-      .field("isLogMission", &MissionTriggerScript::isLogMission)
-      .field("isContainerMission", &MissionTriggerScript::isContainerMission)
-      .field("isContainerLifterMission", &MissionTriggerScript::isContainerLifterMission)
-      .field("isWoodenBoxMission", &MissionTriggerScript::isWoodenBoxMission)
-      .field("isCarTransportationMission", &MissionTriggerScript::isCarTransportationMission)
-      .op("ManageMissionUI", &MissionTriggerScript::ManageMissionUI);
+  t.field(LH_FIELD(MissionTriggerScript, playerTag))
+      .field(LH_FIELD(MissionTriggerScript, playerResetPoint))
+      .field(LH_FIELD(MissionTriggerScript, title))
+      .field(LH_FIELD(MissionTriggerScript, context))
+      .field(LH_FIELD(MissionTriggerScript, icon))
+      .field(LH_FIELD(MissionTriggerScript, isTreasureHuntMission))
+      .field(LH_FIELD(MissionTriggerScript, isLogMission))
+      .field(LH_FIELD(MissionTriggerScript, isContainerMission))
+      .field(LH_FIELD(MissionTriggerScript, isContainerLifterMission))
+      .field(LH_FIELD(MissionTriggerScript, isWoodenBoxMission))
+      .field(LH_FIELD(MissionTriggerScript, isCarTransportationMission))
+      .op(LH_OP(MissionTriggerScript, ManageMissionUI));
 }
 
 }  // namespace lh

@@ -121,26 +121,26 @@ void LifterController::ButtonActive(std::string name) {
   bool up = false;
   if (name == "Up") up = true;
   else if (name != "Down") return;
-  setButton(_liftUpButton, "_liftUpButton", up);
+  setButton(LH_NAMED(_liftUpButton), up);
   setShown(*this, _upPointOut, up, "_upPointOut");
-  setButton(_liftDownButton, "_liftDownButton", !up);
+  setButton(LH_NAMED(_liftDownButton), !up);
   setShown(*this, _downPointOut, !up, "_downPointOut");
 }
 
 void LifterController::reflect(TypeBuilder<LifterController>& t) {
-  t.field("_liftUpButton", &L::_liftUpButton)
-      .field("_liftDownButton", &L::_liftDownButton)
-      .field("_upPointOut", &L::_upPointOut)
-      .field("_downPointOut", &L::_downPointOut)
-      .field("lifterUpLimit", &L::lifterUpLimit)
-      .field("lifterDownLimit", &L::lifterDownLimit)
-      .field("speed", &L::speed)
-      .field("_lifter", &L::_lifter)
-      .field("startOperation", &L::startOperation)
-      .field("buttonPressedValue", &L::buttonPressedValue)
-      .op("StartOperation", &L::StartOperation)
-      .op("StopOperation", &L::StopOperation)
-      .op("ButtonActive", &L::ButtonActive);
+  t.field(LH_FIELD(L, _liftUpButton))
+      .field(LH_FIELD(L, _liftDownButton))
+      .field(LH_FIELD(L, _upPointOut))
+      .field(LH_FIELD(L, _downPointOut))
+      .field(LH_FIELD(L, lifterUpLimit))
+      .field(LH_FIELD(L, lifterDownLimit))
+      .field(LH_FIELD(L, speed))
+      .field(LH_FIELD(L, _lifter))
+      .field(LH_FIELD(L, startOperation))
+      .field(LH_FIELD(L, buttonPressedValue))
+      .op(LH_OP(L, StartOperation))
+      .op(LH_OP(L, StopOperation))
+      .op(LH_OP(L, ButtonActive));
 }
 
 }  // namespace lh

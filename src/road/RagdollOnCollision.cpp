@@ -36,11 +36,11 @@ void RagdollOnCollision::onCollisionEnter(const Collision& collision) {
 }
 
 void RagdollOnCollision::reflect(TypeBuilder<RagdollOnCollision>& t) {
-  t.field("animator", &RagdollOnCollision::animator)
-      .field("ragdollBodies", &RagdollOnCollision::ragdollBodies)
-      .field("ragdollColliders", &RagdollOnCollision::ragdollColliders)
-      .field("ragdollActive", &RagdollOnCollision::ragdollActive)
-      .op("SetRagdollEnabled", &RagdollOnCollision::SetRagdollEnabled);
+  t.field(LH_FIELD(RagdollOnCollision, animator))
+      .field(LH_FIELD(RagdollOnCollision, ragdollBodies))
+      .field(LH_FIELD(RagdollOnCollision, ragdollColliders))
+      .field(LH_FIELD(RagdollOnCollision, ragdollActive))
+      .op(LH_OP(RagdollOnCollision, SetRagdollEnabled));
 }
 
 }  // namespace lh

@@ -80,19 +80,19 @@ void TrafficLight::SetLights() {
 }
 
 void TrafficLight::reflect(TypeBuilder<TrafficLight>& t) {
-  t.field("currentColor", &TrafficLight::currentColor)
-      .field("redLight", &TrafficLight::redLight)
-      .field("yellowLight", &TrafficLight::yellowLight)
-      .field("greenLight", &TrafficLight::greenLight)
-      .field("redLightOncanvas", &TrafficLight::redLightOncanvas)
-      .field("yellowLightOncanvas", &TrafficLight::yellowLightOncanvas)
-      .field("greenLightOncanvas", &TrafficLight::greenLightOncanvas)
-      .field("redLightDuration", &TrafficLight::redLightDuration)
-      .field("yellowLightDuration", &TrafficLight::yellowLightDuration)
-      .field("greenLightDuration", &TrafficLight::greenLightDuration)
-      .field("timer", &TrafficLight::timer)
-      .field("trafficStop", &TrafficLight::trafficStop)
-      .op("SetLights", &TrafficLight::SetLights);
+  t.field(LH_FIELD(TrafficLight, currentColor))
+      .field(LH_FIELD(TrafficLight, redLight))
+      .field(LH_FIELD(TrafficLight, yellowLight))
+      .field(LH_FIELD(TrafficLight, greenLight))
+      .field(LH_FIELD(TrafficLight, redLightOncanvas))
+      .field(LH_FIELD(TrafficLight, yellowLightOncanvas))
+      .field(LH_FIELD(TrafficLight, greenLightOncanvas))
+      .field(LH_FIELD(TrafficLight, redLightDuration))
+      .field(LH_FIELD(TrafficLight, yellowLightDuration))
+      .field(LH_FIELD(TrafficLight, greenLightDuration))
+      .field(LH_FIELD(TrafficLight, timer))
+      .field(LH_FIELD(TrafficLight, trafficStop))
+      .op(LH_OP(TrafficLight, SetLights));
 }
 
 }  // namespace lh

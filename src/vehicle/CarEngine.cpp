@@ -157,21 +157,21 @@ void CarEngine::onTriggerExit(Collider& other) {
 }
 
 void CarEngine::reflect(TypeBuilder<CarEngine>& t) {
-  t.field("isAutoSteer", &CarEngine::isAutoSteer)
-      .field("path", &CarEngine::path)
-      .field("player", &CarEngine::player)
-      .field("maxSteerAngle", &CarEngine::maxSteerAngle)
-      .field("wheelFL", &CarEngine::wheelFL)
-      .field("wheelFR", &CarEngine::wheelFR)
-      .field("lerpSpeed", &CarEngine::lerpSpeed)
-      .field("nodes", &CarEngine::nodes)
-      .field("currentNode", &CarEngine::currentNode)
-      .field("isBrakePoint", &CarEngine::isBrakePoint)
-      .field("currentDrag", &CarEngine::currentDrag)
-      .op("SetClosestWaypointIndex", &CarEngine::SetClosestWaypointIndex)
-      .op("FindPathForTrack", &CarEngine::FindPathForTrack)
-      .op("ApplySteer", &CarEngine::ApplySteer)
-      .op("CheckWaypointDistance", &CarEngine::CheckWaypointDistance);
+  t.field(LH_FIELD(CarEngine, isAutoSteer))
+      .field(LH_FIELD(CarEngine, path))
+      .field(LH_FIELD(CarEngine, player))
+      .field(LH_FIELD(CarEngine, maxSteerAngle))
+      .field(LH_FIELD(CarEngine, wheelFL))
+      .field(LH_FIELD(CarEngine, wheelFR))
+      .field(LH_FIELD(CarEngine, lerpSpeed))
+      .field(LH_FIELD(CarEngine, nodes))
+      .field(LH_FIELD(CarEngine, currentNode))
+      .field(LH_FIELD(CarEngine, isBrakePoint))
+      .field(LH_FIELD(CarEngine, currentDrag))
+      .op(LH_OP(CarEngine, SetClosestWaypointIndex))
+      .op(LH_OP(CarEngine, FindPathForTrack))
+      .op(LH_OP(CarEngine, ApplySteer))
+      .op(LH_OP(CarEngine, CheckWaypointDistance));
 }
 
 }  // namespace lh

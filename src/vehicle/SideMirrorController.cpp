@@ -70,17 +70,17 @@ GameObject* SideMirrorController::mirrorCam(Side side) {
 }
 
 void SideMirrorController::reflect(TypeBuilder<SideMirrorController>& t) {
-  t.field("rightMirror", &SideMirrorController::rightMirror)
-      .field("leftMirror", &SideMirrorController::leftMirror)
-      .field("rightMirrorIcon", &SideMirrorController::rightMirrorIcon)
-      .field("leftMirrorIcon", &SideMirrorController::leftMirrorIcon)
-      .field("pressColor", &SideMirrorController::pressColor)
-      .field("isRightMirror", &SideMirrorController::isRightMirror)
-      .field("isLeftMirror", &SideMirrorController::isLeftMirror)
-      .field("_deviceMemory", &SideMirrorController::_deviceMemory)
+  t.field(LH_FIELD(SideMirrorController, rightMirror))
+      .field(LH_FIELD(SideMirrorController, leftMirror))
+      .field(LH_FIELD(SideMirrorController, rightMirrorIcon))
+      .field(LH_FIELD(SideMirrorController, leftMirrorIcon))
+      .field(LH_FIELD(SideMirrorController, pressColor))
+      .field(LH_FIELD(SideMirrorController, isRightMirror))
+      .field(LH_FIELD(SideMirrorController, isLeftMirror))
+      .field(LH_FIELD(SideMirrorController, _deviceMemory))
       .op("RightMirrorBtnPressed", &SideMirrorController::RightMirrorBtnPressedOp)
       .op("LeftMirrorBtnPressed", &SideMirrorController::LeftMirrorBtnPressedOp)
-      .op("CheckMirrorsStatus", &SideMirrorController::CheckMirrorsStatus);
+      .op(LH_OP(SideMirrorController, CheckMirrorsStatus));
 }
 
 }  // namespace lh

@@ -38,20 +38,20 @@ void VehicleSequence::onEnable() {
 
 void VehicleSequence::reflect(TypeBuilder<VehicleSequence>& t) {
   using V = VehicleSequence;
-  t.field("dummyTrucks", &V::dummyTrucks)
-      .field("truck", &V::truck)
-      .field("dummyTrailers", &V::dummyTrailers)
-      .field("Trailer", &V::Trailer)
-      .field("dummyCargoTrailers", &V::dummyCargoTrailers)
-      .field("cargoTrailer", &V::cargoTrailer)
-      .field("dummyTrailerBody", &V::dummyTrailerBody)
-      .field("trailerBody", &V::trailerBody)
-      .field("dummyTrailerBodyMesh", &V::dummyTrailerBodyMesh)
-      .field("trailerBodyMesh", &V::trailerBodyMesh)
-      .field("dummyTrailerBodyCanvasImage", &V::dummyTrailerBodyCanvasImage)
-      .field("trailerBodyCanvasImage", &V::trailerBodyCanvasImage)
-      .field("_selectedTruck", &V::_selectedTruck)
-      .field("_selectedTrailer", &V::_selectedTrailer);
+  t.field(LH_FIELD(V, dummyTrucks))
+      .field(LH_FIELD(V, truck))
+      .field(LH_FIELD(V, dummyTrailers))
+      .field(LH_FIELD(V, Trailer))
+      .field(LH_FIELD(V, dummyCargoTrailers))
+      .field(LH_FIELD(V, cargoTrailer))
+      .field(LH_FIELD(V, dummyTrailerBody))
+      .field(LH_FIELD(V, trailerBody))
+      .field(LH_FIELD(V, dummyTrailerBodyMesh))
+      .field(LH_FIELD(V, trailerBodyMesh))
+      .field(LH_FIELD(V, dummyTrailerBodyCanvasImage))
+      .field(LH_FIELD(V, trailerBodyCanvasImage))
+      .field(LH_FIELD(V, _selectedTruck))
+      .field(LH_FIELD(V, _selectedTrailer));
 }
 
 }  // namespace lh
