@@ -22,6 +22,9 @@ python3 scripts/coverage.py
 echo "== content and scenarios"
 scripts/check-content.sh build/dev/src/app/longhaul-headless
 
+echo "== fuzz: each target for 20 seconds, under the sanitizers"
+JOBS=$jobs scripts/fuzz.sh all 0.34
+
 echo "== the monkey: every scene at random, under the sanitizers"
 for seed in 1 2 3; do
   build/asan/src/app/longhaul --headless --monkey "$seed" --minutes 15 | tail -n 1
