@@ -34,6 +34,41 @@ TEST(Monkey, AScriptErrorFailsTheRunAndNamesIt) {
   EXPECT_NE(out.str().find("script error: ContentProbe on 'Target' in "), std::string::npos) << out.str();
 }
 
+// The menu's quit, as a screen-filling button.
+class QuitProbe final : public Behaviour {
+  LH_COMPONENT(QuitProbe)
+ public:
+  void Quit() { engine().device().quit(); }
+  static void reflect(TypeBuilder<QuitProbe>& t) { t.op("Quit", &QuitProbe::Quit); }
+};
+
+const char* kQuit = R"({ "objects": [
+  { "name": "Game", "components": [{ "QuitProbe": {} }] },
+  { "name": "UI", "components": [{ "Canvas": {} }], "children": [
+    { "name": "Quit", "components": [
+      { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } },
+      { "Image": {} },
+      { "Button": { "onClick": [["/Game", "Quit"]] } } ] } ] }
+] })";
+
+// A tap on quit must not end the run: the scenes after it still play (here the
+// trap, whose fault the run must then report).
+TEST(Monkey, AQuitStartsTheGameAgainAndTheLaterScenesStillPlay) {
+  ContentFixture f;
+  f.registerType<QuitProbe>();
+  auto scene = [&f](const char* text) {
+    return [&f, text](Engine& e, Scene& s) { return f.lib->buildSceneFromText(e, s, "scene.json", text, f.errors); };
+  };
+  f.engine().scenes().setBuildList({{"Quit", scene(kQuit)}, {"Trap", scene(kTrap)}});
+  std::ostringstream out;
+  Log::setConsole(false);
+  EXPECT_EQ(runMonkey(f.host(), {3, 0.5}, out), 1);
+  Log::setConsole(true);
+  EXPECT_NE(out.str().find("monkey: Quit played "), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find(" 0 quits"), std::string::npos) << "the quit button was tapped\n" << out.str();
+  EXPECT_NE(out.str().find("script error: ContentProbe on 'Target' in "), std::string::npos) << out.str();
+}
+
 TEST(Monkey, PlaysEveryShippedSceneWithoutAFault) {
   std::string err;
   auto options = parseLaunchOptions({"--monkey", "11", "--minutes", "2.5"}, err);
@@ -45,6 +80,10 @@ TEST(Monkey, PlaysEveryShippedSceneWithoutAFault) {
   Log::setConsole(true);
   EXPECT_NE(out.str().find("monkey: passed"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("monkey: Career played"), std::string::npos) << out.str();
+  // The garage is reached through the menu and gets its own share.
+  EXPECT_NE(out.str().find("monkey: Garage played"), std::string::npos) << out.str();
+  for (const char* mode : {"Career", "OilTanker", "DrivingSchool", "OpenWorld", "Free"})
+    EXPECT_NE(out.str().find(std::string("monkey: ") + mode + " played"), std::string::npos) << mode;
 }
 
 }  // namespace
