@@ -38,18 +38,20 @@ case $target in
   scenario)
     for f in content/scenarios/**/*.scn; do seed "$f"; done ;;
   save)
-    # Saves the game itself wrote: a fresh one, the menu's, and one after a career
-    # level was won; and the empty file a fresh install starts from.
+    # Saves the game itself wrote: the menu's first visit, and a career level under
+    # way on a played save; and the empty file a fresh install starts from.
     game=build/dev/src/app/longhaul-headless
     if [[ ! -f $corpus/career.save && -x $game ]]; then
-      for run in "boot:--scene Boot --frames 5" "menu:--scene MainMenu --frames 60" \
-                 "career:--scenario content/scenarios/career-level1.scn"; do
+      script=$(mktemp)
+      for run in "menu:load MainMenu|wait 2" \
+                 "career:set-int coins 4200|set-int LevelsCleared 6|set-int CareerLevel 5|set-int SelectedVehicle 1|set-string Mode Career|set-float Sound 0.25|load Career|wait 6"; do
         name=${run%%:*}
+        tr '|' '\n' <<< "${run#*:}" > "$script"
         rm -f "$corpus/$name.save"*
-        # shellcheck disable=SC2086
-        "$game" --headless --save "$corpus/$name.save" ${run#*:} >/dev/null 2>&1 || true
+        "$game" --headless --save "$corpus/$name.save" --scenario "$script" >/dev/null 2>&1 || true
         rm -f "$corpus/$name.save"-*
       done
+      rm -f "$script"
     fi
     : > "$corpus/empty.save" ;;
 esac
