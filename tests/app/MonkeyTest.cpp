@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "app/core/HeadlessRun.h"
 #include "app/core/Options.h"
@@ -67,6 +69,38 @@ TEST(Monkey, AQuitStartsTheGameAgainAndTheLaterScenesStillPlay) {
   EXPECT_NE(out.str().find("monkey: Quit played "), std::string::npos) << out.str();
   EXPECT_EQ(out.str().find(" 0 quits"), std::string::npos) << "the quit button was tapped\n" << out.str();
   EXPECT_NE(out.str().find("script error: ContentProbe on 'Target' in "), std::string::npos) << out.str();
+}
+
+// Stalls the game once for longer than the monkey allows a frame.
+class StallProbe final : public Behaviour {
+  LH_COMPONENT(StallProbe)
+ public:
+  int updates = 0;
+  // Well after the scene's first frame, which builds it.
+  void update() override {
+    if (++updates == 10) std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  }
+  static void reflect(TypeBuilder<StallProbe>&) {}
+};
+
+// A frame over a second while playing is a freeze; the frame that builds a slow
+// scene is the loading screen, and passes.
+TEST(Monkey, ALongFrameFailsUnlessItBuildsAScene) {
+  for (const bool stallInPlay : {false, true}) {
+    ContentFixture f;
+    f.registerType<StallProbe>();
+    const std::string text = stallInPlay ? R"({ "objects": [{ "name": "Stall", "components": [{ "StallProbe": {} }] }] })"
+                                         : R"({ "objects": [{ "name": "Calm" }] })";
+    f.engine().scenes().setBuildList({{"Slow", [&f, text, stallInPlay](Engine& e, Scene& s) {
+                                         if (!stallInPlay) std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+                                         return f.lib->buildSceneFromText(e, s, "slow.json", text, f.errors);
+                                       }}});
+    std::ostringstream out;
+    Log::setConsole(false);
+    EXPECT_EQ(runMonkey(f.host(), {5, 0.02}, out), stallInPlay ? 1 : 0) << out.str();
+    Log::setConsole(true);
+    EXPECT_EQ(out.str().find("a frame took") != std::string::npos, stallInPlay) << out.str();
+  }
 }
 
 TEST(Monkey, PlaysEveryShippedSceneWithoutAFault) {

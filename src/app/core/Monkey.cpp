@@ -128,6 +128,7 @@ class Monkey {
  private:
   bool frame() {
     if (vehicle_ && vehicle_->alive()) vehicle_->beforeFrame(host_.frameTime());
+    const ScenesMark before = scenesMark();
     const auto start = std::chrono::steady_clock::now();
     host_.step();
     // The player pressed quit: the game starts again where this stage plays.
@@ -136,11 +137,30 @@ class Monkey {
       quitSeen_ = true;
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (took > kMaxFrameSeconds) return fail("a frame took " + std::to_string(took) + " s");
+    // A frame that builds a scene is a loading screen to the player, not a freeze.
+    if (took > kMaxFrameSeconds && sameScenes(before)) return fail("a frame took " + std::to_string(took) + " s");
     for (const LogLine& l : log_.lines())
       if (l.level == LogLevel::Error && isScriptError(l.text)) return fail("script error: " + l.text);
     log_.clear();
     return true;
+  }
+
+  // Which scenes are loaded: their number and the active one's first object, which
+  // reads empty once a load has replaced that scene.
+  struct ScenesMark {
+    std::size_t scenes = 0;
+    Handle<GameObject> firstRoot;
+  };
+  ScenesMark scenesMark() const {
+    const SceneManager& scenes = host_.engine().scenes();
+    ScenesMark m{scenes.loadedScenes().size(), {}};
+    if (const Scene* active = scenes.activeScene(); active && !active->roots().empty())
+      m.firstRoot = Handle<GameObject>(*active->roots().front());
+    return m;
+  }
+  bool sameScenes(const ScenesMark& before) const {
+    const ScenesMark now = scenesMark();
+    return now.scenes == before.scenes && now.firstRoot.get() == before.firstRoot.get();
   }
 
   bool fail(const std::string& what) {
