@@ -125,7 +125,6 @@ class Monkey {
     return true;
   }
 
- private:
   bool frame() {
     if (vehicle_ && vehicle_->alive()) vehicle_->beforeFrame(host_.frameTime());
     const ScenesMark before = scenesMark();
