@@ -125,16 +125,31 @@ struct SpriteVertex {
 struct LoadedModel {
   ModelRecipe recipe;
   GpuMesh mesh;
+  GpuMesh far;  // no vertex array when the model has no far mesh
   bool ok = false;
 };
 
-// One static model's placements merged into one mesh, in the object's space.
+// The placements of one static model in one square of ground, merged, in the
+// object's space: a square out of view costs nothing.
+struct BatchTile {
+  GpuMesh mesh;
+  GpuMesh far;
+};
+
+// One static model's placements, merged square by square.
 struct Batch {
   std::uint32_t generation = 0;
   std::size_t placements = 0;
-  GpuMesh mesh;
+  std::vector<BatchTile> tiles;
   std::vector<ModelLamp> lamps;  // in the object's space
 };
+
+// Metres a side of a batch's squares: about what a frame's view cone holds
+// at the middle distance.
+constexpr float kTileSize = 80.0f;
+
+// Bigger than any building: ground, streets, hills and water.
+constexpr float kGroundRadius = 150.0f;
 
 std::uint64_t keyOf(const Object& o) { return static_cast<std::uint64_t>(o.id().slot); }
 
@@ -149,6 +164,7 @@ RenderQuality qualityForLevel(int level) {
     q.shadowDistance = 0.0f;
     q.shadowTaps = 1;
     q.drawDistance = 350.0f;
+    q.detailDistance = 30.0f;
     q.particleShare = 0.35f;
     q.lampCount = 4;
   } else if (level <= 2) {
@@ -156,6 +172,7 @@ RenderQuality qualityForLevel(int level) {
     q.shadowDistance = 90.0f;
     q.shadowTaps = 1;
     q.drawDistance = 500.0f;
+    q.detailDistance = 50.0f;
     q.particleShare = 0.7f;
     q.lampCount = 8;
   } else {
@@ -163,6 +180,7 @@ RenderQuality qualityForLevel(int level) {
     q.shadowDistance = 150.0f;
     q.shadowTaps = 4;
     q.drawDistance = 1100.0f;
+    q.detailDistance = 90.0f;
     q.particleShare = 1.0f;
     q.lampCount = shaders::kMaxLamps;
     q.antiAliasSamples = 4;
@@ -182,10 +200,12 @@ struct GlRenderer::Impl {
   GLuint shadowFbo = 0;
   GLuint shadowTex = 0;
   int shadowSize = 0;
+  bool shadowSmooth = true;
   // The scene drawn multisampled, then resolved into the window.
   GLuint msFbo = 0, msColor = 0, msDepth = 0;
   int msWidth = 0, msHeight = 0, msSamples = 0;
   std::map<MeshShape, GpuMesh> meshes;
+  std::map<MeshShape, GpuMesh> farMeshes;  // the round shapes with fewer sides
   std::map<std::string, GpuTexture, std::less<>> textures;
   std::vector<std::string> missingTextures;  // reported once each
   std::string modelFolder = "content/models";
@@ -269,8 +289,12 @@ struct GlRenderer::Impl {
 
   ~Impl() {
     for (auto& [shape, m] : meshes) freeMesh(m);
-    for (auto& [name, m] : models) freeMesh(m.mesh);
-    for (auto& [key, b] : batches) freeMesh(b.mesh);
+    for (auto& [shape, m] : farMeshes) freeMesh(m);
+    for (auto& [name, m] : models) {
+      freeMesh(m.mesh);
+      freeMesh(m.far);
+    }
+    for (auto& [key, b] : batches) freeTiles(b);
     for (auto& [name, t] : textures) glDeleteTextures(1, &t.id);
     releaseShadow();
     releaseMultisample();
@@ -283,6 +307,23 @@ struct GlRenderer::Impl {
     }
     for (GLuint p : {depth, sky, sprite})
       if (p) glDeleteProgram(p);
+  }
+
+  static void freeTiles(Batch& b) {
+    for (BatchTile& t : b.tiles) {
+      freeMesh(t.mesh);
+      freeMesh(t.far);
+    }
+    b.tiles.clear();
+  }
+
+  // A mesh's far version, if it has one, with the whole one's bounds.
+  static GpuMesh uploadFar(const MeshData& far, const GpuMesh& whole) {
+    if (far.indices.empty()) return {};
+    GpuMesh g = uploadMesh(far);
+    g.boundsCentre = whole.boundsCentre;
+    g.boundsRadius = whole.boundsRadius;
+    return g;
   }
 
   void releaseShadow() {
@@ -300,15 +341,26 @@ struct GlRenderer::Impl {
     msWidth = msHeight = msSamples = 0;
   }
 
-  bool ensureShadow(int size) {
+  // `smooth`: filtered lookups (four texels blended per tap) rather than
+  // one texel each, which a software rasterizer does at a quarter of the cost.
+  bool ensureShadow(int size, bool smooth) {
+    if (size == shadowSize && smooth != shadowSmooth) {
+      shadowSmooth = smooth;
+      if (shadowTex) {
+        glBindTexture(GL_TEXTURE_2D, shadowTex);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+      }
+    }
     if (size == shadowSize) return shadowFbo != 0 || size == 0;
+    shadowSmooth = smooth;
     releaseShadow();
     if (size <= 0) return false;
     glGenTextures(1, &shadowTex);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -406,31 +458,58 @@ struct GlRenderer::Impl {
     m.mesh = uploadMesh(m.recipe.mesh);
     m.mesh.boundsCentre = m.recipe.boundsCentre;
     m.mesh.boundsRadius = m.recipe.boundsRadius;
+    m.far = uploadFar(m.recipe.farMesh, m.mesh);
     m.recipe.mesh = {};  // on the GPU now
+    m.recipe.farMesh = {};
     m.ok = true;
     return &m;
   }
 
   const Batch* batch(const ModelRenderer& r, const std::string& name) {
     Batch& b = batches[keyOf(r)];
-    if (b.mesh.vao && b.generation == r.id().generation && b.placements == r.instances.size()) return &b;
-    freeMesh(b.mesh);
+    if (!b.tiles.empty() && b.generation == r.id().generation && b.placements == r.instances.size()) return &b;
+    freeTiles(b);
     b.lamps.clear();
-    // The merged mesh is built from the recipe again: the loaded one lives on the GPU.
+    // The merged meshes are built from the recipe again: the loaded one lives on the GPU.
     std::ifstream in(modelFolder + "/" + name + ".json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     ModelRecipe recipe;
     std::string error;
     if (!buildModel(text.str(), recipe, error)) return nullptr;
-    MeshData merged;
-    merged.vertices.reserve(recipe.mesh.vertices.size() * r.instances.size());
-    merged.indices.reserve(recipe.mesh.indices.size() * r.instances.size());
-    Vec3 lo(1e30f), hi(-1e30f);
+    // The placements by the square of ground each stands on.
+    std::map<std::pair<int, int>, std::vector<Mat4>> squares;
     for (const Vec4& p : r.instances) {
       Mat4 local = glm::translate(Mat4(1.0f), Vec3(p)) * glm::mat4_cast(quatFromEuler({0.0f, p.w, 0.0f}));
-      std::size_t first = merged.vertices.size();
-      for (const MeshVertex& v : recipe.mesh.vertices) {
+      squares[{static_cast<int>(std::floor(p.x / kTileSize)), static_cast<int>(std::floor(p.z / kTileSize))}]
+          .push_back(local);
+      for (ModelLamp l : recipe.lamps) {
+        l.position = Vec3(local * Vec4(l.position, 1.0f));
+        b.lamps.push_back(l);
+      }
+    }
+    for (const auto& [square, placements] : squares) {
+      BatchTile tile;
+      tile.mesh = uploadMerged(recipe.mesh, placements);
+      if (!recipe.farMesh.indices.empty()) tile.far = uploadMerged(recipe.farMesh, placements);
+      tile.far.boundsCentre = tile.mesh.boundsCentre;
+      tile.far.boundsRadius = tile.mesh.boundsRadius;
+      b.tiles.push_back(tile);
+    }
+    b.generation = r.id().generation;
+    b.placements = r.instances.size();
+    return &b;
+  }
+
+  // One mesh of `part` at every placement, with bounds round all of them.
+  static GpuMesh uploadMerged(const MeshData& part, const std::vector<Mat4>& placements) {
+    MeshData merged;
+    merged.vertices.reserve(part.vertices.size() * placements.size());
+    merged.indices.reserve(part.indices.size() * placements.size());
+    Vec3 lo(1e30f), hi(-1e30f);
+    for (const Mat4& local : placements) {
+      auto first = static_cast<std::uint32_t>(merged.vertices.size());
+      for (const MeshVertex& v : part.vertices) {
         MeshVertex o = v;
         o.position = Vec3(local * Vec4(v.position, 1.0f));
         o.normal = glm::mat3(local) * v.normal;
@@ -438,18 +517,12 @@ struct GlRenderer::Impl {
         lo = glm::min(lo, o.position);
         hi = glm::max(hi, o.position);
       }
-      for (std::uint32_t i : recipe.mesh.indices) merged.indices.push_back(static_cast<std::uint32_t>(first) + i);
-      for (ModelLamp l : recipe.lamps) {
-        l.position = Vec3(local * Vec4(l.position, 1.0f));
-        b.lamps.push_back(l);
-      }
+      for (std::uint32_t i : part.indices) merged.indices.push_back(first + i);
     }
-    b.mesh = uploadMesh(merged);
-    b.mesh.boundsCentre = 0.5f * (lo + hi);
-    b.mesh.boundsRadius = 0.5f * glm::length(hi - lo);
-    b.generation = r.id().generation;
-    b.placements = r.instances.size();
-    return &b;
+    GpuMesh g = uploadMesh(merged);
+    g.boundsCentre = 0.5f * (lo + hi);
+    g.boundsRadius = 0.5f * glm::length(hi - lo);
+    return g;
   }
 };
 
@@ -474,6 +547,11 @@ bool GlRenderer::init(std::string& error) {
     GpuMesh g = uploadMesh(buildMesh(s));
     g.boundsRadius = 0.87f;
     m.meshes[s] = g;
+    if (s == MeshShape::Sphere || s == MeshShape::Capsule || s == MeshShape::Cylinder || s == MeshShape::Cone) {
+      GpuMesh far = uploadMesh(buildMesh(s, 10));
+      far.boundsRadius = g.boundsRadius;
+      m.farMeshes[s] = far;
+    }
   }
   glGenVertexArrays(1, &m.emptyVao);
   glGenVertexArrays(1, &m.spriteVao);
@@ -500,10 +578,12 @@ bool GlRenderer::init(std::string& error) {
 
 namespace {
 
-// One thing to draw this frame, with its mesh resolved.
+// One thing to draw this frame, with its mesh resolved: the whole one near
+// the camera, the far one (when there is one) past the detail distance.
 struct Resolved {
   const DrawItem* item;
   const GpuMesh* mesh;
+  const GpuMesh* far;
   Vec3 centre;
   float radius;
   bool blended;
@@ -545,36 +625,35 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   std::vector<Resolved> list;
   list.reserve(items.size());
   std::vector<Lamp> lamps = light.lamps;
+  auto scaleOf = [](const Mat4& world) {
+    return std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+  };
+  auto place = [&](const DrawItem& it, const GpuMesh& mesh, const GpuMesh& far, bool blended) {
+    list.push_back({&it, &mesh, far.vao ? &far : nullptr, Vec3(it.world * Vec4(mesh.boundsCentre, 1.0f)),
+                    mesh.boundsRadius * scaleOf(it.world), blended});
+  };
   for (const DrawItem& it : items) {
-    const GpuMesh* mesh = nullptr;
-    Vec3 centre = it.boundsCentre;
-    float radius = it.boundsRadius;
-    bool blended = false;
     if (it.renderer) {
-      mesh = &m.meshes.at(it.shape);
-      blended = it.renderer->material.color.a < 0.999f;
-    } else if (it.model) {
-      const LoadedModel* lm = m.model(it.model->model);
-      if (!lm) continue;
-      if (it.batched) {
-        const Batch* b = m.batch(*it.model, it.model->model);
-        if (!b) continue;
-        mesh = &b->mesh;
-        for (const ModelLamp& l : b->lamps)
-          lamps.push_back({Vec3(it.world * Vec4(l.position, 1.0f)), {0, -1, 0}, l.color, l.range, 0.0f});
-      } else {
-        mesh = &lm->mesh;
-        for (const ModelLamp& l : lm->recipe.lamps)
-          lamps.push_back({Vec3(it.world * Vec4(l.position, 1.0f)), {0, -1, 0}, l.color, l.range, 0.0f});
-      }
-      float scale = std::max({glm::length(Vec3(it.world[0])), glm::length(Vec3(it.world[1])),
-                              glm::length(Vec3(it.world[2]))});
-      centre = Vec3(it.world * Vec4(mesh->boundsCentre, 1.0f));
-      radius = mesh->boundsRadius * scale;
-      blended = it.model->color.a < 0.999f;
+      auto far = m.farMeshes.find(it.shape);
+      list.push_back({&it, &m.meshes.at(it.shape), far == m.farMeshes.end() ? nullptr : &far->second, it.boundsCentre, it.boundsRadius,
+                      it.renderer->material.color.a < 0.999f});
+      continue;
     }
-    if (!mesh) continue;
-    list.push_back({&it, mesh, centre, radius, blended});
+    if (!it.model) continue;
+    const LoadedModel* lm = m.model(it.model->model);
+    if (!lm) continue;
+    bool blended = it.model->color.a < 0.999f;
+    const std::vector<ModelLamp>* modelLamps = &lm->recipe.lamps;
+    if (it.batched) {
+      const Batch* b = m.batch(*it.model, it.model->model);
+      if (!b) continue;
+      for (const BatchTile& t : b->tiles) place(it, t.mesh, t.far, blended);
+      modelLamps = &b->lamps;
+    } else {
+      place(it, lm->mesh, lm->far, blended);
+    }
+    for (const ModelLamp& l : *modelLamps)
+      lamps.push_back({Vec3(it.world * Vec4(l.position, 1.0f)), {0, -1, 0}, l.color, l.range, 0.0f});
   }
   auto inView = [&](const Resolved& r) {
     if (ortho) return true;
@@ -590,7 +669,7 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   // Sun shadows: an orthographic depth map around the part of the view near the camera.
   bool shadows = !ortho && q.shadowSize > 0 && light.sunIntensity > 0.05f && light.night < 0.95f;
   Mat4 shadowMat(0.0f);
-  if (shadows && m.ensureShadow(q.shadowSize)) {
+  if (shadows && m.ensureShadow(q.shadowSize, q.shadowTaps > 1)) {
     Vec3 dir = glm::normalize(light.sunDirection);
     Vec3 flatForward = glm::normalize(Vec3(camForward.x, 0.0f, camForward.z) + Vec3(0, 0, 1e-4f));
     float half = q.shadowDistance * 0.5f;
@@ -618,7 +697,6 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(m.depth);
-    float reach = half * 1.45f + 60.0f;
     for (const Resolved& r : list) {
       if (r.blended) continue;
       if (r.item->renderer) {
@@ -626,16 +704,19 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
         // Flat markings, glowing markers and roads throw no shadow worth its cost.
         if (mat.emissive || r.item->shape == MeshShape::Plane || r.item->shape == MeshShape::Road) continue;
       }
-      Vec3 d = r.centre - centre;
-      if (std::sqrt(d.x * d.x + d.z * d.z) - r.radius > reach) continue;
+      // Only what stands in the map's square, seen from the sun, casts into it.
+      Vec4 seen = lightView * Vec4(r.centre, 1.0f);
+      if (std::abs(seen.x) - r.radius > half || std::abs(seen.y) - r.radius > half) continue;
       // The ground and the lots only receive: drawing them into the map would
       // fill every texel of it for nothing.
-      if (r.radius > reach * 2.0f) continue;
+      if (r.radius > kGroundRadius) continue;
       if (r.item->renderer && glm::length(Vec3(r.item->world[1])) < 0.25f) continue;
       Mat4 mvp = lightViewProj * r.item->world;
       glUniformMatrix4fv(m.depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-      glBindVertexArray(r.mesh->vao);
-      glDrawElements(GL_TRIANGLES, r.mesh->count, GL_UNSIGNED_INT, nullptr);
+      // A shadow map's texel is wider than the parts only the whole mesh has.
+      const GpuMesh* mesh = r.far ? r.far : r.mesh;
+      glBindVertexArray(mesh->vao);
+      glDrawElements(GL_TRIANGLES, mesh->count, GL_UNSIGNED_INT, nullptr);
       ++drawCalls_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -663,23 +744,6 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   sunColor *= 1.0f - 0.85f * light.night;
 
   glDisable(GL_BLEND);
-  if (!ortho) {
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glUseProgram(m.sky);
-    Mat4 inv = glm::inverse(viewProj);
-    glUniformMatrix4fv(glGetUniformLocation(m.sky, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(glGetUniformLocation(m.sky, "uTop"), 1, glm::value_ptr(Vec3(skyTop)));
-    glUniform3fv(glGetUniformLocation(m.sky, "uHorizon"), 1, glm::value_ptr(Vec3(skyHorizon)));
-    glUniform3fv(glGetUniformLocation(m.sky, "uGround"), 1, glm::value_ptr(Vec3(fogColor) * 0.85f));
-    glUniform3fv(glGetUniformLocation(m.sky, "uSunDir"), 1, glm::value_ptr(glm::normalize(light.sunDirection)));
-    glUniform3fv(glGetUniformLocation(m.sky, "uSunColor"), 1, glm::value_ptr(sunColor * (1.0f - overcast)));
-    glUniform1f(glGetUniformLocation(m.sky, "uNight"), light.night);
-    glBindVertexArray(m.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls_;
-  }
-
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -781,8 +845,10 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
       glUniform1i(u.texMode, 0);
     }
     if (twoSided) glDisable(GL_CULL_FACE);
-    glBindVertexArray(r.mesh->vao);
-    glDrawElements(GL_TRIANGLES, r.mesh->count, GL_UNSIGNED_INT, nullptr);
+    const GpuMesh* mesh = r.mesh;
+    if (r.far && glm::length(r.centre - view.position) - r.radius > q.detailDistance) mesh = r.far;
+    glBindVertexArray(mesh->vao);
+    glDrawElements(GL_TRIANGLES, mesh->count, GL_UNSIGNED_INT, nullptr);
     if (twoSided) glEnable(GL_CULL_FACE);
     ++drawCalls_;
   };
@@ -801,12 +867,35 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
       opaque.push_back(&r);
     }
   }
+  // The ground, the streets and the hills lie under everything else: drawn
+  // last, they shade only what nothing stands on.
+  auto ground = [](const Resolved* r) { return r->radius > kGroundRadius; };
   auto nearer = [&](const Resolved* a, const Resolved* b) {
+    if (ground(a) != ground(b)) return ground(b);
     return glm::length(a->centre - view.position) - a->radius < glm::length(b->centre - view.position) - b->radius;
   };
   std::sort(opaque.begin(), opaque.end(), nearer);
   glUseProgram(m.lit);
   for (const Resolved* r : opaque) draw(*r);
+  if (!ortho) {
+    // The sky after the opaque scene, at the far plane: only the pixels
+    // nothing covers run its shader.
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(m.sky);
+    glUniformMatrix4fv(glGetUniformLocation(m.sky, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uTop"), 1, glm::value_ptr(Vec3(skyTop)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uHorizon"), 1, glm::value_ptr(Vec3(skyHorizon)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uGround"), 1, glm::value_ptr(Vec3(fogColor) * 0.85f));
+    glUniform3fv(glGetUniformLocation(m.sky, "uSunDir"), 1, glm::value_ptr(glm::normalize(light.sunDirection)));
+    glUniform3fv(glGetUniformLocation(m.sky, "uSunColor"), 1, glm::value_ptr(sunColor * (1.0f - overcast)));
+    glUniform1f(glGetUniformLocation(m.sky, "uNight"), light.night);
+    glBindVertexArray(m.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+  }
   if (!cutouts.empty()) {
     program = 1;
     glUseProgram(m.litCutout);

@@ -160,17 +160,22 @@ void main() { gl_Position = uLightMvp * vec4(aPos, 1.0); })";
 inline const char* kDepthFragment = R"(#version 330 core
 void main() {})";
 
+// Drawn at the far plane after the opaque scene, so it shades only the open
+// sky; the view ray is worked out per corner and interpolated, as it runs
+// straight across the screen.
 inline const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 0.999, 1.0);
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
+  gl_Position = vec4(p, 1.0, 1.0);
 })";
 
 inline const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -180,9 +185,7 @@ uniform float uNight;
 out vec4 fragColor;
 float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vRay);
   float t = clamp(dir.y * 2.2, 0.0, 1.0);
   vec3 sky = dir.y < 0.0 ? mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0)) : mix(uHorizon, uTop, sqrt(t));
   float sunDot = max(dot(dir, -uSunDir), 0.0);
