@@ -2,7 +2,9 @@
 // Draws the scene's renderers and models, sky and particle sprites with
 // OpenGL 3.3 core: the sun casts shadows from a depth map, the sky and the
 // ground light what the sun does not, lamps light the road at night and fog
-// hides the far city. Needs a current GL context for its whole life.
+// hides the far city. Needs a current GL context for its whole life. Its
+// parts: GlAssets (meshes, textures, models), GlShadowPass, GlLitPass,
+// GlSky and GlSprites.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -54,8 +56,9 @@ class GlRenderer {
   void setQuality(const RenderQuality& q) { quality_ = q; }
   const RenderQuality& quality() const { return quality_; }
 
-  // Shadows, then the sky (a gradient, or a flat colour in an orthographic
-  // view), the opaque and the see-through renderers, then the sprites.
+  // Shadows, then the opaque renderers near to far with the ground after
+  // them, the sky (a gradient, or a flat colour in an orthographic view)
+  // where nothing covers it, the see-through renderers, then the sprites.
   void drawView(const Viewport& vp, const ViewPose& view, const SceneLighting& light,
                 const std::vector<DrawItem>& items, const std::vector<Sprite>& sprites);
 

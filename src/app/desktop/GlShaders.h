@@ -37,9 +37,10 @@ void main() {
 })";
 
 // Compiled per set of features a frame needs (SHADOWS, LAMPS at night, WET
-// in the rain), each with CUTOUT for cut-out textures and without, so that a
-// software rasterizer shades no more than the frame shows and every other
-// draw keeps the early depth test a discard would turn off.
+// in the rain), each three ways: plain colour, TEXTURED, and TEXTURED with
+// CUTOUT for cut-out textures. A software rasterizer runs both sides of a
+// branch, so whatever a draw does not use is left out of its program, and
+// every draw but the cut-outs keeps the early depth test a discard turns off.
 inline const char* kLitFragment = R"(
 #define MAX_LAMPS 12
 in vec3 vNormal;
@@ -50,10 +51,11 @@ in vec4 vColor;
 in vec4 vShadow;
 uniform vec4 uColor;
 uniform int uEmissive;
-uniform int uTexMode;  // 0 none, 1 cutout, 2 decal
+#ifdef TEXTURED
+uniform int uTexMode;  // 1 cutout, 2 decal
 uniform sampler2D uTex;
+#endif
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowTaps;  // 0 no shadows, 1 or 4
 uniform float uShadowTexel;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -74,25 +76,30 @@ float sunShadow(vec3 n) {
 #ifndef SHADOWS
   return 1.0;
 #else
-  if (uShadowTaps == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Outside the map: lit. A clamp rather than a branch, as both sides of a
+  // branch would run anyway; past the map's far edge the depth is 1, never shadowed.
+  float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0);
   float bias = 0.0015 + 0.002 * (1.0 - abs(dot(n, uSunDir)));
-  p.z -= bias;
-  if (uShadowTaps == 1) return texture(uShadowMap, p);
+  p.z = min(p.z - bias, 0.9999);
+#ifndef SOFT_SHADOWS
+  return mix(1.0, texture(uShadowMap, p), inside);
+#else
   float s = 0.0;
   s += texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * uShadowTexel);
-  return s * 0.25;
+  return mix(1.0, s * 0.25, inside);
+#endif
 #endif
 }
 
 void main() {
   float look = vColor.a;
   vec4 base = vec4(look > 0.5 && look < 1.5 ? vColor.rgb * uColor.rgb : vColor.rgb, uColor.a);
-  if (uTexMode != 0 && vTextured > 0.5) {
+#ifdef TEXTURED
+  if (vTextured > 0.5) {
     vec4 t = texture(uTex, vUv);
     if (uTexMode == 1) {
 #ifdef CUTOUT
@@ -103,6 +110,7 @@ void main() {
       base.rgb = mix(base.rgb, t.rgb, t.a);
     }
   }
+#endif
   vec3 rgb = base.rgb;
   vec3 toEye = uCameraPos - vWorld;
   float d = length(toEye);
