@@ -196,8 +196,7 @@ void BM_CareerFrame1280x720(benchmark::State& state) {
         ViewPose view = chaseView(player->transform(), 16.0f, 6.0f);
         auto list = collectDrawItems(host.engine());
         items = list.size();
-        static int W = std::getenv("LH_W") ? std::atoi(std::getenv("LH_W")) : 1280;
-        renderer.drawView({0, 0, W, W * 9 / 16}, view, light, list, collectSprites(host.engine()));
+        renderer.drawView({0, 0, 1280, 720}, view, light, list, collectSprites(host.engine()));
         glFinish();
         auto t2 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
