@@ -4,7 +4,8 @@ and fall limp when a vehicle runs into them. The career city and the open
 world each place their own loops; a loop is given as its corner points and
 the walker starts at one of them.
 """
-from lib import obj, mr, box, write
+from art import stage
+from lib import obj, box, write
 
 ANIMATION = {"name": "Pedestrian", "parameters": [{"name": "IsWalking", "type": "bool", "default": False}],
              "defaultState": "Idle", "states": [
@@ -19,12 +20,14 @@ ANIMATION = {"name": "Pedestrian", "parameters": [{"name": "IsWalking", "type": 
              "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "IsWalking", "mode": "if"}]},
                              {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "IsWalking", "mode": "ifNot"}]}]}
 
-COATS = ["#c04040", "#4070c0", "#40a060", "#d0a030", "#8050a0", "#505050"]
-
-
-def _part(name, shape, size, colour, pos, collider):
+def _ragdoll():
     # Each body part rides along kinematically and falls on its own once limp.
-    return obj(name, [{"Rigidbody": {"mass": 12, "isKinematic": True}}, collider, mr(shape, size, colour)], pos=pos)
+    def part(collider):
+        return [{"Rigidbody": {"mass": 12, "isKinematic": True}}, collider]
+    leg = box([0.2, 0.85, 0.22], center=[0, -0.42, 0])
+    arm = box([0.14, 0.64, 0.14], center=[0, -0.32, 0])
+    return {"Torso": part(box([0.5, 0.98, 0.3], center=[0, 1.34, 0])), "LegL": part(leg), "LegR": part(leg),
+            "ArmL": part(arm), "ArmR": part(arm)}
 
 
 def walker(name, group, points, start=0, speed=1.4, coat=0):
@@ -32,7 +35,7 @@ def walker(name, group, points, start=0, speed=1.4, coat=0):
     from the one after `start`; `group` is the path of the object holding both."""
     path = group + "/" + name + "Loop"
     x, z = points[start]
-    colour = COATS[coat % len(COATS)]
+    kind = stage.PEOPLE[coat % len(stage.PEOPLE)]
     person = obj(name, [
         {"Rigidbody": {"mass": 70, "isKinematic": True}},
         box([0.6, 1.8, 0.6], center=[0, 0.9, 0]),
@@ -40,13 +43,8 @@ def walker(name, group, points, start=0, speed=1.4, coat=0):
         {"Passenger": {"targetWaypoints": ["%s/P%02d" % (path, (start + 1 + i) % len(points)) for i in range(len(points))],
                        "currentWaypointIndex": 0, "movementSpeed": speed}},
     ], [
-        obj("Body", None, [
-            _part("Torso", 2, [0.5, 0.8, 0.35], colour, [0, 1.2, 0], box([0.5, 0.7, 0.3])),
-            _part("Head", 1, [0.28, 0.28, 0.28], "#e0b090", [0, 1.75, 0], {"SphereCollider": {"radius": 0.14}}),
-            _part("Legs", 0, [0.4, 0.8, 0.3], "#303040", [0, 0.4, 0], box([0.4, 0.8, 0.3])),
-            obj("ArmL", [mr(2, [0.14, 0.6, 0.14], colour, center=[0, -0.3, 0])], pos=[-0.33, 1.5, 0]),
-            obj("ArmR", [mr(2, [0.14, 0.6, 0.14], colour, center=[0, -0.3, 0])], pos=[0.33, 1.5, 0]),
-        ]),
+        # The art library's jointed figure, the same the streets' strollers are.
+        obj("Body", None, stage.limbs(kind, body_name="Torso", parts=_ragdoll())),
     ], pos=[round(x, 2), 0.0, round(z, 2)], tag="Passenger")
     loop = obj(name + "Loop", None, [obj("P%02d" % i, pos=[round(px, 2), 0.0, round(pz, 2)]) for i, (px, pz) in enumerate(points)])
     return [person, loop]

@@ -301,7 +301,9 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
-  m.sprites.draw(sprites, viewM, proj, q.particleShare, drawCalls_);
+  // A puff's light: the sky's and half the sun's, as it faces every way.
+  Vec3 puffLight = ortho ? Vec3(1.0f) : Vec3(light.ambient) + sky.sunColor * 0.5f;
+  m.sprites.draw(sprites, viewM, proj, q.particleShare, puffLight, drawCalls_);
 
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);

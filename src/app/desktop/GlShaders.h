@@ -206,22 +206,28 @@ void main() {
   fragColor = vec4(sky, 1.0);
 })";
 
+// Particles: soft round puffs (or streaks, for rain) that fade in as they
+// are born, so a burst never pops; see-through ones take the scene's light,
+// glowing ones (additive) keep their own and get a hot white core.
 inline const char* kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aSize;
+layout(location = 4) in float aLife;
 uniform mat4 uView;
 uniform mat4 uProj;
 out vec2 vCorner;
 out vec4 vColor;
 out float vStreak;
+out float vLife;
 void main() {
   vec4 v = uView * vec4(aPos, 1.0);
   v.xy += aCorner * aSize;
   vCorner = aCorner;
   vColor = aColor;
   vStreak = aSize.y > aSize.x * 1.5 ? 1.0 : 0.0;
+  vLife = aLife;
   gl_Position = uProj * v;
 })";
 
@@ -229,12 +235,18 @@ inline const char* kSpriteFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
 in float vStreak;
+in float vLife;
+uniform vec3 uLight;     // the scene's light on a see-through puff
+uniform float uAdditive;  // 1 for glows
 out vec4 fragColor;
 void main() {
-  // Streaks (rain) fade along their length; the rest are soft round puffs.
   float r = vStreak > 0.5 ? abs(vCorner.x) * 2.0 : length(vCorner) * 2.0;
   if (r > 1.0) discard;
-  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));
+  float edge = 1.0 - r * r;
+  float a = vColor.a * edge * edge * clamp(vLife * 12.0, 0.0, 1.0);
+  vec3 rgb = vColor.rgb * mix(uLight, vec3(1.0), uAdditive);
+  rgb = mix(rgb, vec3(1.0), uAdditive * pow(1.0 - r, 6.0) * 0.6);
+  fragColor = vec4(rgb, a);
 })";
 
 }  // namespace lh::desktop::shaders
