@@ -32,7 +32,7 @@ RenderQuality qualityForLevel(int level) {
     q.shadowDistance = 90.0f;
     q.shadowTaps = 1;
     q.drawDistance = 500.0f;
-    q.detailDistance = 50.0f;
+    q.detailDistance = 40.0f;
     q.particleShare = 0.7f;
     q.lampCount = 8;
   } else {
@@ -101,6 +101,9 @@ class Multisample {
   int width_ = 0, height_ = 0, samples_ = 0;
 };
 
+// The radius on screen, in pixels, under which a thing is not drawn.
+constexpr float kSmallestPixels = 1.2f;
+
 float largestScale(const Mat4& world) {
   return std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
 }
@@ -165,12 +168,16 @@ struct GlRenderer::Impl {
     Vec3 forward = view.rotation * Vec3(0, 0, 1);
     // Outside the cone of the picture (a generous one: the widest side's half angle).
     float halfAngle = glm::radians(view.fieldOfView) * 0.5f * std::max(1.0f, vp.aspect()) + 0.1f;
+    // Pixels a metre spans one metre away; a thing smaller than a pixel or so
+    // on screen (a bin down the road) is not drawn.
+    float focal = static_cast<float>(vp.height) / (2.0f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
     auto inView = [&](const MeshDraw& r) {
       if (ortho) return true;
       Vec3 d = r.centre - view.position;
       float along = glm::dot(d, forward);
       if (along + r.radius < 0.0f || along - r.radius > drawDistance) return false;
       float dist = glm::length(d);
+      if (!r.item->batched && r.radius * focal < kSmallestPixels * (dist - r.radius)) return false;
       return dist < r.radius || std::acos(std::clamp(along / dist, -1.0f, 1.0f)) -
                                         std::asin(std::min(r.radius / dist, 1.0f)) <
                                     halfAngle;

@@ -169,7 +169,7 @@ bool buildModel(std::string_view text, ModelRecipe& recipe, std::string& error) 
   for (const Part& p : parts) {
     float middle = std::max(std::min(p.size.x, p.size.y), std::min(std::max(p.size.x, p.size.y), p.size.z));
     if (middle < thin && p.colour.a != static_cast<float>(PartLook::Glow)) continue;
-    int segments = p.segments > 6 ? std::max(6, p.segments / 2) : p.segments;
+    int segments = p.segments > 5 ? std::max(5, p.segments / 2) : p.segments;
     appendMesh(far, unitMesh(p.shape, segments), p.m, p.colour);
   }
   if (far.indices.size() < out.indices.size()) recipe.farMesh = std::move(far);
