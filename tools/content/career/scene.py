@@ -167,7 +167,7 @@ def hud(extra):
         [obj("Backing", [FULL, img("#000000a0", ray=False)]), obj("Banner", [FULL, txt("", 40)])]),
     # The driver's chat: one line high, showing the newest entry, with the
     # new-message badge on its portrait's corner.
-    obj("Chat", [rt((40, 330), (720, 90), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
+    obj("Chat", [rt((40, 390), (720, 90), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
         obj("Entries", [FULL]), obj("Notification", [rt((-6, 10), (34, 34), amin=(0, 1), amax=(0, 1), pivot=(0, 1)),
                                              {"Image": {"color": "#ff6040", "sprite": "icon:message", "raycastTarget": False}}], active=False), obj("ChatBar", [rt((370, 0), (20, 90)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
     panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
