@@ -10,24 +10,20 @@ from lib import obj, box, write
 ANIMATION = {"name": "Pedestrian", "parameters": [{"name": "IsWalking", "type": "bool", "default": False}],
              "defaultState": "Idle", "states": [
                  {"name": "Idle", "loop": True, "length": 1.0, "curves": [
-                     {"path": "Body/ArmL", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]},
-                     {"path": "Body/ArmR", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]}]},
+                     {"path": "Body/Torso/ArmL", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]},
+                     {"path": "Body/Torso/ArmR", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]}]},
                  {"name": "Walk", "loop": True, "length": 1.0, "curves": [
-                     {"path": "Body/ArmL", "property": "localEulerAngles",
+                     {"path": "Body/Torso/ArmL", "property": "localEulerAngles",
                       "keys": [{"t": 0, "value": [30, 0, 0]}, {"t": 0.5, "value": [-30, 0, 0]}, {"t": 1, "value": [30, 0, 0]}]},
-                     {"path": "Body/ArmR", "property": "localEulerAngles",
+                     {"path": "Body/Torso/ArmR", "property": "localEulerAngles",
                       "keys": [{"t": 0, "value": [-30, 0, 0]}, {"t": 0.5, "value": [30, 0, 0]}, {"t": 1, "value": [-30, 0, 0]}]}]}],
              "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "IsWalking", "mode": "if"}]},
                              {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "IsWalking", "mode": "ifNot"}]}]}
 
 def _ragdoll():
-    # Each body part rides along kinematically and falls on its own once limp.
-    def part(collider):
-        return [{"Rigidbody": {"mass": 12, "isKinematic": True}}, collider]
-    leg = box([0.2, 0.85, 0.22], center=[0, -0.42, 0])
-    arm = box([0.14, 0.64, 0.14], center=[0, -0.32, 0])
-    return {"Torso": part(box([0.5, 0.98, 0.3], center=[0, 1.34, 0])), "LegL": part(leg), "LegR": part(leg),
-            "ArmL": part(arm), "ArmR": part(arm)}
+    # The body rides along kinematically and falls once limp, its limbs with
+    # it: one body of the whole figure keeps the physics as cheap as a crate.
+    return [{"Rigidbody": {"mass": 48, "isKinematic": True}}, box([0.5, 1.7, 0.3], center=[0, 0.9, 0])]
 
 
 def walker(name, group, points, start=0, speed=1.4, coat=0):
@@ -44,7 +40,7 @@ def walker(name, group, points, start=0, speed=1.4, coat=0):
                        "currentWaypointIndex": 0, "movementSpeed": speed}},
     ], [
         # The art library's jointed figure, the same the streets' strollers are.
-        obj("Body", None, stage.limbs(kind, body_name="Torso", parts=_ragdoll())),
+        obj("Body", None, stage.limbs(kind, body_name="Torso", body=_ragdoll())),
     ], pos=[round(x, 2), 0.0, round(z, 2)], tag="Passenger")
     loop = obj(name + "Loop", None, [obj("P%02d" % i, pos=[round(px, 2), 0.0, round(pz, 2)]) for i, (px, pz) in enumerate(points)])
     return [person, loop]

@@ -30,17 +30,19 @@ HIPS = [(-0.12, 0.9), (0.12, 0.9)]
 SHOULDERS = [(-0.32, 1.48), (0.32, 1.48)]
 
 
-def limbs(kind, body_name="Body", parts=None):
+def limbs(kind, body_name="Body", body=None):
     """The figure's body, legs from the hips and arms from the shoulders, so
-    the desktop can swing them as it walks. `parts` maps a part's name to
-    extra components (a ragdoll's bodies and colliders)."""
-    extra = parts or {}
+    the desktop can swing them as it walks. With `body` (components for the
+    body: a ragdoll's rigid body and collider) the limbs hang from the body
+    and fall with it; without, they stand beside it."""
     def part(name, look, pos):
-        return obj(name, extra.get(name, []) + [model(kind + look)], pos=pos)
-    return [part(body_name, "_body", None),
-            part("LegL", "_leg", [HIPS[0][0], HIPS[0][1], 0]), part("LegR", "_leg", [HIPS[1][0], HIPS[1][1], 0]),
-            part("ArmL", "_arm", [SHOULDERS[0][0], SHOULDERS[0][1], 0]),
-            part("ArmR", "_arm", [SHOULDERS[1][0], SHOULDERS[1][1], 0])]
+        return obj(name, [model(kind + look)], pos=pos)
+    swinging = [part("LegL", "_leg", [HIPS[0][0], HIPS[0][1], 0]), part("LegR", "_leg", [HIPS[1][0], HIPS[1][1], 0]),
+                part("ArmL", "_arm", [SHOULDERS[0][0], SHOULDERS[0][1], 0]),
+                part("ArmR", "_arm", [SHOULDERS[1][0], SHOULDERS[1][1], 0])]
+    if body is not None:
+        return [obj(body_name, body + [model(kind + "_body")], swinging)]
+    return [part(body_name, "_body", None)] + swinging
 
 
 def person(name, kind="walker_blue", pos=(0, 0, 0), yaw=0.0, tag=None, active=True, components=None):
