@@ -144,7 +144,9 @@ BENCHMARK(BM_DrawFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Career level 2 in the city with its traffic running, drawn from the chase
 // camera at 1280x720 at one quality tier (the argument: the device's quality
-// level). Reports the median and the 99th percentile of the frame times.
+// level). Reports the median and the 99th percentile of the frame times (the
+// game's step, the drawing and glFinish), the step's median alone, the draw
+// calls per frame and every thread's CPU time per frame.
 const char* kCareerPrelude = R"(set-string Mode Career
 set-int CareerLevel 2
 set-int LevelsCleared 2
