@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <sstream>
 #include <vector>
 
@@ -143,7 +144,9 @@ BENCHMARK(BM_DrawFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Career level 2 in the city with its traffic running, drawn from the chase
 // camera at 1280x720 at one quality tier (the argument: the device's quality
-// level). Reports the median and the 99th percentile of the frame times.
+// level). Reports the median and the 99th percentile of the frame times (the
+// game's step, the drawing and glFinish), the step's median alone, the draw
+// calls per frame and every thread's CPU time per frame.
 const char* kCareerPrelude = R"(set-string Mode Career
 set-int CareerLevel 2
 set-int LevelsCleared 2
@@ -154,6 +157,12 @@ wait-until inactive /HUD/StartLoading 2
 press /HUD/EngineStart/StartEngine
 drive 0.6 0 0 4
 )";
+
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 void BM_CareerFrame1280x720(benchmark::State& state) {
   OffscreenGl context(state);
@@ -178,21 +187,37 @@ void BM_CareerFrame1280x720(benchmark::State& state) {
       state.SkipWithError(player ? "no traffic in the level" : "the career level did not start (run from the source folder)");
     } else {
       SceneLighting light = resolveLighting(host.engine());
-      std::vector<double> ms;
+      std::vector<double> ms, stepMs;
       std::size_t items = 0;
+      renderer.resetDrawCalls();
+      double cpu0 = processCpuMs();
       for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         host.step();
+        auto t1 = std::chrono::steady_clock::now();
         ViewPose view = chaseView(player->transform(), 16.0f, 6.0f);
         auto list = collectDrawItems(host.engine());
         items = list.size();
         renderer.drawView({0, 0, 1280, 720}, view, light, list, collectSprites(host.engine()));
         glFinish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        auto t2 = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+        stepMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
       }
-      std::sort(ms.begin(), ms.end());
-      state.counters["median_ms"] = ms[ms.size() / 2];
+      double cpuMs = processCpuMs() - cpu0;
+      auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+      };
+      state.counters["median_ms"] = median(ms);
       state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+      // The game's own step in each frame, so the drawing's share shows.
+      state.counters["step_ms"] = median(stepMs);
+      // Every thread's CPU time (the rasterizer's workers too) per frame:
+      // what the frame costs the machine, steadier than the wall clock on a
+      // shared one.
+      state.counters["cpu_ms"] = cpuMs / static_cast<double>(ms.size());
+      state.counters["draws"] = static_cast<double>(renderer.drawCalls()) / static_cast<double>(ms.size());
       state.counters["renderers"] = static_cast<double>(items);
       state.counters["traffic_cars"] = static_cast<double>(cars);
     }

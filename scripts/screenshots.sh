@@ -66,10 +66,10 @@ shot career-level01-day 20 "$(upto content/scenarios/career-fail.scn 'press /HUD
 night="$(drive content/scenarios/career/level02.scn 8)"
 echo "press /HUD/Controller/HeadLights" >> "$night"
 shot career-level02-night 20 "$night" --clock 22:30
-rain="$work/rain.scn"
-awk '{ print } /press \/HUD\/EngineStart\/StartEngine/ { exit }' content/scenarios/career/level02.scn > "$rain"
-printf 'key r\nwait 25\n' >> "$rain"
-shot career-level02-rain 20 "$rain"
+# Level 16 rains on the way to the port; the roads soak for a while.
+rain="$(upto content/scenarios/career/level16.scn 'SkyboxChanger.isRaining == true')"
+echo "wait 20" >> "$rain"
+shot career-level16-rain 20 "$rain"
 
 # Every operation, its panel open and its camera on the truck and the machine.
 shot op-reverse-parking 30 "$(upto content/scenarios/career-level1.scn 'wait-until active /HUD/ReverseParking')"
@@ -78,6 +78,9 @@ shot op-lifter 30 "$(upto content/scenarios/career/level03.scn 'wait-until activ
 shot op-cargo-crane 30 "$(upto content/scenarios/career/level04.scn 'wait-until active /HUD/CargoPanel')"
 shot op-forklift 30 "$(upto content/scenarios/career/level05.scn 'wait-until active /HUD/ForkliftPanel')"
 shot op-fire-truck 30 "$(upto content/scenarios/career/level06.scn 'wait-until active /HUD/FireTankerPanel')"
+spray="$(upto content/scenarios/career/level06.scn 'hold /HUD/FireTankerPanel/Spray')"
+echo "wait 1.5" >> "$spray"
+shot op-fire-truck-spray 30 "$spray"
 shot op-excavator 30 "$(upto content/scenarios/career/level09.scn 'wait-until active /HUD/ExcavatorPanel')"
 shot op-car-transporter 30 "$(upto content/scenarios/career/level11.scn 'wait-until active /HUD/CarTransporterPanel')"
 shot op-food-van 30 "$(upto content/scenarios/career/level13.scn 'wait-until active /HUD/FoodVanPanel')"

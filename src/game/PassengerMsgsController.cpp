@@ -59,6 +59,9 @@ void PassengerMsgsController::createNewDriverMsg(const std::string& Msg) {
   if (!entryTemplate) return missing(*this, "driverMsgTemplate");
   if (!list) return missing(*this, "MsgContainerParent");
 
+  // The chat shows one line: the entries before stay in the list, hidden
+  // under the newest, so their texts never show through each other.
+  for (int i = 0; i < list->gameObject().childCount(); ++i) list->gameObject().child(i)->setActive(false);
   GameObject* entry = engine().instantiate(*entryTemplate, list->gameObject(), false);
   if (!entry) return;
   Image* portrait = entry->childCount() > 0 ? entry->child(0)->getComponent<Image>() : nullptr;

@@ -32,6 +32,8 @@ TEST_F(PassengerMsgsControllerTest, TwoMessagesASecondApartMakeTwoEntriesAndTheB
   ASSERT_EQ(s.entryCount(), 2);
   EXPECT_EQ(s.entryText(0), "Swipe Left to drive forklift ");
   EXPECT_EQ(s.entryText(1), "Reach the destination ");
+  EXPECT_FALSE(s.entryActive(0)) << "the one-line chat shows only the newest entry";
+  EXPECT_TRUE(s.entryActive(1));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(s.entrySprite(i), s.controller->selectedDriverSprite);
   EXPECT_EQ(s.bar->value(), 0.0f) << "the chat scrolls back to the newest entry";
   EXPECT_TRUE(s.marker->activeSelf());

@@ -72,6 +72,9 @@ struct DriverMessagesScene {
     const Text* t = part<Text>(i, 1);
     return t ? t->text : "<no text>";
   }
+  bool entryActive(int i) const {
+    return i >= 0 && i < list->childCount() && list->children()[static_cast<std::size_t>(i)]->activeSelf();
+  }
   std::string entrySprite(int i) const {
     const Image* im = part<Image>(i, 0);
     return im ? im->sprite : "<no image>";

@@ -59,6 +59,36 @@ TEST(ModelMeshTest, PartsArePlacedColouredAndMarkedWithTheirLook) {
   EXPECT_GT(m.boundsRadius, 3.0f);
 }
 
+TEST(ModelMeshTest, TheFarMeshDropsThinPartsButKeepsGlowAndShape) {
+  // A 20 m block with a mullion, a glowing lamp lens as thin, and a round tank.
+  const char* recipe = R"({ "parts": [
+      { "s": 0, "z": [20, 20, 20], "p": [0, 10, 0], "c": "#808080" },
+      { "s": 0, "z": [0.3, 3, 0.1], "p": [0, 5, 10.05], "c": "#ffffff" },
+      { "s": 0, "z": [0.3, 0.2, 0.1], "p": [2, 5, 10.05], "c": "#ffd000", "k": 3 },
+      { "s": 3, "z": [3, 2, 3], "p": [0, 21, 0], "c": "#606060", "n": 16 } ] })";
+  ModelRecipe m;
+  std::string error;
+  ASSERT_TRUE(buildModel(recipe, m, error)) << error;
+  ASSERT_FALSE(m.farMesh.indices.empty());
+  EXPECT_LT(m.farMesh.indices.size(), m.mesh.indices.size());
+  bool mullion = false, lens = false;
+  for (const MeshVertex& v : m.farMesh.vertices) {
+    if (v.color.a == 0.0f && Vec3(v.color) == Vec3(1.0f)) mullion = true;
+    if (v.color.a == 3.0f) lens = true;
+  }
+  EXPECT_FALSE(mullion) << "a 30 cm mullion on a 20 m block is not seen from afar";
+  EXPECT_TRUE(lens) << "glowing parts light the night at any distance";
+  // The block (12 triangles), the lens (12) and the tank with 8 sides, not 16.
+  ModelRecipe tank;
+  ASSERT_TRUE(buildModel(R"({"parts": [{"s": 3, "n": 8}]})", tank, error)) << error;
+  EXPECT_EQ(m.farMesh.indices.size(), 24u * 3u + tank.mesh.indices.size());
+
+  // Nothing to drop: no far mesh, the whole one serves.
+  ModelRecipe plain;
+  ASSERT_TRUE(buildModel(R"({"parts": [{"s": 0, "z": [0.2, 1.8, 0.2]}]})", plain, error)) << error;
+  EXPECT_TRUE(plain.farMesh.indices.empty()) << "a figure's limb is all there is of it";
+}
+
 TEST(ModelMeshTest, AWedgesFacesPointOutOfIt) {
   ModelRecipe m;
   std::string error;

@@ -4,27 +4,26 @@ and fall limp when a vehicle runs into them. The career city and the open
 world each place their own loops; a loop is given as its corner points and
 the walker starts at one of them.
 """
-from lib import obj, mr, box, write
+from art import stage
+from lib import obj, box, write
 
 ANIMATION = {"name": "Pedestrian", "parameters": [{"name": "IsWalking", "type": "bool", "default": False}],
              "defaultState": "Idle", "states": [
                  {"name": "Idle", "loop": True, "length": 1.0, "curves": [
-                     {"path": "Body/ArmL", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]},
-                     {"path": "Body/ArmR", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]}]},
+                     {"path": "Body/Torso/ArmL", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]},
+                     {"path": "Body/Torso/ArmR", "property": "localEulerAngles", "keys": [{"t": 0, "value": [0, 0, 0]}]}]},
                  {"name": "Walk", "loop": True, "length": 1.0, "curves": [
-                     {"path": "Body/ArmL", "property": "localEulerAngles",
+                     {"path": "Body/Torso/ArmL", "property": "localEulerAngles",
                       "keys": [{"t": 0, "value": [30, 0, 0]}, {"t": 0.5, "value": [-30, 0, 0]}, {"t": 1, "value": [30, 0, 0]}]},
-                     {"path": "Body/ArmR", "property": "localEulerAngles",
+                     {"path": "Body/Torso/ArmR", "property": "localEulerAngles",
                       "keys": [{"t": 0, "value": [-30, 0, 0]}, {"t": 0.5, "value": [30, 0, 0]}, {"t": 1, "value": [-30, 0, 0]}]}]}],
              "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "IsWalking", "mode": "if"}]},
                              {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "IsWalking", "mode": "ifNot"}]}]}
 
-COATS = ["#c04040", "#4070c0", "#40a060", "#d0a030", "#8050a0", "#505050"]
-
-
-def _part(name, shape, size, colour, pos, collider):
-    # Each body part rides along kinematically and falls on its own once limp.
-    return obj(name, [{"Rigidbody": {"mass": 12, "isKinematic": True}}, collider, mr(shape, size, colour)], pos=pos)
+def _ragdoll():
+    # The body rides along kinematically and falls once limp, its limbs with
+    # it: one body of the whole figure keeps the physics as cheap as a crate.
+    return [{"Rigidbody": {"mass": 48, "isKinematic": True}}, box([0.5, 1.7, 0.3], center=[0, 0.9, 0])]
 
 
 def walker(name, group, points, start=0, speed=1.4, coat=0):
@@ -32,7 +31,7 @@ def walker(name, group, points, start=0, speed=1.4, coat=0):
     from the one after `start`; `group` is the path of the object holding both."""
     path = group + "/" + name + "Loop"
     x, z = points[start]
-    colour = COATS[coat % len(COATS)]
+    kind = stage.PEOPLE[coat % len(stage.PEOPLE)]
     person = obj(name, [
         {"Rigidbody": {"mass": 70, "isKinematic": True}},
         box([0.6, 1.8, 0.6], center=[0, 0.9, 0]),
@@ -40,13 +39,8 @@ def walker(name, group, points, start=0, speed=1.4, coat=0):
         {"Passenger": {"targetWaypoints": ["%s/P%02d" % (path, (start + 1 + i) % len(points)) for i in range(len(points))],
                        "currentWaypointIndex": 0, "movementSpeed": speed}},
     ], [
-        obj("Body", None, [
-            _part("Torso", 2, [0.5, 0.8, 0.35], colour, [0, 1.2, 0], box([0.5, 0.7, 0.3])),
-            _part("Head", 1, [0.28, 0.28, 0.28], "#e0b090", [0, 1.75, 0], {"SphereCollider": {"radius": 0.14}}),
-            _part("Legs", 0, [0.4, 0.8, 0.3], "#303040", [0, 0.4, 0], box([0.4, 0.8, 0.3])),
-            obj("ArmL", [mr(2, [0.14, 0.6, 0.14], colour, center=[0, -0.3, 0])], pos=[-0.33, 1.5, 0]),
-            obj("ArmR", [mr(2, [0.14, 0.6, 0.14], colour, center=[0, -0.3, 0])], pos=[0.33, 1.5, 0]),
-        ]),
+        # The art library's jointed figure, the same the streets' strollers are.
+        obj("Body", None, stage.limbs(kind, body_name="Torso", body=_ragdoll())),
     ], pos=[round(x, 2), 0.0, round(z, 2)], tag="Passenger")
     loop = obj(name + "Loop", None, [obj("P%02d" % i, pos=[round(px, 2), 0.0, round(pz, 2)]) for i, (px, pz) in enumerate(points)])
     return [person, loop]

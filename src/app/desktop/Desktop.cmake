@@ -34,7 +34,8 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL lh_desktop_wire_tests)
 # The render benchmark draws with the desktop renderer when it is built.
 function(lh_desktop_wire_bench)
   if(TARGET longhaul_bench)
-    target_sources(longhaul_bench PRIVATE ${CMAKE_SOURCE_DIR}/src/app/desktop/GlRenderer.cpp
+    file(GLOB LH_GL_SOURCES ${CMAKE_SOURCE_DIR}/src/app/desktop/Gl*.cpp)
+    target_sources(longhaul_bench PRIVATE ${LH_GL_SOURCES}
                                           ${CMAKE_SOURCE_DIR}/src/app/desktop/DemoScene.cpp)
     target_link_libraries(longhaul_bench PRIVATE SDL2::SDL2 OpenGL::GL)
     target_compile_definitions(longhaul_bench PRIVATE LH_BENCH_HAS_GL=1)

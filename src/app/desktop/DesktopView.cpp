@@ -64,7 +64,7 @@ void addRain(FrameView& fv, ViewState& state, float dt) {
     float y = kHeight - std::fmod(phase + state.rainClock * kFall, kHeight);
     // Snap the box to a grid so drops do not slide with the camera.
     Vec3 p(std::round(centre.x) + x, fv.view.position.y - 4.0f + y, std::round(centre.z) + z);
-    fv.sprites.push_back({p, 0.03f, {0.75f, 0.8f, 0.9f, 0.45f}, 0.7f});
+    fv.sprites.push_back({p, 0.03f, {0.75f, 0.8f, 0.9f, 0.45f}, 0.7f, 0.5f});
   }
 }
 

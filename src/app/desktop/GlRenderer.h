@@ -2,7 +2,9 @@
 // Draws the scene's renderers and models, sky and particle sprites with
 // OpenGL 3.3 core: the sun casts shadows from a depth map, the sky and the
 // ground light what the sun does not, lamps light the road at night and fog
-// hides the far city. Needs a current GL context for its whole life.
+// hides the far city. Needs a current GL context for its whole life. Its
+// parts: GlAssets (meshes, textures, models), GlShadowPass, GlLitPass,
+// GlSky and GlSprites.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +32,7 @@ struct RenderQuality {
   float shadowDistance = 120.0f;  // metres of the view the shadow map covers
   int shadowTaps = 4;           // samples per pixel: 1 hard, 4 soft
   float drawDistance = 900.0f;  // metres; further objects are not drawn
+  float detailDistance = 90.0f;  // metres; further models drop their thinnest parts
   float particleShare = 1.0f;   // of each system's particles drawn
   int lampCount = 12;           // lamps lighting a frame at night
   int antiAliasSamples = 0;     // multisampling of the scene, 0 for none
@@ -53,8 +56,9 @@ class GlRenderer {
   void setQuality(const RenderQuality& q) { quality_ = q; }
   const RenderQuality& quality() const { return quality_; }
 
-  // Shadows, then the sky (a gradient, or a flat colour in an orthographic
-  // view), the opaque and the see-through renderers, then the sprites.
+  // Shadows, then the opaque renderers near to far with the ground after
+  // them, the sky (a gradient, or a flat colour in an orthographic view)
+  // where nothing covers it, the see-through renderers, then the sprites.
   void drawView(const Viewport& vp, const ViewPose& view, const SceneLighting& light,
                 const std::vector<DrawItem>& items, const std::vector<Sprite>& sprites);
 

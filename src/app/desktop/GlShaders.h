@@ -37,9 +37,10 @@ void main() {
 })";
 
 // Compiled per set of features a frame needs (SHADOWS, LAMPS at night, WET
-// in the rain), each with CUTOUT for cut-out textures and without, so that a
-// software rasterizer shades no more than the frame shows and every other
-// draw keeps the early depth test a discard would turn off.
+// in the rain), each three ways: plain colour, TEXTURED, and TEXTURED with
+// CUTOUT for cut-out textures. A software rasterizer runs both sides of a
+// branch, so whatever a draw does not use is left out of its program, and
+// every draw but the cut-outs keeps the early depth test a discard turns off.
 inline const char* kLitFragment = R"(
 #define MAX_LAMPS 12
 in vec3 vNormal;
@@ -50,10 +51,11 @@ in vec4 vColor;
 in vec4 vShadow;
 uniform vec4 uColor;
 uniform int uEmissive;
-uniform int uTexMode;  // 0 none, 1 cutout, 2 decal
+#ifdef TEXTURED
+uniform int uTexMode;  // 1 cutout, 2 decal
 uniform sampler2D uTex;
+#endif
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowTaps;  // 0 no shadows, 1 or 4
 uniform float uShadowTexel;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -74,25 +76,30 @@ float sunShadow(vec3 n) {
 #ifndef SHADOWS
   return 1.0;
 #else
-  if (uShadowTaps == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Outside the map: lit. A clamp rather than a branch, as both sides of a
+  // branch would run anyway; past the map's far edge the depth is 1, never shadowed.
+  float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0);
   float bias = 0.0015 + 0.002 * (1.0 - abs(dot(n, uSunDir)));
-  p.z -= bias;
-  if (uShadowTaps == 1) return texture(uShadowMap, p);
+  p.z = min(p.z - bias, 0.9999);
+#ifndef SOFT_SHADOWS
+  return mix(1.0, texture(uShadowMap, p), inside);
+#else
   float s = 0.0;
   s += texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * uShadowTexel);
-  return s * 0.25;
+  return mix(1.0, s * 0.25, inside);
+#endif
 #endif
 }
 
 void main() {
   float look = vColor.a;
   vec4 base = vec4(look > 0.5 && look < 1.5 ? vColor.rgb * uColor.rgb : vColor.rgb, uColor.a);
-  if (uTexMode != 0 && vTextured > 0.5) {
+#ifdef TEXTURED
+  if (vTextured > 0.5) {
     vec4 t = texture(uTex, vUv);
     if (uTexMode == 1) {
 #ifdef CUTOUT
@@ -103,6 +110,7 @@ void main() {
       base.rgb = mix(base.rgb, t.rgb, t.a);
     }
   }
+#endif
   vec3 rgb = base.rgb;
   vec3 toEye = uCameraPos - vWorld;
   float d = length(toEye);
@@ -160,17 +168,22 @@ void main() { gl_Position = uLightMvp * vec4(aPos, 1.0); })";
 inline const char* kDepthFragment = R"(#version 330 core
 void main() {})";
 
+// Drawn at the far plane after the opaque scene, so it shades only the open
+// sky; the view ray is worked out per corner and interpolated, as it runs
+// straight across the screen.
 inline const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 0.999, 1.0);
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
+  gl_Position = vec4(p, 1.0, 1.0);
 })";
 
 inline const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -180,9 +193,7 @@ uniform float uNight;
 out vec4 fragColor;
 float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vRay);
   float t = clamp(dir.y * 2.2, 0.0, 1.0);
   vec3 sky = dir.y < 0.0 ? mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0)) : mix(uHorizon, uTop, sqrt(t));
   float sunDot = max(dot(dir, -uSunDir), 0.0);
@@ -195,22 +206,28 @@ void main() {
   fragColor = vec4(sky, 1.0);
 })";
 
+// Particles: soft round puffs (or streaks, for rain) that fade in as they
+// are born, so a burst never pops; see-through ones take the scene's light,
+// glowing ones (additive) keep their own and get a hot white core.
 inline const char* kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aSize;
+layout(location = 4) in float aLife;
 uniform mat4 uView;
 uniform mat4 uProj;
 out vec2 vCorner;
 out vec4 vColor;
 out float vStreak;
+out float vLife;
 void main() {
   vec4 v = uView * vec4(aPos, 1.0);
   v.xy += aCorner * aSize;
   vCorner = aCorner;
   vColor = aColor;
   vStreak = aSize.y > aSize.x * 1.5 ? 1.0 : 0.0;
+  vLife = aLife;
   gl_Position = uProj * v;
 })";
 
@@ -218,12 +235,18 @@ inline const char* kSpriteFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
 in float vStreak;
+in float vLife;
+uniform vec3 uLight;     // the scene's light on a see-through puff
+uniform float uAdditive;  // 1 for glows
 out vec4 fragColor;
 void main() {
-  // Streaks (rain) fade along their length; the rest are soft round puffs.
   float r = vStreak > 0.5 ? abs(vCorner.x) * 2.0 : length(vCorner) * 2.0;
   if (r > 1.0) discard;
-  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));
+  float edge = 1.0 - r * r;
+  float a = vColor.a * edge * edge * clamp(vLife * 12.0, 0.0, 1.0);
+  vec3 rgb = vColor.rgb * mix(uLight, vec3(1.0), uAdditive);
+  rgb = mix(rgb, vec3(1.0), uAdditive * pow(1.0 - r, 6.0) * 0.6);
+  fragColor = vec4(rgb, a);
 })";
 
 }  // namespace lh::desktop::shaders

@@ -87,7 +87,9 @@ void ParticleSystem::simulate(float dt) {
     p.age += dt;
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
-    p.color = glm::mix(startColor, endColor, std::clamp(p.age / p.lifetime, 0.0f, 1.0f));
+    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    p.color = glm::mix(startColor, endColor, t);
+    if (endSize >= 0.0f) p.size = startSize + (endSize - startSize) * t;
   }
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                    particles_.end());

@@ -35,6 +35,10 @@ class ParticleSystem : public Behaviour {
   float startSize = 1.0f;
   Color startColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color endColor{1.0f, 1.0f, 1.0f, 0.0f};  // colour at the end of a particle's life
+  float endSize = -1.0f;                    // size at the end of its life; below 0 keeps the start size
+  // Glows (flames, sparks, fireworks): drawn adding its light to what is
+  // behind, rather than covering it.
+  bool additive = false;
   float coneAngle = 25.0f;                  // spread around the object's forward axis, degrees
   float gravityModifier = 0.0f;
 
@@ -50,6 +54,8 @@ class ParticleSystem : public Behaviour {
         .field("startSize", &ParticleSystem::startSize)
         .field("startColor", &ParticleSystem::startColor)
         .field("endColor", &ParticleSystem::endColor)
+        .field("endSize", &ParticleSystem::endSize)
+        .field("additive", &ParticleSystem::additive)
         .field("coneAngle", &ParticleSystem::coneAngle)
         .field("gravityModifier", &ParticleSystem::gravityModifier)
         .op("Play", &ParticleSystem::playOp)

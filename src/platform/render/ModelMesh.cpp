@@ -39,6 +39,10 @@ MeshData wedge() {
   return m;
 }
 
+MeshData unitMesh(int shape, int segments) {
+  return shape == kWedgeShape ? wedge() : buildMesh(static_cast<MeshShape>(shape), segments);
+}
+
 bool readVec3(const Json& j, Vec3& out) {
   if (!j.is_array() || j.size() != 3) return false;
   for (int i = 0; i < 3; ++i) {
@@ -97,6 +101,15 @@ bool buildModel(std::string_view text, ModelRecipe& recipe, std::string& error) 
   }
   recipe = {};
   MeshData& out = recipe.mesh;
+  // Each part once read, for the far mesh after the whole one.
+  struct Part {
+    int shape;
+    int segments;
+    Mat4 m;
+    Vec3 size;
+    Color colour;
+  };
+  std::vector<Part> parts;
   std::size_t index = 0;
   for (const Json& p : doc["parts"]) {
     auto fail = [&](const char* what) {
@@ -114,16 +127,13 @@ bool buildModel(std::string_view text, ModelRecipe& recipe, std::string& error) 
     int look = p.value("k", 0);
     if (look < 0 || look > 3) return fail("\"k\" is not a look 0..3");
     colour.a = static_cast<float>(look);
-    MeshData unit;
-    if (shape == kWedgeShape) {
-      unit = wedge();
-    } else if (shape >= 0 && shape <= static_cast<int>(MeshShape::Road) && shape != static_cast<int>(MeshShape::Plane)) {
-      unit = buildMesh(static_cast<MeshShape>(shape), p.value("n", 10));
-    } else {
+    if (shape != kWedgeShape &&
+        (shape < 0 || shape > static_cast<int>(MeshShape::Road) || shape == static_cast<int>(MeshShape::Plane)))
       return fail("\"s\" is not a shape");
-    }
     Mat4 m = glm::translate(Mat4(1.0f), at) * glm::mat4_cast(quatFromEuler(rot)) * glm::scale(Mat4(1.0f), size);
-    appendMesh(out, unit, m, colour);
+    Part part{shape, p.value("n", 10), m, glm::abs(size), colour};
+    appendMesh(out, unitMesh(part.shape, part.segments), m, colour);
+    parts.push_back(part);
     ++index;
   }
   if (doc.contains("lamps")) {
@@ -150,6 +160,19 @@ bool buildModel(std::string_view text, ModelRecipe& recipe, std::string& error) 
   }
   recipe.boundsCentre = 0.5f * (lo + hi);
   recipe.boundsRadius = 0.5f * glm::length(hi - lo);
+
+  // A part is too thin to see from afar when its middle side is under a
+  // hand's breadth of the model's size (never more than 0.45 m, so a
+  // figure's limbs stay while a facade's mullions go).
+  const float thin = std::min(0.45f, 0.12f * recipe.boundsRadius);
+  MeshData far;
+  for (const Part& p : parts) {
+    float middle = std::max(std::min(p.size.x, p.size.y), std::min(std::max(p.size.x, p.size.y), p.size.z));
+    if (middle < thin && p.colour.a != static_cast<float>(PartLook::Glow)) continue;
+    int segments = p.segments > 5 ? std::max(5, p.segments / 2) : p.segments;
+    appendMesh(far, unitMesh(p.shape, segments), p.m, p.colour);
+  }
+  if (far.indices.size() < out.indices.size()) recipe.farMesh = std::move(far);
   return true;
 }
 

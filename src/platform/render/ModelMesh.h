@@ -39,6 +39,10 @@ struct ModelLamp {
 
 struct ModelRecipe {
   MeshData mesh;
+  // The same model seen from afar: without the parts too thin to see there
+  // (mullions, sills, mirrors; glowing parts stay, for the night), and with
+  // fewer sides to its round parts. Empty when it would be the whole mesh.
+  MeshData farMesh;
   std::vector<ModelLamp> lamps;
   // A sphere around the mesh, for culling.
   Vec3 boundsCentre{0.0f};

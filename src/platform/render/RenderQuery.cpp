@@ -220,7 +220,8 @@ std::vector<Sprite> collectSprites(const Engine& engine) {
   std::vector<Sprite> out;
   for (ParticleSystem* ps : engine.findObjectsOfType<ParticleSystem>()) {
     if (!ps->isActiveAndEnabled()) continue;
-    for (const Particle& p : ps->particles()) out.push_back({p.position, p.size, p.color});
+    for (const Particle& p : ps->particles())
+      out.push_back({p.position, p.size, p.color, 0.0f, p.age / p.lifetime, ps->additive});
   }
   return out;
 }

@@ -125,6 +125,8 @@ struct Sprite {
   Color color{1.0f};
   // Taller than wide when set: a streak (a rain drop) of this height.
   float length = 0.0f;
+  float life = 0.0f;  // of the particle's lifetime gone, 0..1
+  bool additive = false;
 };
 
 // Every living particle of the enabled particle systems.

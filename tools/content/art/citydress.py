@@ -53,7 +53,7 @@ def people(world, every=3):
             p = (a[0] + ux * t + uz * off, a[1] + uz * t - ux * off)
             if skip(p): continue
             yaw = math.degrees(math.atan2(ux, uz)) + (180 if (i + k) % 2 else 0)
-            out.append(stage.person("Walker%d" % len(out), stage.PEOPLE[len(out) % 3], (p[0], 0.18, p[1]), yaw,
+            out.append(stage.person("Walker%d" % len(out), stage.PEOPLE[len(out) % len(stage.PEOPLE)], (p[0], 0.18, p[1]), yaw,
                                     tag="Pedestrian"))
     return obj("People", None, out)
 

@@ -23,17 +23,30 @@ def showroom_trailer(kind):
             obj("Load", [load], pos=[0, 3.1, 0])] + wheels
 
 
-PEOPLE = ["walker_blue", "walker_red", "walker_green", "worker"]
+PEOPLE = ["walker_blue", "walker_red", "walker_green", "walker_yellow", "walker_purple", "walker_grey"]
+
+# Where the limbs hang from, in the figure's space.
+HIPS = [(-0.12, 0.9), (0.12, 0.9)]
+SHOULDERS = [(-0.32, 1.48), (0.32, 1.48)]
 
 
-def person(name, kind="walker_blue", pos=(0, 0, 0), yaw=0.0, tag=None, active=True):
-    """A jointed figure, origin at its feet: body, legs from the hips and arms
-    from the shoulders, so the desktop can swing them as it walks. Tagged
-    "Pedestrian", it strolls to and fro along its facing."""
-    return obj(name, None, [
-        obj("Body", [model(kind + "_body")]),
-        obj("LegL", [model(kind + "_leg")], pos=[-0.12, 0.9, 0]),
-        obj("LegR", [model(kind + "_leg")], pos=[0.12, 0.9, 0]),
-        obj("ArmL", [model(kind + "_arm")], pos=[-0.32, 1.48, 0]),
-        obj("ArmR", [model(kind + "_arm")], pos=[0.32, 1.48, 0]),
-    ], pos=[round(float(v), 2) for v in pos], rot=[0, round(yaw, 1), 0], tag=tag, active=active)
+def limbs(kind, body_name="Body", body=None):
+    """The figure's body, legs from the hips and arms from the shoulders, so
+    the desktop can swing them as it walks. With `body` (components for the
+    body: a ragdoll's rigid body and collider) the limbs hang from the body
+    and fall with it; without, they stand beside it."""
+    def part(name, look, pos):
+        return obj(name, [model(kind + look)], pos=pos)
+    swinging = [part("LegL", "_leg", [HIPS[0][0], HIPS[0][1], 0]), part("LegR", "_leg", [HIPS[1][0], HIPS[1][1], 0]),
+                part("ArmL", "_arm", [SHOULDERS[0][0], SHOULDERS[0][1], 0]),
+                part("ArmR", "_arm", [SHOULDERS[1][0], SHOULDERS[1][1], 0])]
+    if body is not None:
+        return [obj(body_name, body + [model(kind + "_body")], swinging)]
+    return [part(body_name, "_body", None)] + swinging
+
+
+def person(name, kind="walker_blue", pos=(0, 0, 0), yaw=0.0, tag=None, active=True, components=None):
+    """A jointed figure, origin at its feet. Tagged "Pedestrian", it strolls
+    to and fro along its facing."""
+    return obj(name, components, limbs(kind), pos=[round(float(v), 2) for v in pos], rot=[0, round(yaw, 1), 0],
+               tag=tag, active=active)

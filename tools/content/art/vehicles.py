@@ -305,9 +305,11 @@ def site_machines():
         boom.box([0.15, 0.7, 0.15], [-4.3, -1.1, z], "#404448")
 
 
-def figure(name, shirt, trousers="#2c3448", skin="#e0b090", hat=None):
-    """A person standing, origin at the feet, 1.8 m tall. The limbs are
-    separate models so the walk can swing them."""
+def figure(name, shirt, trousers="#2c3448", skin="#e0b090", hat=None, hair="#3a2a1e"):
+    """A person standing, origin at the feet, 1.8 m tall: the one figure every
+    pedestrian, worker, customer and cook is, in its own clothes. The limbs
+    are separate models (NAME_body, NAME_leg, NAME_arm) so the walk can
+    swing them; art.stage.person puts them together."""
     m = Model(name + "_body")
     m.box([0.5, 0.62, 0.28], [0, 1.2, 0], shirt)
     m.box([0.46, 0.14, 0.26], [0, 0.86, 0], trousers)
@@ -316,6 +318,8 @@ def figure(name, shirt, trousers="#2c3448", skin="#e0b090", hat=None):
     if hat:
         m.cyl(0.17, 0.12, [0, 1.84, 0], hat, segments=8)
         m.box([0.36, 0.03, 0.4], [0, 1.79, 0.05], hat)
+    elif hair:
+        m.ball([0.28, 0.14, 0.3], [0, 1.79, -0.02], hair, segments=8)
     leg = Model(name + "_leg")
     leg.box([0.18, 0.8, 0.2], [0, -0.4, 0], trousers)
     leg.box([0.2, 0.1, 0.3], [0, -0.82, 0.05], "#202020")
@@ -401,11 +405,21 @@ def generate():
     machines()
     site_machines()
     figure("worker", "#f07010", hat="#f0d020")
-    figure("walker_blue", "#3a70c0")
-    figure("walker_red", "#c03a3a", "#3a3030")
-    figure("walker_green", "#3a9a4c", "#504030")
+    figure("cook", "#f4f4f4", "#404048", hat="#f4f4f4")
+    for kind, (shirt, trousers, skin, hair) in WALKERS.items():
+        figure(kind, shirt, trousers, skin, hair=hair)
     plane_and_ship()
 
 
 TRAFFIC_MODELS = ["traffic_sedan", "traffic_hatch", "traffic_wagon", "traffic_pickup"]
+
+# The passers-by: shirt, trousers, skin and hair of each.
+WALKERS = {
+    "walker_blue": ("#3a70c0", "#2c3448", "#e0b090", "#3a2a1e"),
+    "walker_red": ("#c03a3a", "#3a3030", "#c89070", "#1e1a18"),
+    "walker_green": ("#3a9a4c", "#504030", "#f0c8a0", "#a07030"),
+    "walker_yellow": ("#d8a830", "#34405a", "#8a5a3a", "#141210"),
+    "walker_purple": ("#7a4a9a", "#2a2a30", "#e8b890", "#c0c0c0"),
+    "walker_grey": ("#6a7078", "#3a3a40", "#b07850", "#2a1c14"),
+}
 TRAFFIC_COLOURS = ["#c83030", "#3060c0", "#e8e8e8", "#202428", "#e0b020", "#3a9a4c", "#8a8f99", "#6a3a8a"]

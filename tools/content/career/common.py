@@ -55,10 +55,15 @@ def checkpoint(name, p, heading, active=True):
 
 
 def generate():
+    # Gold coins thrown up and falling back, with a bright glint where they leave.
     write("templates/CoinSplash.json", obj("CoinSplash", [
-        {"ParticleSystem": {"playOnAwake": True, "looping": False, "duration": 0.6, "burst": 24, "lifetime": 0.8,
-                            "startSpeed": 4, "startSize": 0.3, "startColor": "#ffd040", "endColor": "#ffd04000", "gravityModifier": 1}},
-        {"Destroyer": {"destroyAfter": 3}}]),
+        {"ParticleSystem": {"playOnAwake": True, "looping": False, "duration": 0.6, "burst": 24, "lifetime": 0.9,
+                            "startSpeed": 5, "startSize": 0.4, "endSize": 0.25, "startColor": "#ffd040",
+                            "endColor": "#e0901000", "coneAngle": 35, "gravityModifier": 1}},
+        {"Destroyer": {"destroyAfter": 3}}], [
+        obj("Glint", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "duration": 0.3, "burst": 12, "lifetime": 0.45,
+                                          "startSpeed": 2.5, "startSize": 0.9, "endSize": 0.1, "startColor": "#fff4c0",
+                                          "endColor": "#ffc03000", "coneAngle": 70, "additive": True}}])]),
           "A burst of coins over the truck when it takes a checkpoint; it removes itself once spent.")
     write("templates/CareerCheckpoint.json", obj("CareerCheckpoint", [
         {"BoxCollider": {"isTrigger": True, "center": [0, 2, 0], "size": [10, 4, 2]}}], [
@@ -67,7 +72,7 @@ def generate():
         obj("PostR", [mr(0, [0.3, 4.5, 0.3], "#30d0ff", center=[5, 2.25, 0], emissive=True)]),
     ], tag="CheckPoint"), """A career checkpoint: the truck's checkpoint pickup takes it (coins, sound)
 and the level's checkpoint list shows the next one.""")
-    write("templates/DriverMessage.json", obj("DriverMessage", [rt((0, 0), (700, 90)), img("#000000a0", ray=False)], [
+    write("templates/DriverMessage.json", obj("DriverMessage", [rt((0, 0), (700, 90)), img("#0c1420f0", ray=False)], [
         obj("Portrait", [rt((-300, 0), (80, 80)), {"Image": {"color": "#ffffff", "sprite": "icon:driver", "raycastTarget": False}}]),
         obj("Line", [rt((50, 0), (580, 80)), txt("", 32, 3)]),
     ]), "One line of the driver's chat: the portrait first, then the text.")

@@ -2,17 +2,17 @@
 crew at work on the building site, walking between their waypoints, and
 the frame-rate readout with its switch on the pause dialog."""
 from lib import *
+from art import stage
 from career import world
 
 SITE = "Construction"
 CREW_WALK = [(-18, 4), (-6, 14), (10, 10), (14, -4), (-4, -2)]
 
 
-def _worker(name, along, across, flags, shirt):
+def _worker(name, along, across, flags):
+    # The art library's jointed figure in its hard hat; the pose animations rock its body.
     return obj(name, [{"Animator": {"controller": "Worker"}}, {"Worker": dict(flags)}], [
-        obj("Body", [mr(2, [0.6, 1.2, 0.6], shirt, center=[0, 0.9, 0])]),
-        obj("Head", [mr(1, [0.35, 0.35, 0.35], "#d8b090", center=[0, 1.75, 0])]),
-        obj("Helmet", [mr(1, [0.4, 0.2, 0.4], "#ffd000", center=[0, 1.92, 0])]),
+        obj("Body", None, stage.limbs("worker", body_name="Torso")),
     ], pos=world.pos3(world.site_point(SITE, along=along, across=across)))
 
 
@@ -25,10 +25,10 @@ def crew():
     return obj("SiteCrew", [{"EnvHandler": {"objs": ["/SiteCrew/Walker1", "/SiteCrew/Walker2", "/SiteCrew/Foreman",
                                                       "/SiteCrew/Caller"]}}], [
         obj("CrewWalk", None, points, tag="WayPoint"),
-        _worker("Walker1", -18, 4, {"_walking": True, "speed": 1.4}, "#f07020"),
-        _worker("Walker2", 10, 10, {"_walking": True, "speed": 1.2}, "#2070c0"),
-        _worker("Foreman", 20, 14, {"_arguing": True}, "#e0e0e0"),
-        _worker("Caller", 22, 12, {"TalkingOnCellPhone": True}, "#40a040"),
+        _worker("Walker1", -18, 4, {"_walking": True, "speed": 1.4}),
+        _worker("Walker2", 10, 10, {"_walking": True, "speed": 1.2}),
+        _worker("Foreman", 20, 14, {"_arguing": True}),
+        _worker("Caller", 22, 12, {"TalkingOnCellPhone": True}),
     ])
 
 

@@ -165,9 +165,11 @@ def hud(extra):
                           {"TweenAnimation": {"id": "psf11", "animationType": 2, "endValue": BANNER_SHOWN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}},
                           {"TweenAnimation": {"id": "psf22", "animationType": 2, "endValue": BANNER_HIDDEN + [0], "duration": 0.3, "autoPlay": False, "autoKill": False}}],
         [obj("Backing", [FULL, img("#000000a0", ray=False)]), obj("Banner", [FULL, txt("", 40)])]),
-    obj("Chat", [rt((40, 200), (720, 400), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
-        obj("Entries", [FULL]), obj("Notification", [rt((0, 0), (56, 56), amin=(0, 1), amax=(0, 1), pivot=(0, 1)),
-                                             {"Image": {"color": "#ff6040", "sprite": "icon:message", "raycastTarget": False}}], active=False), obj("ChatBar", [rt((370, 0), (20, 400)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
+    # The driver's chat: one line high, showing the newest entry, with the
+    # new-message badge on its portrait's corner.
+    obj("Chat", [rt((40, 390), (720, 90), amin=(0, 0), amax=(0, 0), pivot=(0, 0))], [
+        obj("Entries", [FULL]), obj("Notification", [rt((-6, 10), (34, 34), amin=(0, 1), amax=(0, 1), pivot=(0, 1)),
+                                             {"Image": {"color": "#ff6040", "sprite": "icon:message", "raycastTarget": False}}], active=False), obj("ChatBar", [rt((370, 0), (20, 90)), {"Scrollbar": {"size": 1, "direction": 2}}])]),
     panel("EngineStart", [button("StartEngine", (0, -200), (520, 200), "Start Engine", [gc("toggleEngine"), gc("DistanceCheck", True)], "#2a8f3a")], active=False),
     panel("ControlDialog", [
         text("Title", "Choose your controls", (0, 280), (1200, 120), 80),
@@ -314,7 +316,8 @@ def shared_roots(rain_ends=()):
         obj("Impulse", [{"FeedbackPlayer": {"shakeAmplitude": 0.35, "shakeDuration": 0.4}}]),
         # A traffic crash moves this to the car that was hit.
         obj("Explosion", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 80, "lifetime": 1.2,
-                                              "startSpeed": 6, "startSize": 0.6, "startColor": "#ff8020", "endColor": "#40404000"}}],
+                                              "startSpeed": 6, "startSize": 0.6, "endSize": 2.0, "startColor": "#ff8020",
+                                              "endColor": "#40404000", "coneAngle": 70}}],
             active=False),
         obj("Music", [{"AudioSource": {"playOnAwake": True, "loop": True, "clip": "music", "volume": 0.6}}]),
         obj("Traffic", [{"TrafficSettings": {"carCount": 10}}]),

@@ -55,9 +55,12 @@ def firework(name, color):
                       {"Timeline": {"playOnAwake": True, "signalTimes": [0.8], "signalTargets": ["/%s/Burst" % name],
                                     "signalOperations": ["SetActive"], "signalArguments": ["true"]}}], [
         obj("Trail", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "duration": 0.8, "emissionRate": 40, "lifetime": 0.5,
-                                          "startSpeed": 1, "startSize": 0.2, "startColor": "#ffe0a0", "endColor": "#ff802000"}}]),
+                                          "startSpeed": 1, "startSize": 0.3, "endSize": 0.05, "startColor": "#ffe0a0",
+                                          "endColor": "#ff802000", "additive": True}}]),
+        # A sphere of glowing stars that drift down and fade.
         obj("Burst", [{"ParticleSystem": {"playOnAwake": True, "looping": False, "burst": 90, "lifetime": 1.6, "startSpeed": 9,
-                                          "startSize": 0.35, "startColor": color, "endColor": color[:7] + "00", "gravityModifier": 0.3}}],
+                                          "startSize": 0.7, "endSize": 0.15, "startColor": "#ffffff", "endColor": color[:7] + "00",
+                                          "coneAngle": 180, "gravityModifier": 0.3, "additive": True}}],
             pos=[0, 26, 0], active=False),
     ])
 

@@ -34,7 +34,7 @@ def template():
     cps = checkpoints_along(path, [0.25, 0.5, 0.8])
     spawn = world.lane_points([START, (200, 200)])[0]
     smoke = {"ParticleSystem": {"playOnAwake": True, "looping": True, "maxParticles": 150, "emissionRate": 30, "lifetime": 5,
-                                "startSpeed": 3, "startSize": 4, "startColor": "#303030c0", "endColor": "#70707000",
+                                "startSpeed": 3, "startSize": 2.5, "endSize": 7, "startColor": "#303030c0", "endColor": "#80808000",
                                 "coneAngle": 20, "gravityModifier": -0.1}}
     return obj(NAME, [{"LevelController": {
         "isPlayerOn": True, "isLevelElementsOn": True, "isTrafficOn": True, "firTruck": True,

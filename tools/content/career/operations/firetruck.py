@@ -42,14 +42,15 @@ def fire(name, pos):
     """A fire as the fire-fighting stages expect it: its own flames, and three
     children, the tall blaze (put out first), the smoke (thinned twice, the
     last to go) and the embers."""
-    return obj(name, [_ps(maxParticles=60, emissionRate=40, lifetime=1.2, startSpeed=2.5, startSize=1.4,
-                          startColor="#ff8a20", endColor="#ff200000", coneAngle=20, gravityModifier=-0.2)], [
-        obj("Blaze", [_ps(maxParticles=80, emissionRate=50, lifetime=1.0, startSpeed=4, startSize=2.0,
-                          startColor="#ffc040", endColor="#ff400000", coneAngle=15)], pos=[0, 0.5, 0]),
-        obj("Smoke", [_ps(maxParticles=120, emissionRate=30, lifetime=4.0, startSpeed=2, startSize=3.0,
-                          startColor="#404040c0", endColor="#80808000", coneAngle=25, gravityModifier=-0.1)], pos=[0, 3, 0]),
-        obj("Embers", [_ps(maxParticles=40, emissionRate=20, lifetime=2.0, startSpeed=3, startSize=0.15,
-                           startColor="#ffe080", endColor="#ff602000", coneAngle=45)], pos=[0, 1, 0]),
+    # Flames glow and shrink as they rise; the smoke swells and thins.
+    return obj(name, [_ps(maxParticles=60, emissionRate=40, lifetime=1.2, startSpeed=2.5, startSize=1.6, endSize=0.5,
+                          startColor="#ff8a20c0", endColor="#ff200000", coneAngle=20, gravityModifier=-0.2, additive=True)], [
+        obj("Blaze", [_ps(maxParticles=80, emissionRate=50, lifetime=1.0, startSpeed=4, startSize=2.2, endSize=0.6,
+                          startColor="#ffc040c0", endColor="#ff400000", coneAngle=15, additive=True)], pos=[0, 0.5, 0]),
+        obj("Smoke", [_ps(maxParticles=120, emissionRate=30, lifetime=4.0, startSpeed=2, startSize=2.0, endSize=6.0,
+                          startColor="#383838c0", endColor="#8a8a8a00", coneAngle=25, gravityModifier=-0.1)], pos=[0, 3, 0]),
+        obj("Embers", [_ps(maxParticles=40, emissionRate=20, lifetime=2.0, startSpeed=3, startSize=0.2, endSize=0.05,
+                           startColor="#ffe080", endColor="#ff602000", coneAngle=45, additive=True)], pos=[0, 1, 0]),
     ], pos=[pos[0], 0, pos[1]], rot=[-90, 0, 0])
 
 
@@ -72,8 +73,13 @@ def scene():
         obj("Hose", [{"SplineTube": {"points": [[1.4, 1.7, -1.0], [2.6, 0.2, 1.5], [2.6, 0.2, 6.0], NOZZLE],
                                      "radius": 0.09, "segments": 24, "color": "#c8b020", "clipTo": 0}}]),
         obj("Nozzle", [mr(0, [0.2, 0.2, 0.6], "#606060")], [
-            obj("Water", [_ps(playOnAwake=False, maxParticles=300, emissionRate=120, lifetime=1.4, startSpeed=16,
-                              startSize=0.25, startColor="#a0d0ffc0", endColor="#ffffff00", coneAngle=4, gravityModifier=0.6)])],
+            # The jet widens as it flies and a fine mist trails round it.
+            obj("Water", [_ps(playOnAwake=False, maxParticles=400, emissionRate=240, lifetime=1.4, startSpeed=16,
+                              startSize=0.3, endSize=1.1, startColor="#e0f0ffe0", endColor="#a0c8ff00", coneAngle=3,
+                              gravityModifier=0.6)], [
+                obj("Mist", [_ps(playOnAwake=False, maxParticles=80, emissionRate=40, lifetime=1.2, startSpeed=12,
+                                 startSize=0.5, endSize=2.4, startColor="#ffffff50", endColor="#e0f0ff00", coneAngle=9,
+                                 gravityModifier=0.3)])])],
             pos=NOZZLE, rot=[-12, -8, 0]),
         obj("Fires", None, [fire("Fire%d" % (i + 1), p) for i, p in enumerate(FIRES)], pos=[0, 0, FIRES_AT]),
         _cam("Cam01", [7, 4, -6], "Hose", active=True),

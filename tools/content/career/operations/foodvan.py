@@ -8,6 +8,7 @@ opens (the panel's timeline shows it)."""
 import math
 
 from lib import *
+from art import stage
 from career import world
 
 SITE = "FoodCourt"
@@ -69,11 +70,11 @@ def _van():
          for i, (x, z) in enumerate([(-0.85, 1.8), (0.85, 1.8), (-0.85, -1.8), (0.85, -1.8)])])
 
 
-def _person(name, color, extra=None, children=None, pos=None, rot=None, active=True):
-    return obj(name, extra, [
-        obj("Body", [mr(2, [0.5, 1.0, 0.35], color, center=[0, 1.25, 0])]),
-        obj("Head", [mr(1, [0.3, 0.3, 0.3], "#e0b090", center=[0, 1.95, 0])]),
-    ] + (children or []), pos=pos, rot=rot, active=active)
+def _person(name, kind, extra=None, children=None, pos=None, rot=None, active=True, without=()):
+    """The art library's jointed figure; the customer's walk swings its legs.
+    `without` leaves limbs out (the cook's right arm is his serving arm)."""
+    limbs = [p for p in stage.limbs(kind) if p["name"] not in without]
+    return obj(name, extra, limbs + (children or []), pos=pos, rot=rot, active=active)
 
 
 def terrace():
@@ -86,16 +87,15 @@ def terrace():
 
 
 def scene():
-    leg = lambda n, x: obj(n, [mr(0, [0.16, 0.8, 0.16], "#303040", center=[0, -0.4, 0])], pos=[x, 0.8, 0])
-    cook = _person("Cook", "#f0f0f0", children=[
+    cook = _person("Cook", "cook", children=[
         # The arm pivots at the shoulder and swings out through the hatch.
-        obj("Arm", [mr(0, [0.6, 0.12, 0.12], "#f0f0f0", center=[0.3, 0, 0])], [
+        obj("Arm", [mr(0, [0.6, 0.13, 0.14], "#f4f4f4", center=[0.3, 0, 0])], [
             obj("FoodBox", [mr(0, [0.3, 0.2, 0.3], "#c08040")], pos=[0.7, 0, 0])], pos=[0.15, 1.55, 0], rot=[0, 0, -60]),
-    ], pos=[0.75, 0, -0.6])
+    ], pos=[0.75, 0, -0.6], without=("ArmR",))
     service = obj("Service", [{"Animator": {"controller": "FoodVanCook"}}], [
         cook, obj("HandedParcel", [mr(0, [0.3, 0.2, 0.3], "#c08040")], pos=[WALK_TO[0] - 0.35, 1.2, WALK_TO[2]], active=False)])
-    civilian = _person("Civilian", "#3060a0", [{"Animator": {"controller": "FoodVanCivilian"}}],
-                       [leg("LegL", -0.12), leg("LegR", 0.12)], pos=WALK_FROM, rot=[0, WALK_YAW, 0])
+    civilian = _person("Civilian", "walker_blue", [{"Animator": {"controller": "FoodVanCivilian"}}],
+                       pos=WALK_FROM, rot=[0, WALK_YAW, 0])
     return [obj(STAGE, [{"Animator": {"controller": "FoodVanScene"}}], [
         _van(), service, civilian,
         _cam("Cam01", [3, 4, -13], "Civilian"),
