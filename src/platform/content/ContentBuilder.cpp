@@ -67,19 +67,19 @@ GameObject* Builder::build(const Json& node, Scope& scope, const std::string& pa
   }
 
   auto nameIt = node.find("name");
-  if (nameIt == node.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
-    error(scope, guessPath, "name", nameIt == node.end() ? "missing" : "expected a non-empty string, found " + jsonTypeName(*nameIt));
+  if (!nameIt || !nameIt->is_string() || nameIt->str().empty()) {
+    error(scope, guessPath, "name", !nameIt ? "missing" : "expected a non-empty string, found " + jsonTypeName(*nameIt));
     return nullptr;
   }
-  const std::string name = nameIt->get<std::string>();
+  const std::string name = nameIt->str();
   if (name.find('/') != std::string::npos) {
     error(scope, guessPath, "name", "a name cannot contain '/'");
     return nullptr;
   }
-  for (auto it = node.begin(); it != node.end(); ++it) {
+  for (auto [key, value] : node.members()) {
     static const char* known[] = {"name", "tag", "layer", "active", "id", "transform", "components", "children"};
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }))
-      error(scope, guessPath, it.key(), "unknown key (known: name, tag, layer, active, id, transform, components, children)");
+    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+      error(scope, guessPath, std::string(key), "unknown key (known: name, tag, layer, active, id, transform, components, children)");
   }
   GameObject& go = make(name);
   const std::string path = parentPath + "/" + name;
@@ -106,9 +106,9 @@ void Builder::resolveAll() {
 std::string Builder::nameOf(const Json& node) {
   if (node.is_object()) {
     auto it = node.find("name");
-    if (it != node.end() && it->is_string()) return it->get<std::string>();
+    if (it && it->is_string()) return it->str();
     auto t = node.find("template");
-    if (t != node.end() && t->is_string()) return t->get<std::string>();
+    if (t && t->is_string()) return t->str();
   }
   return "?";
 }
@@ -129,42 +129,42 @@ void Builder::registerSubtree(Scope& scope, const std::string& path, GameObject&
 
 void Builder::applyCommon(const Json& node, GameObject& go, Scope& scope, const std::string& path) {
   std::string err;
-  if (auto it = node.find("tag"); it != node.end()) {
-    if (it->is_string()) go.setTag(it->get<std::string>());
+  if (auto it = node.find("tag"); it) {
+    if (it->is_string()) go.setTag(it->str());
     else error(scope, path, "tag", "expected string, found " + jsonTypeName(*it));
   }
-  if (auto it = node.find("layer"); it != node.end()) {
+  if (auto it = node.find("layer"); it) {
     int layer = 0;
     if (!numberToInt(*it, layer, err)) error(scope, path, "layer", err);
     else if (layer < 0 || layer > 31) error(scope, path, "layer", "layer " + std::to_string(layer) + " is outside 0..31");
     else go.setLayer(layer);
   }
-  if (auto it = node.find("active"); it != node.end()) {
-    if (it->is_boolean()) go.setActive(it->get<bool>());
+  if (auto it = node.find("active"); it) {
+    if (it->is_boolean()) go.setActive(it->boolean());
     else error(scope, path, "active", "expected bool, found " + jsonTypeName(*it));
   }
-  if (auto it = node.find("id"); it != node.end()) {
-    if (!it->is_string() || it->get<std::string>().empty()) {
+  if (auto it = node.find("id"); it) {
+    if (!it->is_string() || it->str().empty()) {
       error(scope, path, "id", "expected a non-empty string, found " + jsonTypeName(*it));
-    } else if (!scope.byId.emplace(it->get<std::string>(), &go).second) {
-      error(scope, path, "id", "id '" + it->get<std::string>() + "' is given to two objects");
+    } else if (!scope.byId.emplace(it->str(), &go).second) {
+      error(scope, path, "id", "id '" + it->str() + "' is given to two objects");
     }
   }
-  if (auto it = node.find("transform"); it != node.end()) {
+  if (auto it = node.find("transform"); it) {
     if (!it->is_object()) {
       error(scope, path, "transform", "expected object, found " + jsonTypeName(*it));
     } else {
       Transform& t = go.transform();
-      for (auto f = it->begin(); f != it->end(); ++f) {
+      for (auto [key, f] : it->members()) {
         float v[3];
-        const std::string field = "transform." + f.key();
-        if (f.key() != "position" && f.key() != "rotation" && f.key() != "scale") {
+        const std::string field = "transform." + std::string(key);
+        if (key != "position" && key != "rotation" && key != "scale") {
           error(scope, path, field, "unknown key (known: position, rotation, scale)");
-        } else if (!numbersToFloats(*f, 3, v, err, f.key() == "rotation" ? ValueKind::Rotation : ValueKind::Vector3)) {
+        } else if (!numbersToFloats(f, 3, v, err, key == "rotation" ? ValueKind::Rotation : ValueKind::Vector3)) {
           error(scope, path, field, err);
-        } else if (f.key() == "position") {
+        } else if (key == "position") {
           t.setLocalPosition(Vec3(v[0], v[1], v[2]));
-        } else if (f.key() == "rotation") {
+        } else if (key == "rotation") {
           t.setLocalEulerAngles(Vec3(v[0], v[1], v[2]));
         } else {
           t.setLocalScale(Vec3(v[0], v[1], v[2]));
@@ -176,36 +176,36 @@ void Builder::applyCommon(const Json& node, GameObject& go, Scope& scope, const 
 
 void Builder::addComponents(const Json& node, GameObject& go, Scope& scope, const std::string& path) {
   auto it = node.find("components");
-  if (it == node.end()) return;
+  if (!it) return;
   if (!it->is_array()) {
     error(scope, path, "components", "expected array, found " + jsonTypeName(*it));
     return;
   }
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    const Json& c = (*it)[i];
-    const std::string where = "components[" + std::to_string(i) + "]";
+  std::size_t i = 0;
+  for (Json c : it->elements()) {
+    const std::string where = "components[" + std::to_string(i++) + "]";
     if (!c.is_object()) {
       error(scope, path, where, "expected object, found " + jsonTypeName(c));
       continue;
     }
     // {"TypeName": {settings}} and optionally "override": true.
-    const Json* settings = nullptr;
+    std::optional<Json> settings;
     std::string typeName;
     bool override = false;
     bool bad = false;
-    for (auto k = c.begin(); k != c.end(); ++k) {
-      if (k.key() == "override") {
-        if (!k->is_boolean()) {
-          error(scope, path, where + ".override", "expected bool, found " + jsonTypeName(*k));
+    for (auto [key, k] : c.members()) {
+      if (key == "override") {
+        if (!k.is_boolean()) {
+          error(scope, path, where + ".override", "expected bool, found " + jsonTypeName(k));
           bad = true;
         } else {
-          override = k->get<bool>();
+          override = k.boolean();
         }
       } else if (!settings) {
-        typeName = k.key();
-        settings = &*k;
+        typeName = key;
+        settings = k;
       } else {
-        error(scope, path, where, "a component is {\"TypeName\": {settings}}; found a second type '" + k.key() + "'");
+        error(scope, path, where, "a component is {\"TypeName\": {settings}}; found a second type '" + std::string(key) + "'");
         bad = true;
       }
     }
@@ -240,19 +240,19 @@ void Builder::addComponents(const Json& node, GameObject& go, Scope& scope, cons
     } else {
       comp = &type->create(go);
     }
-    pending_.push_back({AnyHandle(comp), type, settings, &scope, path, AnyHandle(&go)});
+    pending_.push_back({AnyHandle(comp), type, *settings, &scope, path, AnyHandle(&go)});
   }
 }
 
 void Builder::buildChildren(const Json& node, GameObject& go, Scope& scope, const std::string& path, int depth) {
   auto it = node.find("children");
-  if (it == node.end()) return;
+  if (!it) return;
   if (!it->is_array()) {
     error(scope, path, "children", "expected array, found " + jsonTypeName(*it));
     return;
   }
   Handle<GameObject> parent(go);
-  for (const Json& child : *it) {
+  for (Json child : it->elements()) {
     build(child, scope, path, [this, parent](std::string n) -> GameObject& {
       return engine_.createObject(std::move(n), parent.get());
     }, depth + 1);
@@ -260,13 +260,13 @@ void Builder::buildChildren(const Json& node, GameObject& go, Scope& scope, cons
 }
 
 GameObject* Builder::buildInstance(const Json& node, Scope& scope, const std::string& parentPath, const Maker& make, int depth) {
-  const Json& t = node["template"];
+  const Json t = *node.find("template");
   const std::string guessPath = parentPath + "/" + nameOf(node);
   if (!t.is_string()) {
     error(scope, guessPath, "template", "expected string, found " + jsonTypeName(t));
     return nullptr;
   }
-  const std::string name = t.get<std::string>();
+  const std::string name = t.str();
   const TemplateDoc* doc = templates_(name);
   if (!doc) {
     error(scope, guessPath, "template", "missing template '" + name + "'");
@@ -282,20 +282,20 @@ GameObject* Builder::buildInstance(const Json& node, Scope& scope, const std::st
     error(scope, guessPath, "template", "templates nested too deeply");
     return nullptr;
   }
-  for (auto it = node.begin(); it != node.end(); ++it) {
+  for (auto [key, value] : node.members()) {
     static const char* known[] = {"template", "name", "tag", "layer", "active", "id", "transform", "components", "children"};
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }))
-      error(scope, guessPath, it.key(), "unknown key for a template instance");
+    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+      error(scope, guessPath, std::string(key), "unknown key for a template instance");
   }
   if (stack_.empty() && topTemplate_.empty()) topTemplate_ = name;
   stack_.push_back(name);
   Scope& inner = newScope(doc->file);
-  GameObject* go = build(doc->root, inner, "", make, depth + 1);
+  GameObject* go = build(doc->root(), inner, "", make, depth + 1);
   stack_.pop_back();
   if (!go) return nullptr;
-  if (auto n = node.find("name"); n != node.end()) {
-    if (n->is_string() && !n->get<std::string>().empty() && n->get<std::string>().find('/') == std::string::npos)
-      go->setName(n->get<std::string>());
+  if (auto n = node.find("name"); n) {
+    if (n->is_string() && !n->str().empty() && n->str().find('/') == std::string::npos)
+      go->setName(n->str());
     else
       error(scope, guessPath, "name", "expected a non-empty string without '/'");
   }
@@ -315,7 +315,8 @@ GameObject* Builder::resolveObject(const std::string& ref, const Scope& scope, c
   if (ref[0] == '@') {
     const auto slash = ref.find('/');
     const std::string name = ref.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
-    GameObject* root = engine_.findTemplate(name);
+    // A plain reference to a template leaves it unbuilt until it is copied.
+    GameObject* root = slash == std::string::npos ? engine_.templateRoot(name) : engine_.findTemplate(name);
     if (!root) {
       err = "missing template '" + name + "'";
       return nullptr;
@@ -364,7 +365,7 @@ void Builder::setFields(const Pending& p) {
   Component* comp = static_cast<Component*>(p.component.get());
   if (!comp) return;
   const TypeInfo& type = *p.type;
-  const Json& node = *p.node;
+  const Json& node = p.node;
   ContentValueContext ctx;
   ctx.resolve = [&](const std::string& written, std::string& err) -> Object* {
     // "path:Type" names one component of the object explicitly.
@@ -377,6 +378,10 @@ void Builder::setFields(const Pending& p) {
     }
     GameObject* go = resolveObject(ref, *p.scope, p.path, err);
     if (!go) return nullptr;
+    // Picking a component of a template needs its contents; the template
+    // itself does not.
+    const bool wantsObject = !currentField_ || currentField_->targetType == GameObject::kTypeName;
+    if (!wantedType.empty() || !wantsObject) engine_.buildDeclaredTemplate(*go);
     if (!wantedType.empty()) {
       Object* picked = nullptr;
       if (wantedType == GameObject::kTypeName) picked = go;
@@ -390,15 +395,16 @@ void Builder::setFields(const Pending& p) {
     if (!target) err = "'" + go->path() + "' has no " + currentField_->targetType;
     return target;
   };
-  for (auto it = node.begin(); it != node.end(); ++it) {
-    const std::string& key = it.key();
+  for (auto [keyView, value] : node.members()) {
+    const std::string key(keyView);
+    const Json* it = &value;
     const std::string where = type.name + "." + key;
     const FieldInfo* field = type.field(key);
     if (!field && key == "enabled") {
       auto* b = dynamic_cast<Behaviour*>(comp);
       if (!b) error(*p.scope, p.path, where, type.name + " cannot be disabled");
       else if (!it->is_boolean()) error(*p.scope, p.path, where, "expected bool, found " + jsonTypeName(*it));
-      else b->setEnabled(it->get<bool>());
+      else b->setEnabled(it->boolean());
       continue;
     }
     if (!field) {

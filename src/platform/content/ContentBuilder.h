@@ -31,7 +31,8 @@ inline constexpr int kMaxObjectsPerInstance = 100000;
 // One template file as parsed.
 struct TemplateDoc {
   std::string file;
-  Json root;
+  JsonDocument doc;
+  Json root() const { return doc.root(); }
 };
 
 // Finds the document of the template of that name; nullptr when there is none.
@@ -68,7 +69,7 @@ class Builder {
   struct Pending {
     AnyHandle component;
     const TypeInfo* type;
-    const Json* node;
+    Json node;
     Scope* scope;
     std::string path;
     AnyHandle owner;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -32,7 +33,7 @@ bool numberToFloat(const Json& j, float& out, std::string& err) {
     err = "expected float, found " + jsonTypeName(j);
     return false;
   }
-  const double d = j.get<double>();
+  const double d = j.number();
   if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
     err = "number " + shortDump(j) + " is out of range for float";
     return false;
@@ -44,7 +45,7 @@ bool numberToFloat(const Json& j, float& out, std::string& err) {
 bool numberToInt(const Json& j, int& out, std::string& err) {
   if (j.is_number_integer()) {
     if (j.is_number_unsigned()) {
-      const auto u = j.get<std::uint64_t>();
+      const auto u = j.uint64();
       if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
         err = "number " + shortDump(j) + " is out of range for int";
         return false;
@@ -52,7 +53,7 @@ bool numberToInt(const Json& j, int& out, std::string& err) {
       out = static_cast<int>(u);
       return true;
     }
-    const auto i = j.get<std::int64_t>();
+    const auto i = j.int64();
     if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
       err = "number " + shortDump(j) + " is out of range for int";
       return false;
@@ -61,7 +62,7 @@ bool numberToInt(const Json& j, int& out, std::string& err) {
     return true;
   }
   if (j.is_number_float()) {
-    const double d = j.get<double>();
+    const double d = j.number();
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) > 2147483647.0) {
       err = "number " + shortDump(j) + " is out of range for int";
       return false;
@@ -78,18 +79,20 @@ bool numbersToFloats(const Json& j, std::size_t n, float* out, std::string& err,
     err = "expected " + kindName(kind) + ", found " + (j.is_array() ? "array of " + std::to_string(j.size()) : jsonTypeName(j));
     return false;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!numberToFloat(j[i], out[i], err)) {
+  std::size_t i = 0;
+  for (Json e : j.elements()) {
+    if (!numberToFloat(e, out[i], err)) {
       err = "[" + std::to_string(i) + "]: " + err;
       return false;
     }
+    ++i;
   }
   return true;
 }
 
 namespace {
 
-bool hexColor(const std::string& s, Vec4& out) {
+bool hexColor(std::string_view s, Vec4& out) {
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
   float c[4] = {1, 1, 1, 1};
   for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
@@ -110,8 +113,8 @@ bool hexColor(const std::string& s, Vec4& out) {
 
 bool scalarArgument(const Json& j, Value& out, std::string& err) {
   if (j.is_null()) out = Value();
-  else if (j.is_boolean()) out = j.get<bool>();
-  else if (j.is_string()) out = j.get<std::string>();
+  else if (j.is_boolean()) out = j.boolean();
+  else if (j.is_string()) out = j.str();
   else if (j.is_number_integer()) {
     int i = 0;
     if (!numberToInt(j, i, err)) return false;
@@ -131,25 +134,24 @@ bool scalarArgument(const Json& j, Value& out, std::string& err) {
 // [target, "Operation", argument], or the same as an object with the keys
 // target, operation and argument.
 bool bindingFromJson(const Json& j, const ContentValueContext& ctx, Value& out, std::string& err) {
-  const Json* target = nullptr;
-  const Json* op = nullptr;
-  const Json* arg = nullptr;
+  std::optional<Json> target, op, arg;
   if (j.is_array()) {
-    if (j.size() < 2 || j.size() > 3) {
+    const std::size_t n = j.size();
+    if (n < 2 || n > 3) {
       err = "expected [target, \"Operation\"] or [target, \"Operation\", argument], found an array of " +
-            std::to_string(j.size());
+            std::to_string(n);
       return false;
     }
-    target = &j[0];
-    op = &j[1];
-    if (j.size() == 3) arg = &j[2];
+    std::optional<Json>* slots[] = {&target, &op, &arg};
+    std::size_t i = 0;
+    for (Json e : j.elements()) *slots[i++] = e;
   } else if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it.key() == "target") target = &*it;
-      else if (it.key() == "operation") op = &*it;
-      else if (it.key() == "argument") arg = &*it;
+    for (auto [key, value] : j.members()) {
+      if (key == "target") target = value;
+      else if (key == "operation") op = value;
+      else if (key == "argument") arg = value;
       else {
-        err = "unknown key '" + it.key() + "' in an action (known: target, operation, argument)";
+        err = "unknown key '" + std::string(key) + "' in an action (known: target, operation, argument)";
         return false;
       }
     }
@@ -161,7 +163,7 @@ bool bindingFromJson(const Json& j, const ContentValueContext& ctx, Value& out, 
     err = "expected an action [target, \"Operation\", argument?], found " + jsonTypeName(j);
     return false;
   }
-  if (!op->is_string() || op->get<std::string>().empty()) {
+  if (!op->is_string() || op->view().empty()) {
     err = "an action's operation is a name, found " + jsonTypeName(*op);
     return false;
   }
@@ -173,7 +175,7 @@ bool bindingFromJson(const Json& j, const ContentValueContext& ctx, Value& out, 
   }
   ValueList l;
   l.push_back(std::move(t));
-  l.emplace_back(op->get<std::string>());
+  l.emplace_back(op->str());
   if (arg) {
     Value a;
     if (!scalarArgument(*arg, a, err)) return false;
@@ -189,13 +191,15 @@ bool bindingsFromJson(const Json& j, const ContentValueContext& ctx, Value& out,
     return false;
   }
   ValueList list;
-  for (std::size_t i = 0; i < j.size(); ++i) {
+  std::size_t i = 0;
+  for (Json e : j.elements()) {
     Value v;
-    if (!bindingFromJson(j[i], ctx, v, err)) {
+    if (!bindingFromJson(e, ctx, v, err)) {
       err = "[" + std::to_string(i) + "]: " + err;
       return false;
     }
     list.push_back(std::move(v));
+    ++i;
   }
   out = std::move(list);
   return true;
@@ -224,14 +228,14 @@ bool contentValueFromJson(const Json& j, ValueKind kind, ValueKind elementKind, 
         err = "expected bool, found " + jsonTypeName(j);
         return false;
       }
-      out = j.get<bool>();
+      out = j.boolean();
       return true;
     case ValueKind::String:
       if (!j.is_string()) {
         err = "expected string, found " + jsonTypeName(j);
         return false;
       }
-      out = j.get<std::string>();
+      out = j.str();
       return true;
     case ValueKind::Vector2: {
       float f[2];
@@ -248,8 +252,8 @@ bool contentValueFromJson(const Json& j, ValueKind kind, ValueKind elementKind, 
     case ValueKind::Vector4: {
       if (j.is_string()) {
         Vec4 c;
-        if (!hexColor(j.get<std::string>(), c)) {
-          err = "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found \"" + j.get<std::string>() + "\"";
+        if (!hexColor(j.view(), c)) {
+          err = "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found \"" + j.str() + "\"";
           return false;
         }
         out = c;
@@ -279,7 +283,7 @@ bool contentValueFromJson(const Json& j, ValueKind kind, ValueKind elementKind, 
         err = "references cannot be written here";
         return false;
       }
-      Object* target = ctx.resolve(j.get<std::string>(), err);
+      Object* target = ctx.resolve(j.str(), err);
       if (!target) return false;
       out = AnyHandle(target);
       return true;
@@ -292,13 +296,15 @@ bool contentValueFromJson(const Json& j, ValueKind kind, ValueKind elementKind, 
       }
       ValueList list;
       list.reserve(j.size());
-      for (std::size_t i = 0; i < j.size(); ++i) {
+      std::size_t i = 0;
+      for (Json e : j.elements()) {
         Value v;
-        if (!contentValueFromJson(j[i], elementKind, ValueKind::None, ctx, v, err)) {
+        if (!contentValueFromJson(e, elementKind, ValueKind::None, ctx, v, err)) {
           err = "[" + std::to_string(i) + "]: " + err;
           return false;
         }
         list.push_back(std::move(v));
+        ++i;
       }
       out = std::move(list);
       return true;
@@ -314,16 +320,11 @@ bool contentValueFromJson(const Json& j, ValueKind kind, ValueKind elementKind, 
 namespace lh {
 
 bool parseContentValue(std::string_view text, ValueKind kind, ValueKind elementKind, Value& out, std::string& err) {
-  content::Json j;
-  try {
-    j = content::Json::parse(text.begin(), text.end());
-  } catch (const content::Json::exception&) {
-    // A bare word is a string.
-    j = std::string(text);
-  }
-  if (kind == ValueKind::String && !j.is_string()) j = std::string(text);
+  std::optional<content::JsonDocument> doc = content::parseJsonValue(text);
+  // A bare word is a string.
+  if (!doc || (kind == ValueKind::String && !doc->root().is_string())) doc = content::jsonString(text);
   content::ContentValueContext ctx;
-  return content::contentValueFromJson(j, kind, elementKind, ctx, out, err);
+  return content::contentValueFromJson(doc->root(), kind, elementKind, ctx, out, err);
 }
 
 }  // namespace lh

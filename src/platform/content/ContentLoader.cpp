@@ -32,19 +32,47 @@ std::string ContentError::text() const {
 }
 
 struct ContentLibrary::Impl {
+  ContentLibrary& owner;
   std::map<std::string, content::TemplateDoc, std::less<>> templates;
+  // Template files not read yet, in the order a full read takes them, and by
+  // the name they are named after. A template's file carries its name; one
+  // that does not is still found, by reading the rest.
+  std::vector<std::string> unreadFiles;
+  std::map<std::string, std::string, std::less<>> unreadByName;
 
-  content::TemplateDocs docs() const {
-    return [this](const std::string& name) -> const content::TemplateDoc* {
-      auto it = templates.find(name);
-      return it == templates.end() ? nullptr : &it->second;
-    };
+  const content::TemplateDoc* parsed(const std::string& name) const {
+    auto it = templates.find(name);
+    return it == templates.end() ? nullptr : &it->second;
+  }
+
+  void read(const std::string& path, ContentErrors& errors) {
+    std::erase(unreadFiles, path);
+    std::erase_if(unreadByName, [&](const auto& kv) { return kv.second == path; });
+    owner.addTemplateFile(path, errors);
+  }
+
+  void readAll(ContentErrors& errors) {
+    while (!unreadFiles.empty()) read(unreadFiles.front(), errors);
+  }
+
+  const content::TemplateDoc* find(const std::string& name, ContentErrors& errors) {
+    if (const auto* doc = parsed(name)) return doc;
+    if (auto it = unreadByName.find(name); it != unreadByName.end()) {
+      read(std::string(it->second), errors);
+      if (const auto* doc = parsed(name)) return doc;
+    }
+    readAll(errors);
+    return parsed(name);
+  }
+
+  content::TemplateDocs docs(ContentErrors& errors) {
+    return [this, &errors](const std::string& name) { return find(name, errors); };
   }
 };
 
 // --- library --------------------------------------------------------------------------
 
-ContentLibrary::ContentLibrary(std::string root) : root_(std::move(root)), impl_(std::make_unique<Impl>()) {}
+ContentLibrary::ContentLibrary(std::string root) : root_(std::move(root)), impl_(std::make_unique<Impl>(Impl{*this, {}, {}, {}})) {}
 ContentLibrary::~ContentLibrary() = default;
 
 std::shared_ptr<ContentLibrary> ContentLibrary::create(std::string root) {
@@ -76,16 +104,17 @@ bool readContentFile(const std::string& path, std::string& out, ContentErrors& e
 bool ContentLibrary::addTemplateText(const std::string& file, std::string_view text, ContentErrors& errors) {
   auto doc = parseJson(file, text, errors);
   if (!doc) return false;
-  if (!doc->is_object()) {
-    errors.push_back({file, "", "", "a template file holds one object, found " + jsonTypeName(*doc)});
+  const Json root = doc->root();
+  if (!root.is_object()) {
+    errors.push_back({file, "", "", "a template file holds one object, found " + jsonTypeName(root)});
     return false;
   }
-  auto n = doc->find("name");
-  if (n == doc->end() || !n->is_string() || n->get<std::string>().empty()) {
+  auto n = root.find("name");
+  if (!n || !n->is_string() || n->view().empty()) {
     errors.push_back({file, "", "name", "a template needs a name"});
     return false;
   }
-  const std::string name = n->get<std::string>();
+  const std::string name = n->str();
   if (auto it = impl_->templates.find(name); it != impl_->templates.end()) {
     errors.push_back({file, "/" + name, "", "template '" + name + "' is also defined in " + it->second.file});
     return false;
@@ -101,6 +130,9 @@ bool ContentLibrary::addTemplateFile(const std::string& path, ContentErrors& err
 }
 
 std::vector<std::string> ContentLibrary::templateNames() const {
+  ContentErrors errors;
+  impl_->readAll(errors);
+  for (const ContentError& e : errors) Log::error(e.text());
   std::vector<std::string> out;
   for (const auto& [n, d] : impl_->templates) out.push_back(n);
   return out;
@@ -110,25 +142,28 @@ bool ContentLibrary::setBuildListText(const std::string& file, std::string_view 
   const std::size_t before = errors.size();
   auto doc = parseJson(file, text, errors);
   if (!doc) return false;
-  auto scenes = doc->is_object() ? doc->find("scenes") : doc->end();
-  if (!doc->is_object() || scenes == doc->end() || !scenes->is_array()) {
+  const Json root = doc->root();
+  auto scenes = root.find("scenes");
+  if (!root.is_object() || !scenes || !scenes->is_array()) {
     errors.push_back({file, "", "scenes", "expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}"});
     return false;
   }
-  for (auto it = doc->begin(); it != doc->end(); ++it)
-    if (it.key() != "scenes") errors.push_back({file, "", it.key(), "unknown key (the build list holds only \"scenes\")"});
+  for (auto [key, value] : root.members())
+    if (key != "scenes") errors.push_back({file, "", std::string(key), "unknown key (the build list holds only \"scenes\")"});
   std::vector<SceneFile> list;
-  for (std::size_t i = 0; i < scenes->size(); ++i) {
-    const Json& e = (*scenes)[i];
-    const std::string where = "scenes[" + std::to_string(i) + "]";
-    if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("file") || !e["file"].is_string()) {
+  std::size_t i = 0;
+  for (Json e : scenes->elements()) {
+    const std::string where = "scenes[" + std::to_string(i++) + "]";
+    const auto name = e.find("name");
+    const auto sceneFile = e.find("file");
+    if (!e.is_object() || !name || !name->is_string() || !sceneFile || !sceneFile->is_string()) {
       errors.push_back({file, "", where, "expected {\"name\": string, \"file\": string}"});
       continue;
     }
-    for (auto it = e.begin(); it != e.end(); ++it)
-      if (it.key() != "name" && it.key() != "file")
-        errors.push_back({file, "", where + "." + it.key(), "unknown key (a scene entry holds \"name\" and \"file\")"});
-    SceneFile s{e["name"].get<std::string>(), e["file"].get<std::string>()};
+    for (auto [key, value] : e.members())
+      if (key != "name" && key != "file")
+        errors.push_back({file, "", where + "." + std::string(key), "unknown key (a scene entry holds \"name\" and \"file\")"});
+    SceneFile s{name->str(), sceneFile->str()};
     if (std::any_of(list.begin(), list.end(), [&](const SceneFile& o) { return o.name == s.name; }))
       errors.push_back({file, "", where, "scene name '" + s.name + "' is listed twice"});
     list.push_back(std::move(s));
@@ -138,7 +173,7 @@ bool ContentLibrary::setBuildListText(const std::string& file, std::string_view 
   return errors.size() == before;
 }
 
-std::shared_ptr<ContentLibrary> ContentLibrary::open(const std::string& root, ContentErrors& errors) {
+std::shared_ptr<ContentLibrary> ContentLibrary::open(const std::string& root, ContentErrors& errors, bool readTemplatesNow) {
   auto lib = create(root);
   std::string text;
   const std::string buildFile = root + "/build.json";
@@ -149,19 +184,55 @@ std::shared_ptr<ContentLibrary> ContentLibrary::open(const std::string& root, Co
     if (e.path().extension() == ".json") files.push_back(e.path().string());
   }
   std::sort(files.begin(), files.end());
-  for (const auto& f : files) lib->addTemplateFile(f, errors);
+  if (readTemplatesNow) {
+    for (const auto& f : files) lib->addTemplateFile(f, errors);
+  } else {
+    for (const auto& f : files) lib->impl_->unreadByName.emplace(std::filesystem::path(f).stem().string(), f);
+    lib->impl_->unreadFiles = std::move(files);
+  }
   return lib;
 }
 
 bool ContentLibrary::defineTemplates(Engine& engine, ContentErrors& errors) const {
   const std::size_t before = errors.size();
-  Builder b(engine, impl_->docs(), errors);
+  impl_->readAll(errors);
+  Builder b(engine, impl_->docs(errors), errors);
   for (const auto& [name, doc] : impl_->templates) {
     Scope& scope = b.newScope(doc.file);
-    b.buildTemplate(name, doc.root, scope, [&engine](std::string n) -> GameObject& { return engine.defineTemplate(std::move(n)); });
+    b.buildTemplate(name, doc.root(), scope, [&engine](std::string n) -> GameObject& { return engine.defineTemplate(std::move(n)); });
   }
   b.resolveAll();
   return errors.size() == before;
+}
+
+void ContentLibrary::declareTemplates(Engine& engine) const {
+  std::shared_ptr<const ContentLibrary> self = shared_from_this();
+  engine.setTemplateSource([self, &engine](std::string_view wanted) {
+    // A file named for the template is enough to declare it: it is read
+    // only when the template is built.
+    const std::string name(wanted);
+    bool known = self->impl_->parsed(name) || self->impl_->unreadByName.count(name);
+    if (!known) {
+      ContentErrors errors;
+      known = self->impl_->find(name, errors) != nullptr;
+      for (const ContentError& e : errors) Log::error(e.text());
+    }
+    if (known) engine.declareTemplate(name, [self, &engine](GameObject& root) { self->fillTemplate(engine, root); });
+  });
+}
+
+void ContentLibrary::fillTemplate(Engine& engine, GameObject& root) const {
+  const std::string name = root.name();
+  ContentErrors errors;
+  if (const content::TemplateDoc* doc = impl_->find(name, errors)) {
+    Builder b(engine, impl_->docs(errors), errors);
+    Scope& scope = b.newScope(doc->file);
+    b.buildTemplate(name, doc->root(), scope, [&root](std::string) -> GameObject& { return root; });
+    b.resolveAll();
+  } else {
+    errors.push_back({"templates/" + name + ".json", "/" + name, "", "missing template '" + name + "'"});
+  }
+  for (const ContentError& e : errors) Log::error(e.text());
 }
 
 bool ContentLibrary::buildSceneFromText(Engine& engine, Scene& scene, const std::string& file, std::string_view text,
@@ -169,16 +240,17 @@ bool ContentLibrary::buildSceneFromText(Engine& engine, Scene& scene, const std:
   const std::size_t before = errors.size();
   auto doc = parseJson(file, text, errors);
   if (!doc) return false;
-  auto objects = doc->is_object() ? doc->find("objects") : doc->end();
-  if (!doc->is_object() || objects == doc->end() || !objects->is_array()) {
+  const Json root = doc->root();
+  auto objects = root.find("objects");
+  if (!root.is_object() || !objects || !objects->is_array()) {
     errors.push_back({file, "", "objects", "a scene file holds {\"objects\": [...]}"});
     return false;
   }
-  for (auto it = doc->begin(); it != doc->end(); ++it)
-    if (it.key() != "objects") errors.push_back({file, "", it.key(), "unknown key (a scene file holds only \"objects\")"});
-  Builder b(engine, impl_->docs(), errors);
+  for (auto [key, value] : root.members())
+    if (key != "objects") errors.push_back({file, "", std::string(key), "unknown key (a scene file holds only \"objects\")"});
+  Builder b(engine, impl_->docs(errors), errors);
   Scope& scope = b.newScope(file);
-  for (const Json& node : *objects)
+  for (Json node : objects->elements())
     b.build(node, scope, "", [&engine, &scene](std::string n) -> GameObject& { return engine.createObjectIn(scene, std::move(n)); }, 0);
   b.resolveAll();
   return errors.size() == before;
@@ -242,9 +314,9 @@ int loadAnimationControllers(Engine& engine, const std::string& root, ContentErr
 
 std::shared_ptr<ContentLibrary> installContent(Engine& engine, const std::string& root, ContentErrors& errors) {
   const std::size_t before = errors.size();
-  auto lib = ContentLibrary::open(root, errors);
+  auto lib = ContentLibrary::open(root, errors, false);
   loadAnimationControllers(engine, root, errors);
-  lib->defineTemplates(engine, errors);
+  lib->declareTemplates(engine);
   engine.scenes().setBuildList(lib->buildEntries());
   for (std::size_t i = before; i < errors.size(); ++i) Log::error(errors[i].text());
   return lib;
