@@ -45,7 +45,7 @@ struct ContentLibrary::Impl {
     return it == templates.end() ? nullptr : &it->second;
   }
 
-  void read(const std::string& path, ContentErrors& errors) {
+  void read(std::string path, ContentErrors& errors) {
     std::erase(unreadFiles, path);
     std::erase_if(unreadByName, [&](const auto& kv) { return kv.second == path; });
     owner.addTemplateFile(path, errors);
@@ -58,7 +58,7 @@ struct ContentLibrary::Impl {
   const content::TemplateDoc* find(const std::string& name, ContentErrors& errors) {
     if (const auto* doc = parsed(name)) return doc;
     if (auto it = unreadByName.find(name); it != unreadByName.end()) {
-      read(std::string(it->second), errors);
+      read(it->second, errors);
       if (const auto* doc = parsed(name)) return doc;
     }
     readAll(errors);
