@@ -36,10 +36,10 @@ Routine FirstLevelScript::LoadNewScene() {
 }
 
 void FirstLevelScript::reflect(TypeBuilder<FirstLevelScript>& t) {
-  t.field("mainMenuLevelNumber", &FirstLevelScript::mainMenuLevelNumber)
-      .field("_deviceMemory", &FirstLevelScript::_deviceMemory)
-      .op("QualitySettingManager", &FirstLevelScript::QualitySettingManager)
-      .op("LoadNewScene", &FirstLevelScript::LoadNewScene);
+  t.field(LH_FIELD(FirstLevelScript, mainMenuLevelNumber))
+      .field(LH_FIELD(FirstLevelScript, _deviceMemory))
+      .op(LH_OP(FirstLevelScript, QualitySettingManager))
+      .op(LH_OP(FirstLevelScript, LoadNewScene));
 }
 
 }  // namespace lh

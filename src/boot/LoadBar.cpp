@@ -1,26 +1,13 @@
 #include "boot/LoadBar.h"
 
+#include "game/Shown.h"
+#include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/CutscenesHandler.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace lh {
-
-namespace {
-
-// A missing panel object is reported and skipped, so the rest of the level's
-// start still runs.
-void show(const LoadBar& bar, const Handle<GameObject>& target, bool on, const std::string& what) {
-  if (GameObject* go = target.get()) {
-    go->setActive(on);
-  } else {
-    Log::error("LoadBar on '" + bar.gameObject().path() + "': " + what + " is not set");
-  }
-}
-
-}  // namespace
 
 void LoadBar::awake() { instance = this; }
 
@@ -58,17 +45,17 @@ void LoadBar::StartGame() {
   GameControllerScript& gc = *_gameController;
   gc.Blend_Cut();
   if (gc.isContorlDialgueOn) {
-    show(*this, gc.controlDialogue, true, "the gameplay controller's controlDialogue");
+    setShown(*this, gc.controlDialogue, true, "the gameplay controller's controlDialogue");
   } else {
-    show(*this, gc.canvasController, false, "the gameplay controller's canvasController");
+    setShown(*this, gc.canvasController, false, "the gameplay controller's canvasController");
     GameObject* cutScene = nullptr;
     if (CutscenesHandler* handler = CutscenesHandler::instance.get()) cutScene = handler->currentStarting.get();
     if (cutScene) {
       cutScene->setActive(true);
       // The cut-scene supplies the view.
-      if (gc.careerMode) show(*this, gc.cameraObj, false, "the gameplay controller's cameraObj");
+      if (gc.careerMode) setShown(*this, gc.cameraObj, false, "the gameplay controller's cameraObj");
     } else {
-      show(*this, gc.engineStart, true, "the gameplay controller's engineStart");
+      setShown(*this, gc.engineStart, true, "the gameplay controller's engineStart");
       gc.switchToPlayMode();
     }
   }
@@ -100,7 +87,7 @@ Routine LoadBar::StartOnFoot() {
   }
   if (LevelController* level = LevelController::instance.get()) {
     level->ElementsActive();
-    if (level->containerLifter) show(*this, level->_containerCheckPoint, false, "the level's _containerCheckPoint");
+    if (level->containerLifter) setShown(*this, level->_containerCheckPoint, false, "the level's _containerCheckPoint");
   } else {
     Log::error("LoadBar on '" + gameObject().path() + "': no level is running, so no level elements are shown");
   }
@@ -115,19 +102,19 @@ Routine LoadBar::GamePlay_DrivingMode() {
 Routine LoadBar::StartingSceneText(float sec) { co_await seconds(sec); }
 
 void LoadBar::reflect(TypeBuilder<LoadBar>& t) {
-  t.field("isStarting", &LoadBar::isStarting)
-      .field("isMainMenu", &LoadBar::isMainMenu)
-      .field("isGamePlay", &LoadBar::isGamePlay)
-      .field("textDelay", &LoadBar::textDelay)
-      .field("scrollBar", &LoadBar::scrollBar)
-      .field("_gameController", &LoadBar::_gameController)
-      .field("startSlider", &LoadBar::startSlider)
-      .op("StartGame", &LoadBar::StartGame)
-      .op("DisableLoadingPanel", &LoadBar::DisableLoadingPanel)
-      .op("SliderStarts", &LoadBar::SliderStarts)
-      .op("StartOnFoot", &LoadBar::StartOnFoot)
-      .op("GamePlay_DrivingMode", &LoadBar::GamePlay_DrivingMode)
-      .op("StartingSceneText", &LoadBar::StartingSceneText);
+  t.field(LH_FIELD(LoadBar, isStarting))
+      .field(LH_FIELD(LoadBar, isMainMenu))
+      .field(LH_FIELD(LoadBar, isGamePlay))
+      .field(LH_FIELD(LoadBar, textDelay))
+      .field(LH_FIELD(LoadBar, scrollBar))
+      .field(LH_FIELD(LoadBar, _gameController))
+      .field(LH_FIELD(LoadBar, startSlider))
+      .op(LH_OP(LoadBar, StartGame))
+      .op(LH_OP(LoadBar, DisableLoadingPanel))
+      .op(LH_OP(LoadBar, SliderStarts))
+      .op(LH_OP(LoadBar, StartOnFoot))
+      .op(LH_OP(LoadBar, GamePlay_DrivingMode))
+      .op(LH_OP(LoadBar, StartingSceneText));
 }
 
 }  // namespace lh

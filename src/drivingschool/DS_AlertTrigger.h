@@ -17,7 +17,7 @@ class DS_AlertTrigger : public DS_RuleVolume {
   void awake() override { instance = this; }
 
   static void reflect(TypeBuilder<DS_AlertTrigger>& t) {
-    t.field("isAlertPanel", &DS_AlertTrigger::isAlertPanel);
+    t.field(LH_FIELD(DS_AlertTrigger, isAlertPanel));
     reflectFlags(t);
   }
 };

@@ -7,6 +7,8 @@
 #include "drivingschool/DS_GameController.h"
 #include "drivingschool/DS_LightController.h"
 #include "drivingschool/DS_TriggerCollider.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -15,7 +17,6 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 #include "road/TrafficLight.h"
-#include "boot/SaveKeys.h"
 
 namespace lh {
 
@@ -34,11 +35,10 @@ DS_GameController* DS_CheckPointTrigger::controller(const char* what) const {
   return gc;
 }
 
-void DS_CheckPointTrigger::show(Handle<GameObject> DS_GameController::*field, const char* name, bool on) {
+void DS_CheckPointTrigger::show(const char* name, Handle<GameObject> DS_GameController::*field, bool on) {
   DS_GameController* gc = controller(name);
   if (!gc) return;
-  if (GameObject* go = (gc->*field).get()) go->setActive(on);
-  else Log::error("DS_GameController on '" + gc->gameObject().path() + "': " + name + " is not set");
+  setShown(*gc, gc->*field, on, name);
 }
 
 // --- entering, staying, leaving
@@ -89,9 +89,9 @@ void DS_CheckPointTrigger::onTriggerExit(Collider& other) {
   if (go.compareTag("DSOperations")) {
     if (const DS_TriggerCollider* volume = go.getComponent<DS_TriggerCollider>()) {
       const ds::RuleFlags flags = volume->flags();
-      if (flags.isLeftTurn) show(&DS_GameController::leftHighlighter, "leftHighlighter", false);
-      if (flags.isRightTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", false);
-      if (flags.isTrafficLights) show(&DS_GameController::trafficLightParent, "trafficLightParent", false);
+      if (flags.isLeftTurn) show(LH_FIELD(DS_GameController, leftHighlighter), false);
+      if (flags.isRightTurn) show(LH_FIELD(DS_GameController, rightHighlighter), false);
+      if (flags.isTrafficLights) show(LH_FIELD(DS_GameController, trafficLightParent), false);
       ds::ZoneMemory m = memory();
       const std::vector<ds::Verdict> verdicts = ds::judgeExit(flags, m);
       remember(m);
@@ -134,16 +134,16 @@ void DS_CheckPointTrigger::HandleAlertTrigger(Collider& other) {
     return;
   }
   if (alert->isAlertPanel) {
-    show(&DS_GameController::missionAlertPanel, "missionAlertPanel", true);
+    show(LH_FIELD(DS_GameController, missionAlertPanel), true);
     engine().time().setTimeScale(0.25f);
   }
-  if (alert->isLeftTurn) show(&DS_GameController::leftHighlighter, "leftHighlighter", true);
-  if (alert->isRightTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", true);
-  if (alert->isTrafficLights) show(&DS_GameController::trafficLightParent, "trafficLightParent", true);
-  if (alert->isStopSign) show(&DS_GameController::stopSign, "stopSign", true);
-  if (alert->isUTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", true);
-  if (alert->isSpeedLimit) show(&DS_GameController::speedLimitIcon, "speedLimitIcon", true);
-  if (alert->isSchoolZone) show(&DS_GameController::schoolZoneWarning, "schoolZoneWarning", true);
+  if (alert->isLeftTurn) show(LH_FIELD(DS_GameController, leftHighlighter), true);
+  if (alert->isRightTurn) show(LH_FIELD(DS_GameController, rightHighlighter), true);
+  if (alert->isTrafficLights) show(LH_FIELD(DS_GameController, trafficLightParent), true);
+  if (alert->isStopSign) show(LH_FIELD(DS_GameController, stopSign), true);
+  if (alert->isUTurn) show(LH_FIELD(DS_GameController, rightHighlighter), true);
+  if (alert->isSpeedLimit) show(LH_FIELD(DS_GameController, speedLimitIcon), true);
+  if (alert->isSchoolZone) show(LH_FIELD(DS_GameController, schoolZoneWarning), true);
 }
 
 void DS_CheckPointTrigger::HandleDSOperation(Collider& other) {
@@ -160,7 +160,7 @@ void DS_CheckPointTrigger::HandleDSOperation(Collider& other) {
   signals.leftIndicator = DS_LightController::isLeft;
   signals.rightIndicator = DS_LightController::isRight;
   if (flags.isTrafficLights) {
-    show(&DS_GameController::trafficLightParent, "trafficLightParent", false);
+    show(LH_FIELD(DS_GameController, trafficLightParent), false);
     TrafficLight* light = TrafficLight::instance.get();
     if (light) {
       const MeshRenderer* green = light->greenLight.get();
@@ -172,8 +172,8 @@ void DS_CheckPointTrigger::HandleDSOperation(Collider& other) {
       flags.isTrafficLights = false;
     }
   }
-  if (flags.isLeftTurn) show(&DS_GameController::leftHighlighter, "leftHighlighter", false);
-  if (flags.isRightTurn || flags.isUTurn) show(&DS_GameController::rightHighlighter, "rightHighlighter", false);
+  if (flags.isLeftTurn) show(LH_FIELD(DS_GameController, leftHighlighter), false);
+  if (flags.isRightTurn || flags.isUTurn) show(LH_FIELD(DS_GameController, rightHighlighter), false);
   const std::vector<ds::Verdict> verdicts = ds::judgeEntry(flags, signals);
   for (const ds::Verdict& v : verdicts) {
     judge(v.rule, v.followed, volume->where());
@@ -195,9 +195,9 @@ void DS_CheckPointTrigger::judgeAll(const std::vector<ds::Verdict>& verdicts, co
 
 void DS_CheckPointTrigger::hideSignOf(Rule rule) {
   switch (rule) {
-    case Rule::SpeedLimit: show(&DS_GameController::speedLimitIcon, "speedLimitIcon", false); break;
-    case Rule::SchoolZone: show(&DS_GameController::schoolZoneWarning, "schoolZoneWarning", false); break;
-    case Rule::StopSign: case Rule::Yield: show(&DS_GameController::stopSign, "stopSign", false); break;
+    case Rule::SpeedLimit: show(LH_FIELD(DS_GameController, speedLimitIcon), false); break;
+    case Rule::SchoolZone: show(LH_FIELD(DS_GameController, schoolZoneWarning), false); break;
+    case Rule::StopSign: case Rule::Yield: show(LH_FIELD(DS_GameController, stopSign), false); break;
     default: break;
   }
 }
@@ -241,9 +241,9 @@ int DS_CheckPointTrigger::pay(bool followed) {
 
 Routine DS_CheckPointTrigger::CoinsSpreads(float delay) {
   co_await seconds(delay);
-  show(&DS_GameController::coinsSpreads, "coinsSpreads", true);
+  show(LH_FIELD(DS_GameController, coinsSpreads), true);
   co_await seconds(kShowerTime);
-  show(&DS_GameController::coinsSpreads, "coinsSpreads", false);
+  show(LH_FIELD(DS_GameController, coinsSpreads), false);
 }
 
 void DS_CheckPointTrigger::ManageMissionClaimRewards(Text& context, Text& credit) const {
@@ -269,23 +269,23 @@ void DS_CheckPointTrigger::remember(const ds::ZoneMemory& m) {
 
 void DS_CheckPointTrigger::reflect(TypeBuilder<DS_CheckPointTrigger>& t) {
   using T = DS_CheckPointTrigger;
-  t.field("coinsSplash", &T::coinsSplash)
-      .field("splashSound", &T::splashSound)
-      .field("player", &T::player)
-      .field("currentSplash", &T::currentSplash)
-      .field("currentContext", &T::currentContext)
-      .field("currentCredit", &T::currentCredit)
-      .field("ruleViolatedCheck", &T::ruleViolatedCheck)
-      .field("dsOperationHandled", &T::dsOperationHandled)
-      .field("checkSpeedLimit", &T::checkSpeedLimit)
-      .field("checkStopSign", &T::checkStopSign)
-      .field("schoolZone", &T::schoolZone)
-      .field("checkYieldSign", &T::checkYieldSign)
-      .field("checkCivilian", &T::checkCivilian)
-      .op("CoinsSplashManager", &T::CoinsSplashManager)
-      .op("RuleFollowed", &T::RuleFollowed)
-      .op("RuleViolated", &T::RuleViolated)
-      .op("CoinsSpreads", &T::CoinsSpreads);
+  t.field(LH_FIELD(T, coinsSplash))
+      .field(LH_FIELD(T, splashSound))
+      .field(LH_FIELD(T, player))
+      .field(LH_FIELD(T, currentSplash))
+      .field(LH_FIELD(T, currentContext))
+      .field(LH_FIELD(T, currentCredit))
+      .field(LH_FIELD(T, ruleViolatedCheck))
+      .field(LH_FIELD(T, dsOperationHandled))
+      .field(LH_FIELD(T, checkSpeedLimit))
+      .field(LH_FIELD(T, checkStopSign))
+      .field(LH_FIELD(T, schoolZone))
+      .field(LH_FIELD(T, checkYieldSign))
+      .field(LH_FIELD(T, checkCivilian))
+      .op(LH_OP(T, CoinsSplashManager))
+      .op(LH_OP(T, RuleFollowed))
+      .op(LH_OP(T, RuleViolated))
+      .op(LH_OP(T, CoinsSpreads));
 }
 
 }  // namespace lh

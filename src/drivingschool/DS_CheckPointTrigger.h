@@ -86,7 +86,7 @@ class DS_CheckPointTrigger : public Behaviour {
   ds::ZoneMemory memory() const;
   void remember(const ds::ZoneMemory& m);
   // A scene object of the controller, shown or hidden; a missing one is logged.
-  void show(Handle<GameObject> DS_GameController::*field, const char* name, bool on);
+  void show(const char* name, Handle<GameObject> DS_GameController::*field, bool on);
   DS_GameController* controller(const char* what) const;
   // A truck touches a volume with several colliders (body, wheels): only the
   // first to enter and the last to leave make the truck enter and leave it.

@@ -25,10 +25,10 @@ class DS_ClaimRewards : public Behaviour {
   void onDestroy() override;
 
   static void reflect(TypeBuilder<DS_ClaimRewards>& t) {
-    t.field("contextText", &DS_ClaimRewards::contextText)
-        .field("creditText", &DS_ClaimRewards::creditText)
-        .field("happyEmoji", &DS_ClaimRewards::happyEmoji)
-        .field("cryEmoji", &DS_ClaimRewards::cryEmoji);
+    t.field(LH_FIELD(DS_ClaimRewards, contextText))
+        .field(LH_FIELD(DS_ClaimRewards, creditText))
+        .field(LH_FIELD(DS_ClaimRewards, happyEmoji))
+        .field(LH_FIELD(DS_ClaimRewards, cryEmoji));
   }
 };
 

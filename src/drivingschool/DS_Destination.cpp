@@ -1,10 +1,11 @@
 #include "drivingschool/DS_Destination.h"
 
-#include "boot/SaveKeys.h"
 #include "drivingschool/DS_GameController.h"
 #include "drivingschool/DS_StopPlayer.h"
-#include "objectives/ObjectivesTypes2.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "game/SoundFade.h"
+#include "game/Triggers.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -27,7 +28,7 @@ DS_GameController* DS_Destination::controller() const {
 }
 
 void DS_Destination::onTriggerEnter(Collider& other) {
-  if (_calledOnce || !objectives::touchedBy(other, "Player")) return;
+  if (_calledOnce || !game::touchedBy(other, "Player")) return;
   Rigidbody* body = other.attachedRigidbody();
   const double now = engine().time().fixedTime();
   if (body && lastArrival_.get() == body && lastArrivalTime_ == now) return;
@@ -60,7 +61,7 @@ Routine DS_Destination::CheckPointHandler() {
   playWinningSound();
   co_await seconds(kClearDelay);
   if (DS_GameController* live = controller()) {
-    if (GameObject* controls = live->canvasController.get()) controls->setActive(false);
+    setShown(live->canvasController, false);
   }
   callLevelClear();
 }
@@ -80,15 +81,15 @@ void DS_Destination::callLevelClear() {
 }
 
 void DS_Destination::reflect(TypeBuilder<DS_Destination>& t) {
-  t.field("_positionReset", &DS_Destination::_positionReset)
-      .field("isSoundToPlay", &DS_Destination::isSoundToPlay)
-      .field("winningSound", &DS_Destination::winningSound)
-      .field("_gameManager", &DS_Destination::_gameManager)
-      .field("_calledOnce", &DS_Destination::_calledOnce)
-      .field("childs", &DS_Destination::childs)
-      .op("CheckPointHandler", &DS_Destination::CheckPointHandler)
-      .op("ChildDeActive", &DS_Destination::ChildDeActive)
-      .op("callLevelClear", &DS_Destination::callLevelClear);
+  t.field(LH_FIELD(DS_Destination, _positionReset))
+      .field(LH_FIELD(DS_Destination, isSoundToPlay))
+      .field(LH_FIELD(DS_Destination, winningSound))
+      .field(LH_FIELD(DS_Destination, _gameManager))
+      .field(LH_FIELD(DS_Destination, _calledOnce))
+      .field(LH_FIELD(DS_Destination, childs))
+      .op(LH_OP(DS_Destination, CheckPointHandler))
+      .op(LH_OP(DS_Destination, ChildDeActive))
+      .op(LH_OP(DS_Destination, callLevelClear));
 }
 
 }  // namespace lh

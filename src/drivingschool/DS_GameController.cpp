@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/SaveKeys.h"
 #include "drivingschool/DS_LightController.h"
 #include "drivingschool/DS_MissionController.h"
 #include "drivingschool/DS_TriggerCollider.h"
+#include "game/SaveKeys.h"
 #include "game/SharedReflection.h"
+#include "game/Shown.h"
 #include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -64,13 +65,13 @@ void DS_GameController::onEngineStarted() {
   if (mission->isTrafficOn) startRoutine(StartTraffic(1.5f));
 }
 
-LightController* DS_GameController::lights() {
+TruckLights* DS_GameController::lights() {
   LightController* lc = DS_LightController::instance.get();
   if (!lc) logError("the truck has no DS_LightController running");
   return lc;
 }
 
-void DS_GameController::playCelebration() { setShown(confettiEffect, true, "confettiEffect"); }
+void DS_GameController::playCelebration() { setShown(*this, confettiEffect, true, "confettiEffect"); }
 
 void DS_GameController::LevelProceeds() {
   takeTimeLeft(DSLevelTimer, DSLevel);
@@ -95,33 +96,33 @@ void DS_GameController::undoLevelProgress() {
 
 void DS_GameController::Continue() {
   currentState = GameState::isWaitForStart;
-  setShown(missionInstructionPanel, false, "missionInstructionPanel");
-  setShown(engineStart, true, "engineStart");
+  setShown(*this, missionInstructionPanel, false, "missionInstructionPanel");
+  setShown(*this, engineStart, true, "engineStart");
 }
 
 void DS_GameController::AlertOK() {
   // The first four lessons hold the slow motion until the learner presses the control shown.
   switch (DSLevel) {
-    case 3: case 4: setShown(brakePedalHighlighter, true, "brakePedalHighlighter"); break;
-    case 2: setShown(rightIndicatorHighlighter, true, "rightIndicatorHighlighter"); break;
-    case 1: setShown(leftIndicatorHighlighter, true, "leftIndicatorHighlighter"); break;
+    case 3: case 4: setShown(*this, brakePedalHighlighter, true, "brakePedalHighlighter"); break;
+    case 2: setShown(*this, rightIndicatorHighlighter, true, "rightIndicatorHighlighter"); break;
+    case 1: setShown(*this, leftIndicatorHighlighter, true, "leftIndicatorHighlighter"); break;
     default: engine().time().setTimeScale(1.0f); break;
   }
-  setShown(missionAlertPanel, false, "missionAlertPanel");
+  setShown(*this, missionAlertPanel, false, "missionAlertPanel");
 }
 
 void DS_GameController::HighlighterButtonClicked() {
   switch (DSLevel) {
-    case 3: case 4: setShown(brakePedalHighlighter, false, "brakePedalHighlighter"); break;
+    case 3: case 4: setShown(*this, brakePedalHighlighter, false, "brakePedalHighlighter"); break;
     case 2:
-      setShown(rightIndicatorHighlighter, false, "rightIndicatorHighlighter");
-      pressButton(rightIndicatorButton, "rightIndicatorButton");
-      setShown(rightHighlighter, false, "rightHighlighter");
+      setShown(*this, rightIndicatorHighlighter, false, "rightIndicatorHighlighter");
+      pressButton(LH_NAMED(rightIndicatorButton));
+      setShown(*this, rightHighlighter, false, "rightHighlighter");
       break;
     case 1:
-      setShown(leftIndicatorHighlighter, false, "leftIndicatorHighlighter");
-      pressButton(leftIndicatorButton, "leftIndicatorButton");
-      setShown(leftHighlighter, false, "leftHighlighter");
+      setShown(*this, leftIndicatorHighlighter, false, "leftIndicatorHighlighter");
+      pressButton(LH_NAMED(leftIndicatorButton));
+      setShown(*this, leftHighlighter, false, "leftHighlighter");
       break;
     default: break;
   }
@@ -129,8 +130,8 @@ void DS_GameController::HighlighterButtonClicked() {
 }
 
 void DS_GameController::pressIndicatorButton(bool left) {
-  if (left) pressButton(leftIndicatorButton, "leftIndicatorButton");
-  else pressButton(rightIndicatorButton, "rightIndicatorButton");
+  if (left) pressButton(LH_NAMED(leftIndicatorButton));
+  else pressButton(LH_NAMED(rightIndicatorButton));
 }
 
 void DS_GameController::pressButton(const Handle<GameObject>& button, const char* field) {
@@ -162,40 +163,40 @@ void DS_GameController::reflect(TypeBuilder<DS_GameController>& t) {
   using G = DS_GameController;
   t.inherit(reflectionOf<GameplayController>());
   // settings
-  t.field("DSLevelsTemplates", &G::DSLevelsTemplates)
-      .field("DSLevelTimer", &G::DSLevelTimer)
-      .field("flashFeedback", &G::flashFeedback)
-      .field("leftIndicatorButton", &G::leftIndicatorButton)
-      .field("rightIndicatorButton", &G::rightIndicatorButton)
-      .field("missionInstructionPanel", &G::missionInstructionPanel)
-      .field("missionAlertPanel", &G::missionAlertPanel)
-      .field("leftIndicatorHighlighter", &G::leftIndicatorHighlighter)
-      .field("rightIndicatorHighlighter", &G::rightIndicatorHighlighter)
-      .field("brakePedalHighlighter", &G::brakePedalHighlighter)
-      .field("leftHighlighter", &G::leftHighlighter)
-      .field("rightHighlighter", &G::rightHighlighter)
-      .field("trafficLightParent", &G::trafficLightParent)
-      .field("speedLimitIcon", &G::speedLimitIcon)
-      .field("stopSign", &G::stopSign)
-      .field("schoolZoneWarning", &G::schoolZoneWarning)
-      .field("redLight", &G::redLight)
-      .field("yellowLight", &G::yellowLight)
-      .field("greenLight", &G::greenLight)
-      .field("coinsSpreads", &G::coinsSpreads)
-      .field("confettiEffect", &G::confettiEffect)
-      .field("claimRewardTemplates", &G::claimRewardTemplates)
-      .field("happyEmojiTemplate", &G::happyEmojiTemplate)
-      .field("cryEmojiTemplate", &G::cryEmojiTemplate)
-      .field("vehicleCanvas", &G::vehicleCanvas)
-      .field("clearLessonReport", &G::clearLessonReport)
-      .field("failedLessonReport", &G::failedLessonReport);
+  t.field(LH_FIELD(G, DSLevelsTemplates))
+      .field(LH_FIELD(G, DSLevelTimer))
+      .field(LH_FIELD(G, flashFeedback))
+      .field(LH_FIELD(G, leftIndicatorButton))
+      .field(LH_FIELD(G, rightIndicatorButton))
+      .field(LH_FIELD(G, missionInstructionPanel))
+      .field(LH_FIELD(G, missionAlertPanel))
+      .field(LH_FIELD(G, leftIndicatorHighlighter))
+      .field(LH_FIELD(G, rightIndicatorHighlighter))
+      .field(LH_FIELD(G, brakePedalHighlighter))
+      .field(LH_FIELD(G, leftHighlighter))
+      .field(LH_FIELD(G, rightHighlighter))
+      .field(LH_FIELD(G, trafficLightParent))
+      .field(LH_FIELD(G, speedLimitIcon))
+      .field(LH_FIELD(G, stopSign))
+      .field(LH_FIELD(G, schoolZoneWarning))
+      .field(LH_FIELD(G, redLight))
+      .field(LH_FIELD(G, yellowLight))
+      .field(LH_FIELD(G, greenLight))
+      .field(LH_FIELD(G, coinsSpreads))
+      .field(LH_FIELD(G, confettiEffect))
+      .field(LH_FIELD(G, claimRewardTemplates))
+      .field(LH_FIELD(G, happyEmojiTemplate))
+      .field(LH_FIELD(G, cryEmojiTemplate))
+      .field(LH_FIELD(G, vehicleCanvas))
+      .field(LH_FIELD(G, clearLessonReport))
+      .field(LH_FIELD(G, failedLessonReport));
   // state
-  t.field("DSLevel", &G::DSLevel).field("gameScore", &G::gameScore);
+  t.field(LH_FIELD(G, DSLevel)).field(LH_FIELD(G, gameScore));
   // operations
-  t.op("LevelsInstantiation", &G::LevelsInstantiation)
-      .op("Continue", &G::Continue)
-      .op("AlertOK", &G::AlertOK)
-      .op("HighlighterButtonClicked", &G::HighlighterButtonClicked);
+  t.op(LH_OP(G, LevelsInstantiation))
+      .op(LH_OP(G, Continue))
+      .op(LH_OP(G, AlertOK))
+      .op(LH_OP(G, HighlighterButtonClicked));
 }
 
 }  // namespace lh

@@ -98,9 +98,9 @@ class DS_GameController : public GameplayController {
   std::optional<int> nextLevelScene() override;
   void undoLevelProgress() override;
   void onEngineStarted() override;
-  LightController* lights() override;
-  void onLevelCleared() override { publishReport(clearLessonReport, "clearLessonReport"); }
-  void onGameOver() override { publishReport(failedLessonReport, "failedLessonReport"); }
+  TruckLights* lights() override;
+  void onLevelCleared() override { publishReport(LH_NAMED(clearLessonReport)); }
+  void onGameOver() override { publishReport(LH_NAMED(failedLessonReport)); }
 
  private:
   void pressButton(const Handle<GameObject>& button, const char* field);

@@ -32,15 +32,15 @@ Routine DS_InstructionHandler::HandleInstructions(float delay) {
 
 void DS_InstructionHandler::reflect(TypeBuilder<DS_InstructionHandler>& t) {
   using T = DS_InstructionHandler;
-  t.field("instruction_ContextTitle", &T::instruction_ContextTitle)
-      .field("instruction_Icon", &T::instruction_Icon)
-      .field("instruction_Context", &T::instruction_Context)
-      .field("alert_ContextTitle", &T::alert_ContextTitle)
-      .field("alert_Context", &T::alert_Context)
-      .field("alert_Icon", &T::alert_Icon)
-      .field("instructionsData", &T::instructionsData)
-      .field("DSLevel", &T::DSLevel)
-      .op("HandleInstructions", &T::HandleInstructions);
+  t.field(LH_FIELD(T, instruction_ContextTitle))
+      .field(LH_FIELD(T, instruction_Icon))
+      .field(LH_FIELD(T, instruction_Context))
+      .field(LH_FIELD(T, alert_ContextTitle))
+      .field(LH_FIELD(T, alert_Context))
+      .field(LH_FIELD(T, alert_Icon))
+      .field(LH_FIELD(T, instructionsData))
+      .field(LH_FIELD(T, DSLevel))
+      .op(LH_OP(T, HandleInstructions));
 }
 
 }  // namespace lh

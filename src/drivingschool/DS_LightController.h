@@ -3,8 +3,8 @@
 // and sounds as the other modes, with switches of its own (the turn rules test
 // them) and the driving-school controller's icons. It is published as soon as
 // it is created.
+#include "gameplay/LightController.h"
 #include "platform/TypeRegistry.h"
-#include "vehicle/LightController.h"
 
 namespace lh {
 

@@ -1,6 +1,7 @@
 #include "drivingschool/DS_LoadBar.h"
 
 #include "drivingschool/DS_GameController.h"
+#include "game/Shown.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -26,11 +27,11 @@ void DS_LoadBar::StartGame() {
   if (!gc) return;
   if (AudioSource* music = gc->gamePlayMusic.get()) music->volume = 0.4f;
   gc->Blend_Cut();
-  if (GameObject* controls = gc->canvasController.get()) controls->setActive(false);
+  setShown(gc->canvasController, false);
   // Run by the panel itself, which stays up until the template is made.
   startRoutine(gc->LevelsInstantiation(kLevelDelay));
-  if (GameObject* panel = gc->missionInstructionPanel.get()) panel->setActive(true);
-  else Log::error("DS_LoadBar on '" + gameObject().path() + "': the controller's missionInstructionPanel is not set");
+  if (!setShown(gc->missionInstructionPanel, true))
+    Log::error("DS_LoadBar on '" + gameObject().path() + "': the controller's missionInstructionPanel is not set");
 }
 
 void DS_LoadBar::DisableLoadingPanel() { gameObject().setActive(false); }
@@ -47,13 +48,13 @@ void DS_LoadBar::onDisable() {
 }
 
 void DS_LoadBar::reflect(TypeBuilder<DS_LoadBar>& t) {
-  t.field("_gameController", &DS_LoadBar::_gameController)
-      .field("scrollBar", &DS_LoadBar::scrollBar)
-      .field("textDelay", &DS_LoadBar::textDelay)
-      .field("loadingText", &DS_LoadBar::loadingText)
-      .field("startSlider", &DS_LoadBar::startSlider)
-      .op("StartGame", &DS_LoadBar::StartGame)
-      .op("DisableLoadingPanel", &DS_LoadBar::DisableLoadingPanel);
+  t.field(LH_FIELD(DS_LoadBar, _gameController))
+      .field(LH_FIELD(DS_LoadBar, scrollBar))
+      .field(LH_FIELD(DS_LoadBar, textDelay))
+      .field(LH_FIELD(DS_LoadBar, loadingText))
+      .field(LH_FIELD(DS_LoadBar, startSlider))
+      .op(LH_OP(DS_LoadBar, StartGame))
+      .op(LH_OP(DS_LoadBar, DisableLoadingPanel));
 }
 
 }  // namespace lh

@@ -27,10 +27,10 @@ class DS_MissionController : public Behaviour {
   void GetVehicle(int current);
 
   static void reflect(TypeBuilder<DS_MissionController>& t) {
-    t.field("isTrafficOn", &DS_MissionController::isTrafficOn)
-        .field("_spawnPoint", &DS_MissionController::_spawnPoint)
-        .field("currentVehicle", &DS_MissionController::currentVehicle)
-        .op("GetVehicle", &DS_MissionController::GetVehicle);
+    t.field(LH_FIELD(DS_MissionController, isTrafficOn))
+        .field(LH_FIELD(DS_MissionController, _spawnPoint))
+        .field(LH_FIELD(DS_MissionController, currentVehicle))
+        .op(LH_OP(DS_MissionController, GetVehicle));
   }
 };
 

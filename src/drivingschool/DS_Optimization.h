@@ -14,7 +14,7 @@ class DS_Optimization : public Optimization {
   void ObjsDeActive() { deactivateExisting(objs); }
 
   static void reflect(TypeBuilder<DS_Optimization>& t) {
-    t.inherit(reflectionOf<Optimization>()).op("ObjsDeActive", &DS_Optimization::ObjsDeActive);
+    t.inherit(reflectionOf<Optimization>()).op(LH_OP(DS_Optimization, ObjsDeActive));
   }
 };
 

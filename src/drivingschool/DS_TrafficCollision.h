@@ -3,8 +3,8 @@
 // driving-school controller's explosion marker and shake.
 #include <string>
 
+#include "gameplay/TrafficCollision.h"
 #include "platform/TypeRegistry.h"
-#include "road/TrafficCollision.h"
 
 namespace lh {
 

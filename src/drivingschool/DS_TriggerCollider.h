@@ -27,7 +27,7 @@ class DS_TriggerCollider : public DS_RuleVolume {
 
   static void reflect(TypeBuilder<DS_TriggerCollider>& t) {
     reflectFlags(t);
-    t.field("place", &DS_TriggerCollider::place);
+    t.field(LH_FIELD(DS_TriggerCollider, place));
   }
 };
 

@@ -28,13 +28,13 @@ Routine DS_TypeWriterEffect::ShowText() {
 
 void DS_TypeWriterEffect::reflect(TypeBuilder<DS_TypeWriterEffect>& t) {
   using T = DS_TypeWriterEffect;
-  t.field("delay", &T::delay)
-      .field("typerAudioSource", &T::typerAudioSource)
-      .field("typerAudioClip", &T::typerAudioClip)
-      .field("fullText", &T::fullText)
-      .field("currentText", &T::currentText)
-      .op("Context", &T::Context)
-      .op("ShowText", &T::ShowText);
+  t.field(LH_FIELD(T, delay))
+      .field(LH_FIELD(T, typerAudioSource))
+      .field(LH_FIELD(T, typerAudioClip))
+      .field(LH_FIELD(T, fullText))
+      .field(LH_FIELD(T, currentText))
+      .op(LH_OP(T, Context))
+      .op(LH_OP(T, ShowText));
 }
 
 }  // namespace lh

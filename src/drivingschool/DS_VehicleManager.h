@@ -22,7 +22,7 @@ class DS_VehicleManager : public Behaviour {
   void onTriggerEnter(Collider& other) override;
 
   static void reflect(TypeBuilder<DS_VehicleManager>& t) {
-    t.field("rightMirrorCam", &DS_VehicleManager::rightMirrorCam).field("leftMirrorCam", &DS_VehicleManager::leftMirrorCam);
+    t.field(LH_FIELD(DS_VehicleManager, rightMirrorCam)).field(LH_FIELD(DS_VehicleManager, leftMirrorCam));
   }
 };
 

@@ -18,10 +18,10 @@ class InstructionsData : public Component {
   std::string alert_Context;
 
   static void reflect(TypeBuilder<InstructionsData>& t) {
-    t.field("icon", &InstructionsData::icon)
-        .field("contextTitle", &InstructionsData::contextTitle)
-        .field("instruction_Context", &InstructionsData::instruction_Context)
-        .field("alert_Context", &InstructionsData::alert_Context);
+    t.field(LH_FIELD(InstructionsData, icon))
+        .field(LH_FIELD(InstructionsData, contextTitle))
+        .field(LH_FIELD(InstructionsData, instruction_Context))
+        .field(LH_FIELD(InstructionsData, alert_Context));
   }
 };
 

@@ -20,9 +20,9 @@ class CustomEventCaller : public Behaviour {
   void setIntensityOfBlur(float intensity);
 
   static void reflect(TypeBuilder<CustomEventCaller>& t) {
-    t.field("eventToCAll", &CustomEventCaller::eventToCAll)
-        .op("callTheEvent", &CustomEventCaller::callTheEvent)
-        .op("setIntensityOfBlur", &CustomEventCaller::setIntensityOfBlur);
+    t.field(LH_FIELD(CustomEventCaller, eventToCAll))
+        .op(LH_OP(CustomEventCaller, callTheEvent))
+        .op(LH_OP(CustomEventCaller, setIntensityOfBlur));
   }
 };
 

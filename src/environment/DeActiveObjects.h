@@ -16,7 +16,7 @@ class DeActiveObjects : public Behaviour {
 
   void onTriggerEnter(Collider& other) override;
 
-  static void reflect(TypeBuilder<DeActiveObjects>& t) { t.field("tagToDeActive", &DeActiveObjects::tagToDeActive); }
+  static void reflect(TypeBuilder<DeActiveObjects>& t) { t.field(LH_FIELD(DeActiveObjects, tagToDeActive)); }
 };
 
 }  // namespace lh

@@ -21,7 +21,7 @@ class DeleteScript : public Behaviour {
   void start() override;
 
   static void reflect(TypeBuilder<DeleteScript>& t) {
-    t.field("positonObjec", &DeleteScript::positonObjec).field("target", &DeleteScript::target);
+    t.field(LH_FIELD(DeleteScript, positonObjec)).field(LH_FIELD(DeleteScript, target));
   }
 
  private:

@@ -14,7 +14,7 @@ class Destroyer : public Behaviour {
 
   void start() override;
 
-  static void reflect(TypeBuilder<Destroyer>& t) { t.field("destroyAfter", &Destroyer::destroyAfter); }
+  static void reflect(TypeBuilder<Destroyer>& t) { t.field(LH_FIELD(Destroyer, destroyAfter)); }
 };
 
 }  // namespace lh

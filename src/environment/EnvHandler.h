@@ -22,7 +22,7 @@ class EnvHandler : public Behaviour {
   void start() override;
 
   static void reflect(TypeBuilder<EnvHandler>& t) {
-    t.field("objs", &EnvHandler::objs).field("_deviceMemory", &EnvHandler::_deviceMemory);
+    t.field(LH_FIELD(EnvHandler, objs)).field(LH_FIELD(EnvHandler, _deviceMemory));
   }
 };
 

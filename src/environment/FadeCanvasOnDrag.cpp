@@ -42,9 +42,9 @@ void FadeCanvasOnDrag::ShowHideCanvasNow(bool show, CanvasGroup& toShowHide) {
 }
 
 void FadeCanvasOnDrag::reflect(TypeBuilder<FadeCanvasOnDrag>& t) {
-  t.field("toFadeOnDrag", &FadeCanvasOnDrag::toFadeOnDrag)
-      .op("HideCanvasesNow", &FadeCanvasOnDrag::HideCanvasesNow)
-      .op("ShowCanvases", &FadeCanvasOnDrag::ShowCanvases);
+  t.field(LH_FIELD(FadeCanvasOnDrag, toFadeOnDrag))
+      .op(LH_OP(FadeCanvasOnDrag, HideCanvasesNow))
+      .op(LH_OP(FadeCanvasOnDrag, ShowCanvases));
 }
 
 }  // namespace lh

@@ -19,7 +19,7 @@ class HUDFPS : public Behaviour {
   void update() override;
 
   static void reflect(TypeBuilder<HUDFPS>& t) {
-    t.field("_fpsText", &HUDFPS::_fpsText).field("_hudRefreshRate", &HUDFPS::_hudRefreshRate).field("_timer", &HUDFPS::_timer);
+    t.field(LH_FIELD(HUDFPS, _fpsText)).field(LH_FIELD(HUDFPS, _hudRefreshRate)).field(LH_FIELD(HUDFPS, _timer));
   }
 };
 

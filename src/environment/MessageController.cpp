@@ -1,6 +1,6 @@
 #include "environment/MessageController.h"
 
-#include "openworld/PassengerMsgsController.h"
+#include "game/PassengerMsgsController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -26,8 +26,8 @@ void MessageController::ShowMessageForTimeline(const std::string& msg) {
 }
 
 void MessageController::reflect(TypeBuilder<MessageController>& t) {
-  t.op("ShowMessage", &MessageController::ShowMessage)
-      .op("ShowMessageForTimeline", &MessageController::ShowMessageForTimeline);
+  t.op(LH_OP(MessageController, ShowMessage))
+      .op(LH_OP(MessageController, ShowMessageForTimeline));
 }
 
 }  // namespace lh

@@ -21,7 +21,7 @@ class MinimapImage : public Behaviour {
   void update() override;
 
   static void reflect(TypeBuilder<MinimapImage>& t) {
-    t.field("playerIcon", &MinimapImage::playerIcon).field("rotationSpeed", &MinimapImage::rotationSpeed);
+    t.field(LH_FIELD(MinimapImage, playerIcon)).field(LH_FIELD(MinimapImage, rotationSpeed));
   }
 };
 

@@ -20,9 +20,9 @@ class OnDisableEvent : public Behaviour {
   void eventTrigger();
 
   static void reflect(TypeBuilder<OnDisableEvent>& t) {
-    t.field("eventDelay", &OnDisableEvent::eventDelay)
-        .field("eventToCall", &OnDisableEvent::eventToCall)
-        .op("eventTrigger", &OnDisableEvent::eventTrigger);
+    t.field(LH_FIELD(OnDisableEvent, eventDelay))
+        .field(LH_FIELD(OnDisableEvent, eventToCall))
+        .op(LH_OP(OnDisableEvent, eventTrigger));
   }
 };
 

@@ -20,9 +20,9 @@ class OnEnableEvent : public Behaviour {
   void eventTrigger();
 
   static void reflect(TypeBuilder<OnEnableEvent>& t) {
-    t.field("eventDelay", &OnEnableEvent::eventDelay)
-        .field("eventToCall", &OnEnableEvent::eventToCall)
-        .op("eventTrigger", &OnEnableEvent::eventTrigger);
+    t.field(LH_FIELD(OnEnableEvent, eventDelay))
+        .field(LH_FIELD(OnEnableEvent, eventToCall))
+        .op(LH_OP(OnEnableEvent, eventTrigger));
   }
 };
 

@@ -1,12 +1,13 @@
 #include "environment/Optimization.h"
 
+#include "game/Shown.h"
 #include "platform/Engine.h"
 
 namespace lh {
 
 void deactivateExisting(const std::vector<Handle<GameObject>>& objs) {
   for (const auto& h : objs) {
-    if (GameObject* go = h.get()) go->setActive(false);
+    setShown(h, false);
   }
 }
 

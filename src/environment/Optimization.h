@@ -21,7 +21,7 @@ class Optimization : public Behaviour {
   void start() override;
 
   static void reflect(TypeBuilder<Optimization>& t) {
-    t.field("objs", &Optimization::objs).field("minRAM", &Optimization::minRAM).field("_deviceMemory", &Optimization::_deviceMemory);
+    t.field(LH_FIELD(Optimization, objs)).field(LH_FIELD(Optimization, minRAM)).field(LH_FIELD(Optimization, _deviceMemory));
   }
 };
 

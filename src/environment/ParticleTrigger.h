@@ -12,7 +12,7 @@ class ParticleTrigger : public Behaviour {
  public:
   void OnParticleTrigger();
 
-  static void reflect(TypeBuilder<ParticleTrigger>& t) { t.op("OnParticleTrigger", &ParticleTrigger::OnParticleTrigger); }
+  static void reflect(TypeBuilder<ParticleTrigger>& t) { t.op(LH_OP(ParticleTrigger, OnParticleTrigger)); }
 };
 
 }  // namespace lh

@@ -22,10 +22,10 @@ class RealWorldTimeExample : public Behaviour {
   void update() override;
 
   static void reflect(TypeBuilder<RealWorldTimeExample>& t) {
-    t.field("dayStartHour", &RealWorldTimeExample::dayStartHour)
-        .field("eveningStartHour", &RealWorldTimeExample::eveningStartHour)
-        .field("nightStartHour", &RealWorldTimeExample::nightStartHour)
-        .field("currentGameMode", &RealWorldTimeExample::currentGameMode);
+    t.field(LH_FIELD(RealWorldTimeExample, dayStartHour))
+        .field(LH_FIELD(RealWorldTimeExample, eveningStartHour))
+        .field(LH_FIELD(RealWorldTimeExample, nightStartHour))
+        .field(LH_FIELD(RealWorldTimeExample, currentGameMode));
   }
 
  private:

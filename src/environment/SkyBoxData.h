@@ -21,9 +21,9 @@ class SkyBoxData : public Behaviour {
   std::vector<UiBinding> myEvent;  // for the scene's own use
 
   static void reflect(TypeBuilder<SkyBoxData>& t) {
-    t.field("mySkybox", &SkyBoxData::mySkybox)
-        .field("ambientColorToSet", &SkyBoxData::ambientColorToSet)
-        .field("myEvent", &SkyBoxData::myEvent);
+    t.field(LH_FIELD(SkyBoxData, mySkybox))
+        .field(LH_FIELD(SkyBoxData, ambientColorToSet))
+        .field(LH_FIELD(SkyBoxData, myEvent));
   }
 };
 

@@ -1,7 +1,7 @@
 #include "environment/SkyboxChanger.h"
 
+#include "game/PassengerMsgsController.h"
 #include "gameplay/GameControllerScript.h"
-#include "openworld/PassengerMsgsController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -145,9 +145,9 @@ void SkyboxChanger::applyAmbient(const Handle<SkyBoxData>& data, const char* fie
   }
 }
 
-void SkyboxChanger::setDayMode() { applyAmbient(DaySkybox, "DaySkybox"); }
-void SkyboxChanger::setEveningMode() { applyAmbient(EveningSkybox, "EveningSkybox"); }
-void SkyboxChanger::setNightMode() { applyAmbient(NightSkybox, "NightSkybox"); }
+void SkyboxChanger::setDayMode() { applyAmbient(LH_NAMED(DaySkybox)); }
+void SkyboxChanger::setEveningMode() { applyAmbient(LH_NAMED(EveningSkybox)); }
+void SkyboxChanger::setNightMode() { applyAmbient(LH_NAMED(NightSkybox)); }
 
 void SkyboxChanger::showRandomMode() {
   switch (engine().random().range(0, 3)) {
@@ -169,31 +169,31 @@ void SkyboxChanger::startRainRandomly() {
 
 void SkyboxChanger::reflect(TypeBuilder<SkyboxChanger>& t) {
   using S = SkyboxChanger;
-  t.field("DaySkybox", &S::DaySkybox)
-      .field("EveningSkybox", &S::EveningSkybox)
-      .field("NightSkybox", &S::NightSkybox)
-      .field("rainAnimator", &S::rainAnimator)
-      .field("rainDropsAnimator", &S::rainDropsAnimator)
-      .field("directionalLight", &S::directionalLight)
-      .field("thunderFeedBack", &S::thunderFeedBack)
-      .field("FrontLightButton", &S::FrontLightButton)
-      .field("WipersOffButton", &S::WipersOffButton)
-      .field("WipersOnButton", &S::WipersOnButton)
-      .field("isRaining", &S::isRaining)
-      .field("needHeadlight", &S::needHeadlight)
-      .op("startRain", &S::startRain)
-      .op("stopRain", &S::stopRain)
-      .op("setDayMode", &S::setDayMode)
-      .op("setEveningMode", &S::setEveningMode)
-      .op("setNightMode", &S::setNightMode)
-      .op("showRandomMode", &S::showRandomMode)
-      .op("startRainRandomly", &S::startRainRandomly)
-      .op("showWiperMsg", &S::showWiperMsg)
-      .op("frontLightsOn", &S::frontLightsOn)
-      .op("frontLightsOff", &S::frontLightsOff)
-      .op("playThunderStorm", &S::playThunderStorm)
-      .op("startRainDropsOnScreen", &S::startRainDropsOnScreen)
-      .op("stopRainDropsOnScreen", &S::stopRainDropsOnScreen);
+  t.field(LH_FIELD(S, DaySkybox))
+      .field(LH_FIELD(S, EveningSkybox))
+      .field(LH_FIELD(S, NightSkybox))
+      .field(LH_FIELD(S, rainAnimator))
+      .field(LH_FIELD(S, rainDropsAnimator))
+      .field(LH_FIELD(S, directionalLight))
+      .field(LH_FIELD(S, thunderFeedBack))
+      .field(LH_FIELD(S, FrontLightButton))
+      .field(LH_FIELD(S, WipersOffButton))
+      .field(LH_FIELD(S, WipersOnButton))
+      .field(LH_FIELD(S, isRaining))
+      .field(LH_FIELD(S, needHeadlight))
+      .op(LH_OP(S, startRain))
+      .op(LH_OP(S, stopRain))
+      .op(LH_OP(S, setDayMode))
+      .op(LH_OP(S, setEveningMode))
+      .op(LH_OP(S, setNightMode))
+      .op(LH_OP(S, showRandomMode))
+      .op(LH_OP(S, startRainRandomly))
+      .op(LH_OP(S, showWiperMsg))
+      .op(LH_OP(S, frontLightsOn))
+      .op(LH_OP(S, frontLightsOff))
+      .op(LH_OP(S, playThunderStorm))
+      .op(LH_OP(S, startRainDropsOnScreen))
+      .op(LH_OP(S, stopRainDropsOnScreen));
 }
 
 }  // namespace lh

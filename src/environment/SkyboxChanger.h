@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "environment/SkyBoxData.h"
+#include "gameplay/ControllerHooks.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -13,11 +15,10 @@
 #include "platform/camera/FeedbackPlayer.h"
 #include "platform/fx/Light.h"
 #include "platform/ui/Button.h"
-#include "environment/SkyBoxData.h"
 
 namespace lh {
 
-class SkyboxChanger : public Behaviour {
+class SkyboxChanger : public Behaviour, public RainMaker {
   LH_COMPONENT(SkyboxChanger)
 
  public:
@@ -50,7 +51,7 @@ class SkyboxChanger : public Behaviour {
   void awake() override;
   void update() override;
 
-  void startRain();
+  void startRain() override;
   void stopRain();
   void setDayMode();
   void setEveningMode();

@@ -17,9 +17,9 @@ class SoundController : public Behaviour {
   void StopHorn() { hornAudioSource->stop(); }
 
   static void reflect(TypeBuilder<SoundController>& t) {
-    t.field("hornAudioSource", &SoundController::hornAudioSource)
-        .op("StartHorn", &SoundController::StartHorn)
-        .op("StopHorn", &SoundController::StopHorn);
+    t.field(LH_FIELD(SoundController, hornAudioSource))
+        .op(LH_OP(SoundController, StartHorn))
+        .op(LH_OP(SoundController, StopHorn));
   }
 };
 

@@ -1,6 +1,6 @@
 #include "environment/TextTyper.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -77,13 +77,13 @@ Routine TextTyper::ShowText() {
 void TextTyper::Context() { startRoutine(ShowText()); }
 
 void TextTyper::reflect(TypeBuilder<TextTyper>& t) {
-  t.field("textTypeDelay", &TextTyper::textTypeDelay)
-      .field("delay", &TextTyper::delay)
-      .field("fullText", &TextTyper::fullText)
-      .field("currentText", &TextTyper::currentText)
-      .op("TextManager", &TextTyper::TextManager)
-      .op("ShowText", &TextTyper::ShowText)
-      .op("Context", &TextTyper::Context);
+  t.field(LH_FIELD(TextTyper, textTypeDelay))
+      .field(LH_FIELD(TextTyper, delay))
+      .field(LH_FIELD(TextTyper, fullText))
+      .field(LH_FIELD(TextTyper, currentText))
+      .op(LH_OP(TextTyper, TextManager))
+      .op(LH_OP(TextTyper, ShowText))
+      .op(LH_OP(TextTyper, Context));
 }
 
 }  // namespace lh

@@ -59,16 +59,16 @@ Routine TypeWriterEffect::ShowText() {
 }
 
 void TypeWriterEffect::reflect(TypeBuilder<TypeWriterEffect>& t) {
-  t.field("delay", &TypeWriterEffect::delay)
-      .field("context", &TypeWriterEffect::context)
-      .field("textComponent", &TypeWriterEffect::textComponent)
-      .field("typerTick", &TypeWriterEffect::typerTick)
-      .field("fullText", &TypeWriterEffect::fullText)
-      .field("currentText", &TypeWriterEffect::currentText)
-      .field("counter", &TypeWriterEffect::counter)
-      .field("breakContext", &TypeWriterEffect::breakContext)
-      .op("Context", &TypeWriterEffect::Context)
-      .op("ShowText", &TypeWriterEffect::ShowText);
+  t.field(LH_FIELD(TypeWriterEffect, delay))
+      .field(LH_FIELD(TypeWriterEffect, context))
+      .field(LH_FIELD(TypeWriterEffect, textComponent))
+      .field(LH_FIELD(TypeWriterEffect, typerTick))
+      .field(LH_FIELD(TypeWriterEffect, fullText))
+      .field(LH_FIELD(TypeWriterEffect, currentText))
+      .field(LH_FIELD(TypeWriterEffect, counter))
+      .field(LH_FIELD(TypeWriterEffect, breakContext))
+      .op(LH_OP(TypeWriterEffect, Context))
+      .op(LH_OP(TypeWriterEffect, ShowText));
 }
 
 }  // namespace lh

@@ -25,12 +25,12 @@ class toggle_color : public Behaviour {
   void reset_anim();
 
   static void reflect(TypeBuilder<toggle_color>& t) {
-    t.field("color1", &toggle_color::color1)
-        .field("color2", &toggle_color::color2)
-        .op("color_change", &toggle_color::color_change)
-        .op("modify_color", &toggle_color::modify_color)
-        .op("reset_color", &toggle_color::reset_color)
-        .op("reset_anim", &toggle_color::reset_anim);
+    t.field(LH_FIELD(toggle_color, color1))
+        .field(LH_FIELD(toggle_color, color2))
+        .op(LH_OP(toggle_color, color_change))
+        .op(LH_OP(toggle_color, modify_color))
+        .op(LH_OP(toggle_color, reset_color))
+        .op(LH_OP(toggle_color, reset_anim));
   }
 
  private:

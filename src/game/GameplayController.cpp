@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioListener.h"
@@ -28,7 +29,7 @@ void GameplayController::awake() {
   modeSetUp();
 
   MapUI(0.0f, false);
-  setShown(StartLoadingPanel, true, "StartLoadingPanel");
+  setShown(*this, StartLoadingPanel, true, "StartLoadingPanel");
 
   SaveStore& save = e.save();
   save.set(keys::SkipCutScene, 0);
@@ -107,7 +108,7 @@ Routine GameplayController::StartTraffic(float delay) {
   if (_deviceMemory > 2048) startTrafficSystem();
 }
 
-void GameplayController::OffStartLoadingPnel() { setShown(StartLoadingPanel, false, "StartLoadingPanel"); }
+void GameplayController::OffStartLoadingPnel() { setShown(*this, StartLoadingPanel, false, "StartLoadingPanel"); }
 
 bool GameplayController::InternetStatus() { return engine().device().internetReachable(); }
 
@@ -127,24 +128,6 @@ void GameplayController::reportOnce(bool& reported, const std::string& message) 
   if (reported) return;
   reported = true;
   logError(message);
-}
-
-void GameplayController::setShown(const Handle<GameObject>& target, bool on, const char* field) {
-  if (GameObject* go = target.get()) {
-    go->setActive(on);
-    return;
-  }
-  logError(std::string(field) + " is not set");
-}
-
-void GameplayController::setAllShown(const std::vector<Handle<GameObject>>& targets, bool on, const char* field) {
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    if (GameObject* go = targets[i].get()) {
-      go->setActive(on);
-    } else {
-      logError(std::string(field) + "[" + std::to_string(i) + "] is not set");
-    }
-  }
 }
 
 void GameplayController::setText(const Handle<Text>& target, const std::string& value, const char* field) {

@@ -30,7 +30,7 @@
 namespace lh {
 
 class AdsCallerManager;
-class LightController;
+class TruckLights;
 class SceneManager;
 
 class GameplayController : public Behaviour {
@@ -214,13 +214,9 @@ class GameplayController : public Behaviour {
   // The starting cut-scene selectControls hands over to, or nullptr.
   virtual GameObject* startingCutScene() { return nullptr; }
   // The truck's light controller that the light buttons reach, or nullptr.
-  virtual LightController* lights() = 0;
+  virtual TruckLights* lights() = 0;
 
   // --- helpers for the derived classes
-  // Shows or hides a scene object setting; a missing one is logged with its
-  // field name and the rest of the step goes on.
-  void setShown(const Handle<GameObject>& target, bool on, const char* field);
-  void setAllShown(const std::vector<Handle<GameObject>>& targets, bool on, const char* field);
   void setText(const Handle<Text>& target, const std::string& value, const char* field);
   void reportOnce(bool& reported, const std::string& message);
   // Logs a line naming this controller's object and class.

@@ -1,11 +1,12 @@
 // Input choice, engine, the light and sound buttons and the camera blends.
 #include <string>
 
-#include "boot/SaveKeys.h"
 #include "game/GameplayController.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
+#include "game/TruckLights.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "vehicle/LightController.h"
 
 namespace lh {
 
@@ -34,9 +35,9 @@ void GameplayController::switchToPlayMode() {
 
 void GameplayController::PauseswitchToPlayMode() {
   applyControlChoice();
-  setShown(buttonsSelected, lastChoice_ == InputType::TouchButtons, "buttonsSelected");
-  setShown(steeringSelected, lastChoice_ == InputType::SteeringWheel, "steeringSelected");
-  setShown(tiltSelected, lastChoice_ == InputType::Tilt, "tiltSelected");
+  setShown(*this, buttonsSelected, lastChoice_ == InputType::TouchButtons, "buttonsSelected");
+  setShown(*this, steeringSelected, lastChoice_ == InputType::SteeringWheel, "steeringSelected");
+  setShown(*this, tiltSelected, lastChoice_ == InputType::Tilt, "tiltSelected");
   currentState = GameState::isGamePlay;
 }
 
@@ -49,8 +50,8 @@ void GameplayController::PauseselectControls(std::string PausecontrolsType) {
 
 void GameplayController::selectControls(std::string controlsType) {
   typeOfControl = std::move(controlsType);
-  setShown(cameraObj, false, "cameraObj");
-  setShown(canvasController, false, "canvasController");
+  setShown(*this, cameraObj, false, "cameraObj");
+  setShown(*this, canvasController, false, "canvasController");
   showControlDialogue(false);
   MapUI(0.0f, false);
   if (GameObject* cutScene = startingCutScene()) {
@@ -58,8 +59,8 @@ void GameplayController::selectControls(std::string controlsType) {
     cutScene->setActive(true);
     return;
   }
-  setShown(cameraObj, true, "cameraObj");
-  setShown(engineStart, true, "engineStart");
+  setShown(*this, cameraObj, true, "cameraObj");
+  setShown(*this, engineStart, true, "engineStart");
   switchToPlayMode();
 }
 
@@ -71,12 +72,12 @@ void GameplayController::controlSelectionFunction() {
 }
 
 void GameplayController::ControlsDeActive() {
-  setAllShown(controls, false, "controls");
+  setShown(*this, controls, false, "controls");
   MapUI(0.0f, false);
 }
 
 void GameplayController::ControlsActive() {
-  setAllShown(controls, true, "controls");
+  setShown(*this, controls, true, "controls");
   MapUI(1.0f, true);
 }
 
@@ -84,8 +85,8 @@ void GameplayController::toggleEngine() {
   if (currentState != GameState::isWaitForStart) return;
   currentState = GameState::isGamePlay;
   startPlayerEngine();
-  setShown(canvasController, true, "canvasController");
-  setShown(engineStart, false, "engineStart");
+  setShown(*this, canvasController, true, "canvasController");
+  setShown(*this, engineStart, false, "engineStart");
   enableMobileInput();
   MapUI(1.0f, true);
   setMiniMapTarget();
@@ -98,24 +99,24 @@ void GameplayController::toggleEngineOff() {
 }
 
 void GameplayController::LeftInd() {
-  if (LightController* lc = lights()) lc->leftIndOn();
+  if (TruckLights* lc = lights()) lc->leftIndOn();
 }
 
 void GameplayController::RightInd() {
-  if (LightController* lc = lights()) lc->rightIndOn();
+  if (TruckLights* lc = lights()) lc->rightIndOn();
 }
 
 void GameplayController::DoubleInd() {
-  if (LightController* lc = lights()) lc->doubleIndicators();
+  if (TruckLights* lc = lights()) lc->doubleIndicators();
 }
 
 void GameplayController::HeadLights() {
-  if (LightController* lc = lights()) lc->frontLightsToggle();
+  if (TruckLights* lc = lights()) lc->frontLightsToggle();
 }
 
 void GameplayController::playSound(int soundToPlay) {
   if (soundToPlay < 0 || soundToPlay > 4) return;
-  LightController* lc = lights();
+  TruckLights* lc = lights();
   if (!lc) return;
   switch (soundToPlay) {
     case 0: lc->playReverseSound(); break;

@@ -1,5 +1,6 @@
 // Where a gameplay controller reaches the vehicle controller, the cameras, the minimap,
 // the effects and the scene behaviours of other subsystems.
+#include "game/AdsCallerManager.h"
 #include "game/GameplayController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/vehicle/MobileInput.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
-#include "services/AdsCallerManager.h"
 
 namespace lh {
 

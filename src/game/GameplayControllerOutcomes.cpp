@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/AdsCallerManager.h"
 #include "game/GameplayController.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
-#include "services/AdsCallerManager.h"
 
 namespace lh {
 
@@ -52,7 +53,7 @@ void GameplayController::pauseGame() {
   // The engine-start button is the one moment a pause is refused.
   if (currentState == GameState::isWaitForStart) return;
   currentState = GameState::isPause;
-  setShown(pauseDialogue, true, "pauseDialogue");
+  setShown(*this, pauseDialogue, true, "pauseDialogue");
   ControlsDeActive();
   if (steeringChosen()) showSteeringWheel(false);
   PauseTabsHandler(0);
@@ -68,7 +69,7 @@ void GameplayController::pauseElements(int action) {
       e.time().setTimeScale(1.0f);
       IsAlreadyPaused = false;
       currentState = GameState::isGamePlay;
-      setShown(pauseDialogue, false, "pauseDialogue");
+      setShown(*this, pauseDialogue, false, "pauseDialogue");
       if (AudioSource* music = gamePlayMusic.get()) music->play();
       ControlsActive();
       if (steeringChosen()) showSteeringWheel(true);
@@ -76,14 +77,14 @@ void GameplayController::pauseElements(int action) {
     case 1:
       e.time().setTimeScale(1.0f);
       IsAlreadyPaused = false;
-      setShown(StartLoadingPanel, true, "StartLoadingPanel");
+      setShown(*this, StartLoadingPanel, true, "StartLoadingPanel");
       if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
       e.scenes().loadScene(e.scenes().activeSceneBuildIndex());
       break;
     case 0:
       e.time().setTimeScale(1.0f);
       IsAlreadyPaused = false;
-      setShown(StartLoadingPanel, true, "StartLoadingPanel");
+      setShown(*this, StartLoadingPanel, true, "StartLoadingPanel");
       if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
       e.scenes().loadScene(kMainMenuScene);
       break;
@@ -101,7 +102,7 @@ void GameplayController::PauseTabsHandler(int number) {
 Routine GameplayController::Congratulations_LevelClear() {
   playCelebration();
   co_await seconds(3.0);
-  setShown(congratulationsPanel, true, "congratulationsPanel");
+  setShown(*this, congratulationsPanel, true, "congratulationsPanel");
   co_await seconds(5.0);
   LevelClear();
 }
@@ -111,7 +112,7 @@ void GameplayController::LevelClear() {
   if (currentState != GameState::isGamePlay) return;
   currentState = GameState::isLevelClear;
   isLevelClear = true;
-  setShown(levelClearDialogue, true, "levelClearDialogue");
+  setShown(*this, levelClearDialogue, true, "levelClearDialogue");
 
   if (playerRef) stopPlayerEngine();
   if (AudioSource* music = gamePlayMusic.get()) music->stop();
@@ -145,7 +146,7 @@ void GameplayController::levelClearMenu(int action) {
   Engine& e = engine();
   SceneManager& scenes = e.scenes();
   e.time().setTimeScale(1.0f);
-  setShown(StartLoadingPanel, true, "StartLoadingPanel");
+  setShown(*this, StartLoadingPanel, true, "StartLoadingPanel");
   switch (action) {
     case 2:
       if (std::optional<int> next = nextLevelScene()) scenes.loadSceneAsync(*next);
@@ -170,7 +171,7 @@ void GameplayController::levelClearMenu(int action) {
 void GameplayController::gameOver() {
   if (currentState != GameState::isGamePlay) return;
   currentState = GameState::isGameOver;
-  setShown(gameOverDialogue, true, "gameOverDialogue");
+  setShown(*this, gameOverDialogue, true, "gameOverDialogue");
   stopPlayerEngine();
   ControlsDeActive();
 
@@ -198,7 +199,7 @@ void GameplayController::gameOverMenu(int action) {
   if (action != 0 && action != 1) return;
   Engine& e = engine();
   e.time().setTimeScale(1.0f);
-  setShown(StartLoadingPanel, true, "StartLoadingPanel");
+  setShown(*this, StartLoadingPanel, true, "StartLoadingPanel");
   if (AdsCallerManager* manager = ads()) manager->ShowInterStitialAd();
   if (action == 1) e.scenes().loadScene(e.scenes().activeSceneBuildIndex());
   else e.scenes().loadScene(kMainMenuScene);

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <string>
 
-#include "boot/SaveKeys.h"
-#include "environment/SkyboxChanger.h"
+#include "game/AdsCallerManager.h"
+#include "game/LiveLookup.h"
+#include "game/SaveKeys.h"
+#include "gameplay/ControllerHooks.h"
+#include "gameplay/LevelController.h"
 #include "gameplay/PlayableLevel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScriptError.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "objectives/LevelController.h"
-#include "services/AdsCallerManager.h"
 
 namespace lh {
 
@@ -78,7 +79,7 @@ void GameControllerScript::update() {
   counter += engine().time().deltaTime();
   if (static_cast<long long>(counter) % 100 == 0 && !counterCheck && levelWantsRain()) {
     counterCheck = true;
-    if (SkyboxChanger* sky = SkyboxChanger::instance.get()) sky->startRain();
+    if (RainMaker* sky = game::findLive<RainMaker>(engine())) sky->startRain();
   }
   GameplayController::update();
 }
@@ -139,21 +140,21 @@ void GameControllerScript::ManageVehicles() {
   };
   if (careerMode) {
     switch (careerlevel) {
-      case 1: case 10: chosen = pick(truckArray, "truckArray"); break;
+      case 1: case 10: chosen = pick(LH_NAMED(truckArray)); break;
       case 3: chosen = _containerLifter; field = "_containerLifter"; break;
       case 6: chosen = _fireTruck; field = "_fireTruck"; break;
       case 12: chosen = _ambulance; field = "_ambulance"; break;
       case 13: chosen = _foodVan; field = "_foodVan"; break;
       case 15: chosen = _sedanCar01; field = "_sedanCar01"; break;
-      default: chosen = pick(truckTrailerArray, "truckTrailerArray"); break;
+      default: chosen = pick(LH_NAMED(truckTrailerArray)); break;
     }
   } else if (oilTankerMode) {
-    if (oilTankerLevel == 1) chosen = pick(truckArray, "truckArray");
-    else chosen = pick(truckTrailerArray, "truckTrailerArray");
+    if (oilTankerLevel == 1) chosen = pick(LH_NAMED(truckArray));
+    else chosen = pick(LH_NAMED(truckTrailerArray));
   } else if (freeMode) {
-    chosen = pick(truckTrailerArray, "truckTrailerArray");
+    chosen = pick(LH_NAMED(truckTrailerArray));
   } else if (openWorldMode) {
-    chosen = pick(truckArray, "truckArray");
+    chosen = pick(LH_NAMED(truckArray));
   } else {
     chosen = currentPlayer;
   }
@@ -199,70 +200,70 @@ void GameControllerScript::reflect(TypeBuilder<GameControllerScript>& t) {
   using G = GameControllerScript;
   t.inherit(GameplayController::sharedType());
   // settings
-  t.field("careerMode", &G::careerMode)
-      .field("directionalLight", &G::directionalLight)
-      .field("_congratsPSEffects", &G::_congratsPSEffects)
-      .field("oilTankerMode", &G::oilTankerMode)
-      .field("openWorldMode", &G::openWorldMode)
-      .field("freeMode", &G::freeMode)
-      .field("cameraPivot", &G::cameraPivot)
-      .field("reverseParkingPanel", &G::reverseParkingPanel)
-      .field("controlDialogue", &G::controlDialogue)
-      .field("lifterPanel", &G::lifterPanel)
-      .field("cargoPanel", &G::cargoPanel)
-      .field("forkLifterPanel", &G::forkLifterPanel)
-      .field("excavatorPanel", &G::excavatorPanel)
-      .field("avoidCollisionPanel", &G::avoidCollisionPanel)
-      .field("fireTankerPanel", &G::fireTankerPanel)
-      .field("carTransporterPanel", &G::carTransporterPanel)
-      .field("foodVanPanel", &G::foodVanPanel)
-      .field("loadingOnFootPanel", &G::loadingOnFootPanel)
-      .field("_brake_IndicationArrows", &G::_brake_IndicationArrows)
-      .field("_reverseParkingSlider", &G::_reverseParkingSlider)
-      .field("_onFootCanvas", &G::_onFootCanvas)
-      .field("_onFootParent", &G::_onFootParent)
-      .field("_onFootCharacter", &G::_onFootCharacter)
-      .field("_onFootCam", &G::_onFootCam)
-      .field("_onFootSwitchButton", &G::_onFootSwitchButton)
-      .field("truckTrailerArray", &G::truckTrailerArray)
-      .field("_containerLifter", &G::_containerLifter)
-      .field("_fireTruck", &G::_fireTruck)
-      .field("_ambulance", &G::_ambulance)
-      .field("_foodVan", &G::_foodVan)
-      .field("_sedanCar01", &G::_sedanCar01)
-      .field("_sedanCar02", &G::_sedanCar02)
-      .field("careerLevelsTemplates", &G::careerLevelsTemplates)
-      .field("careerLevelTimer", &G::careerLevelTimer)
-      .field("oilTankerLevelTemplates", &G::oilTankerLevelTemplates)
-      .field("oilTankerLevelTimer", &G::oilTankerLevelTimer)
-      .field("openWorldGlobalTemplate", &G::openWorldGlobalTemplate)
-      .field("freeLevelTemplate", &G::freeLevelTemplate)
-      .field("currentPlayer", &G::currentPlayer);
+  t.field(LH_FIELD(G, careerMode))
+      .field(LH_FIELD(G, directionalLight))
+      .field(LH_FIELD(G, _congratsPSEffects))
+      .field(LH_FIELD(G, oilTankerMode))
+      .field(LH_FIELD(G, openWorldMode))
+      .field(LH_FIELD(G, freeMode))
+      .field(LH_FIELD(G, cameraPivot))
+      .field(LH_FIELD(G, reverseParkingPanel))
+      .field(LH_FIELD(G, controlDialogue))
+      .field(LH_FIELD(G, lifterPanel))
+      .field(LH_FIELD(G, cargoPanel))
+      .field(LH_FIELD(G, forkLifterPanel))
+      .field(LH_FIELD(G, excavatorPanel))
+      .field(LH_FIELD(G, avoidCollisionPanel))
+      .field(LH_FIELD(G, fireTankerPanel))
+      .field(LH_FIELD(G, carTransporterPanel))
+      .field(LH_FIELD(G, foodVanPanel))
+      .field(LH_FIELD(G, loadingOnFootPanel))
+      .field(LH_FIELD(G, _brake_IndicationArrows))
+      .field(LH_FIELD(G, _reverseParkingSlider))
+      .field(LH_FIELD(G, _onFootCanvas))
+      .field(LH_FIELD(G, _onFootParent))
+      .field(LH_FIELD(G, _onFootCharacter))
+      .field(LH_FIELD(G, _onFootCam))
+      .field(LH_FIELD(G, _onFootSwitchButton))
+      .field(LH_FIELD(G, truckTrailerArray))
+      .field(LH_FIELD(G, _containerLifter))
+      .field(LH_FIELD(G, _fireTruck))
+      .field(LH_FIELD(G, _ambulance))
+      .field(LH_FIELD(G, _foodVan))
+      .field(LH_FIELD(G, _sedanCar01))
+      .field(LH_FIELD(G, _sedanCar02))
+      .field(LH_FIELD(G, careerLevelsTemplates))
+      .field(LH_FIELD(G, careerLevelTimer))
+      .field(LH_FIELD(G, oilTankerLevelTemplates))
+      .field(LH_FIELD(G, oilTankerLevelTimer))
+      .field(LH_FIELD(G, openWorldGlobalTemplate))
+      .field(LH_FIELD(G, freeLevelTemplate))
+      .field(LH_FIELD(G, currentPlayer));
   // state
-  t.field("careerlevel", &G::careerlevel)
-      .field("oilTankerLevel", &G::oilTankerLevel)
-      .field("counterCheck", &G::counterCheck)
-      .field("isContorlDialgueOn", &G::isContorlDialgueOn)
-      .field("_cargoTrailer", &G::_cargoTrailer)
-      .field("_carTransporter", &G::_carTransporter)
-      .field("_ferrisLevel", &G::_ferrisLevel)
-      .field("isOnFootSwitched", &G::isOnFootSwitched)
-      .field("_reverseParking", &G::_reverseParking)
-      .field("currentAnim", &G::currentAnim)
-      .field("OW_TemplateVarialble", &G::OW_TemplateVarialble);
+  t.field(LH_FIELD(G, careerlevel))
+      .field(LH_FIELD(G, oilTankerLevel))
+      .field(LH_FIELD(G, counterCheck))
+      .field(LH_FIELD(G, isContorlDialgueOn))
+      .field(LH_FIELD(G, _cargoTrailer))
+      .field(LH_FIELD(G, _carTransporter))
+      .field(LH_FIELD(G, _ferrisLevel))
+      .field(LH_FIELD(G, isOnFootSwitched))
+      .field(LH_FIELD(G, _reverseParking))
+      .field(LH_FIELD(G, currentAnim))
+      .field(LH_FIELD(G, OW_TemplateVarialble));
   // operations
-  t.op("LevelsInstantiation", &G::LevelsInstantiation)
-      .op("VehicleInstantiation", &G::VehicleInstantiation)
-      .op("ManageVehicles", &G::ManageVehicles)
-      .op("skipCutScene", &G::skipCutScene)
-      .op("SwitchToObstacleMode", &G::SwitchToObstacleMode)
-      .op("SwitchToGameplay", &G::SwitchToGameplay)
-      .op("ReverseAnimationPlay", &G::ReverseAnimationPlay)
-      .op("IncrementSlider", &G::IncrementSlider)
-      .op("SwitchToOnFoot", &G::SwitchToOnFoot)
-      .op("SwitchToVehicleFunc", &G::SwitchToVehicleFunc)
-      .op("InsideVehicleTrigger", &G::InsideVehicleTrigger)
-      .op("OutsideVehicleTrigger", &G::OutsideVehicleTrigger);
+  t.op(LH_OP(G, LevelsInstantiation))
+      .op(LH_OP(G, VehicleInstantiation))
+      .op(LH_OP(G, ManageVehicles))
+      .op(LH_OP(G, skipCutScene))
+      .op(LH_OP(G, SwitchToObstacleMode))
+      .op(LH_OP(G, SwitchToGameplay))
+      .op(LH_OP(G, ReverseAnimationPlay))
+      .op(LH_OP(G, IncrementSlider))
+      .op(LH_OP(G, SwitchToOnFoot))
+      .op(LH_OP(G, SwitchToVehicleFunc))
+      .op(LH_OP(G, InsideVehicleTrigger))
+      .op(LH_OP(G, OutsideVehicleTrigger));
 }
 
 }  // namespace lh

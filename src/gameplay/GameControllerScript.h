@@ -142,7 +142,7 @@ class GameControllerScript : public GameplayController {
   void onEngineStarted() override;
   void showControlDialogue(bool shown) override;
   GameObject* startingCutScene() override;
-  LightController* lights() override;
+  TruckLights* lights() override;
 
  private:
   void ModeWiseChecks();

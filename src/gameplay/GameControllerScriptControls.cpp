@@ -2,22 +2,22 @@
 // the reverse-parking finale and walking on foot.
 #include <string>
 
-#include "boot/SaveKeys.h"
-#include "environment/TypeWriterEffect.h"
+#include "game/LiveLookup.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
+#include "gameplay/CharacterManager.h"
+#include "gameplay/ControllerHooks.h"
+#include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
+#include "gameplay/LevelController.h"
+#include "gameplay/LightController.h"
 #include "gameplay/OnFootController.h"
-#include "menu/VehicleSequence.h"
-#include "objectives/CutscenesHandler.h"
-#include "objectives/LevelController.h"
-#include "operations/AvoidCollisionController.h"
-#include "operations/PlaylandSwing.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
-#include "road/CharacterManager.h"
 #include "vehicle/CruiseController.h"
-#include "vehicle/LightController.h"
 #include "vehicle/RotateTyre.h"
+#include "vehicle/VehicleSequence.h"
 
 namespace lh {
 
@@ -32,7 +32,9 @@ GameObject* levelStartingCutScene() {
 
 GameObject* GameControllerScript::startingCutScene() { return levelStartingCutScene(); }
 
-void GameControllerScript::showControlDialogue(bool shown) { setShown(controlDialogue, shown, "controlDialogue"); }
+void GameControllerScript::showControlDialogue(bool shown) {
+  setShown(*this, controlDialogue, shown, "controlDialogue");
+}
 
 void GameControllerScript::onEngineStarted() {
   LevelController* level = LevelController::instance.get();
@@ -44,7 +46,7 @@ void GameControllerScript::onEngineStarted() {
   if (level->isTrafficOn) startRoutine(StartTraffic(1.5f));
 }
 
-LightController* GameControllerScript::lights() {
+TruckLights* GameControllerScript::lights() {
   LightController* lc = LightController::instance.get();
   if (!lc) logError("the truck has no light controller running");
   return lc;
@@ -53,14 +55,14 @@ LightController* GameControllerScript::lights() {
 void GameControllerScript::skipCutScene() {
   if (skipCheck) return;
   // The cut-scene's caption types on this object; removing it ends the caption.
-  if (TypeWriterEffect* caption = gameObject().getComponent<TypeWriterEffect>()) engine().destroy(*caption);
+  if (Component* caption = game::componentNamed(gameObject(), "TypeWriterEffect")) engine().destroy(*caption);
   LevelController* level = LevelController::instance.get();
   if (level && level->isOnFootOn) SwitchToOnFoot();
-  else setShown(engineStart, true, "engineStart");
+  else setShown(*this, engineStart, true, "engineStart");
 
-  setShown(loadingOnFootPanel, true, "loadingOnFootPanel");
-  setShown(playerRef, true, "playerRef");
-  setShown(cameraObj, true, "cameraObj");
+  setShown(*this, loadingOnFootPanel, true, "loadingOnFootPanel");
+  setShown(*this, playerRef, true, "playerRef");
+  setShown(*this, cameraObj, true, "cameraObj");
   if (GameObject* cutScene = startingCutScene()) cutScene->setActive(false);
 
   // The control dialog opens and closes at once; the state ends at isWaitForStart.
@@ -68,7 +70,7 @@ void GameControllerScript::skipCutScene() {
   switchToPlayMode();
   skipCheck = true;
   if (_ferrisLevel) {
-    if (PlaylandSwing* swing = PlaylandSwing::instance.get()) {
+    if (FerrisPictures* swing = game::findLive<FerrisPictures>(engine())) {
       swing->FerrisImageStatus(true);
     } else {
       logError("the fairground level has no fairground behaviour to show its ferris picture");
@@ -79,30 +81,30 @@ void GameControllerScript::skipCutScene() {
 Routine GameControllerScript::SwitchToObstacleMode() {
   co_await seconds(1.0);
   Blend_HardIn();
-  setShown(cameraObj, false, "cameraObj");
-  setShown(canvasController, false, "canvasController");
-  setShown(avoidCollisionPanel, true, "avoidCollisionPanel");
+  setShown(*this, cameraObj, false, "cameraObj");
+  setShown(*this, canvasController, false, "canvasController");
+  setShown(*this, avoidCollisionPanel, true, "avoidCollisionPanel");
 }
 
 Routine GameControllerScript::SwitchToGameplay() {
   co_await seconds(0.1);
   Blend_HardOut();
-  const AvoidCollisionController* obstacle = AvoidCollisionController::instance.get();
-  if (GameObject* cam = obstacle ? obstacle->currentCam.get() : nullptr) {
+  const ObstacleCamera* obstacle = game::findLive<ObstacleCamera>(engine());
+  if (GameObject* cam = obstacle ? obstacle->obstacleCamera().get() : nullptr) {
     cam->setActive(false);
   } else {
     logError("the obstacle mini-game has no camera to switch off");
   }
-  setShown(cameraObj, true, "cameraObj");
-  setShown(canvasController, true, "canvasController");
-  setShown(avoidCollisionPanel, false, "avoidCollisionPanel");
+  setShown(*this, cameraObj, true, "cameraObj");
+  setShown(*this, canvasController, true, "canvasController");
+  setShown(*this, avoidCollisionPanel, false, "avoidCollisionPanel");
   releasePlayerVehicle();
   CruiseController::HoldAcceleratorAgain();
 }
 
 void GameControllerScript::ReverseAnimationPlay() {
   _reverseParking = true;
-  setShown(reverseParkingPanel, true, "reverseParkingPanel");
+  setShown(*this, reverseParkingPanel, true, "reverseParkingPanel");
   const CutscenesHandler* cutscenes = CutscenesHandler::instance.get();
   GameObject* ending = cutscenes ? cutscenes->currentEnding.get() : nullptr;
   currentAnim = ending ? ending->getComponentInChildren<Animator>(true) : nullptr;
@@ -134,7 +136,7 @@ void GameControllerScript::IncrementSlider() {
 
 void GameControllerScript::SwitchToOnFoot() {
   Blend_Cut();
-  setShown(cameraObj, false, "cameraObj");
+  setShown(*this, cameraObj, false, "cameraObj");
   hideCameraBlender(true);
   if (CanvasGroup* canvas = _onFootCanvas.get()) canvas->setAlpha(0.0f);
   if (GameObject* cutScene = startingCutScene()) cutScene->setActive(false);
@@ -145,9 +147,9 @@ void GameControllerScript::SwitchToOnFoot() {
       logError("no OnFootController has started, so the character stays where it is");
     }
   }
-  setShown(_onFootParent, true, "_onFootParent");
-  setShown(_onFootCharacter, true, "_onFootCharacter");
-  setShown(_onFootCam, true, "_onFootCam");
+  setShown(*this, _onFootParent, true, "_onFootParent");
+  setShown(*this, _onFootCharacter, true, "_onFootCharacter");
+  setShown(*this, _onFootCam, true, "_onFootCam");
   if (CanvasGroup* canvas = _onFootCanvas.get()) canvas->gameObject().setActive(true);
   const LevelController* level = LevelController::instance.get();
   if (level && level->isVehicleSequenceOn) {
@@ -157,13 +159,13 @@ void GameControllerScript::SwitchToOnFoot() {
       logError("the level hides the garage vehicle display, but there is none");
     }
   }
-  setShown(playerRef, level && level->isPlayerInOnFootMode, "playerRef");
+  setShown(*this, playerRef, level && level->isPlayerInOnFootMode, "playerRef");
 }
 
 void GameControllerScript::SwitchToVehicleFunc() {
-  setShown(playerRef, true, "playerRef");
+  setShown(*this, playerRef, true, "playerRef");
   Blend_Cut();
-  setShown(loadingOnFootPanel, true, "loadingOnFootPanel");
+  setShown(*this, loadingOnFootPanel, true, "loadingOnFootPanel");
   if (CharacterManager* walker = CharacterManager::instance.get()) {
     walker->DeleteCheckPoint();
   } else {
@@ -171,22 +173,24 @@ void GameControllerScript::SwitchToVehicleFunc() {
   }
   const LevelController* level = LevelController::instance.get();
   if (level) {
-    setShown(level->_checkPointsManager, true, "the level's _checkPointsManager");
+    setShown(*this, level->_checkPointsManager, true, "the level's _checkPointsManager");
     if (level->containerLifter) {
-      setShown(level->_destination, false, "the level's _destination");
-      setShown(level->_containerCheckPoint, true, "the level's _containerCheckPoint");
+      setShown(*this, level->_destination, false, "the level's _destination");
+      setShown(*this, level->_containerCheckPoint, true, "the level's _containerCheckPoint");
     }
   }
   if (CanvasGroup* canvas = _onFootCanvas.get()) canvas->gameObject().setActive(false);
-  setShown(_onFootParent, false, "_onFootParent");
-  setShown(cameraObj, true, "cameraObj");
+  setShown(*this, _onFootParent, false, "_onFootParent");
+  setShown(*this, cameraObj, true, "cameraObj");
   hideCameraBlender(false);
-  setShown(engineStart, true, "engineStart");
+  setShown(*this, engineStart, true, "engineStart");
   switchToPlayMode();
 }
 
-void GameControllerScript::InsideVehicleTrigger() { setShown(_onFootSwitchButton, true, "_onFootSwitchButton"); }
+void GameControllerScript::InsideVehicleTrigger() { setShown(*this, _onFootSwitchButton, true, "_onFootSwitchButton"); }
 
-void GameControllerScript::OutsideVehicleTrigger() { setShown(_onFootSwitchButton, false, "_onFootSwitchButton"); }
+void GameControllerScript::OutsideVehicleTrigger() {
+  setShown(*this, _onFootSwitchButton, false, "_onFootSwitchButton");
+}
 
 }  // namespace lh

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 

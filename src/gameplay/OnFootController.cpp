@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -46,11 +46,11 @@ bool OnFootController::placeCharacter(GameObject& character) const {
 }
 
 void OnFootController::reflect(TypeBuilder<OnFootController>& t) {
-  t.field("characterSpawnPoint", &OnFootController::characterSpawnPoint)
-      .field("characterSpawnPoint_OpenWorld", &OnFootController::characterSpawnPoint_OpenWorld)
-      .field("currentSpawnPoint", &OnFootController::currentSpawnPoint)
-      .field("careerLevel", &OnFootController::careerLevel)
-      .op("GetSpawnPoint", &OnFootController::GetSpawnPoint);
+  t.field(LH_FIELD(OnFootController, characterSpawnPoint))
+      .field(LH_FIELD(OnFootController, characterSpawnPoint_OpenWorld))
+      .field(LH_FIELD(OnFootController, currentSpawnPoint))
+      .field(LH_FIELD(OnFootController, careerLevel))
+      .op(LH_OP(OnFootController, GetSpawnPoint));
 }
 
 }  // namespace lh

@@ -1,11 +1,12 @@
 #include "menu/MainMenuScript.h"
 
-#include "services/AdsCallerManager.h"
+#include "game/AdsCallerManager.h"
 
 #include <string>
 
-#include "boot/FirstRun.h"
-#include "boot/SaveKeys.h"
+#include "game/AdsCallerManager.h"
+#include "game/FirstRun.h"
+#include "game/SaveKeys.h"
 #include "menu/loadingPanelContainer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -13,7 +14,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/vehicle/VehicleRegistry.h"
-#include "services/AdsCallerManager.h"
 
 namespace lh {
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "menu/MainMenuScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

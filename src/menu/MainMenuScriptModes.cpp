@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "menu/MainMenuScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -152,16 +152,15 @@ void MainMenuScript::completionSpecs(const ModeCard& c, bool done) {
 }
 
 void MainMenuScript::CareerSpecs() {
-  cardSpecs(card(0), store().get(keys::LevelsCleared), careerTotalLevels, "careerTotalLevels");
+  cardSpecs(card(0), store().get(keys::LevelsCleared), LH_NAMED(careerTotalLevels));
 }
 
 void MainMenuScript::OilTankerSpecs() {
-  cardSpecs(card(1), store().get(keys::OilTankerLevelsCleared), oilTankerTotalLevels, "oilTankerTotalLevels");
+  cardSpecs(card(1), store().get(keys::OilTankerLevelsCleared), LH_NAMED(oilTankerTotalLevels));
 }
 
 void MainMenuScript::DrivingSchoolSpecs() {
-  cardSpecs(card(2), store().get(keys::DrivingSchoolLevelsCleared), drivingSchoolTotalLevels,
-            "drivingSchoolTotalLevels");
+  cardSpecs(card(2), store().get(keys::DrivingSchoolLevelsCleared), LH_NAMED(drivingSchoolTotalLevels));
 }
 
 void MainMenuScript::OpenWorldSpecs() { completionSpecs(card(3), store().get(keys::OpenWorldLevelsCleared) != 0); }

@@ -3,7 +3,6 @@
 #include "menu/MainMenuScript.h"
 #include "menu/TrailerSelection.h"
 #include "menu/TruckSwitch.h"
-#include "menu/VehicleSequence.h"
 #include "menu/loadingPanelContainer.h"
 #include "platform/TypeRegistry.h"
 
@@ -12,7 +11,6 @@ namespace lh {
 void registerMenuTypes(TypeRegistry& registry) {
   registry.add<MainMenuScript>();
   registry.add<loadingPanelContainer>();
-  registry.add<VehicleSequence>();
   registry.add<TrailerSelection>();
   registry.add<TruckSwitch>();
 }

@@ -1,9 +1,10 @@
 #pragma once
+
 namespace lh {
 
 class TypeRegistry;
 
-// The main menu, its garage, and the garage's display behaviours of the gameplay scenes.
+// The main menu, its garage, and the loading panels.
 void registerMenuTypes(TypeRegistry& registry);
 
 }  // namespace lh

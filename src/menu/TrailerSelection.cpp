@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -37,11 +37,11 @@ Routine TrailerSelection::ChooseTrailer() {
 }
 
 void TrailerSelection::reflect(TypeBuilder<TrailerSelection>& t) {
-  t.field("Trailers", &TrailerSelection::Trailers)
-      .field("cargoTrailer", &TrailerSelection::cargoTrailer)
-      .field("carTransporter", &TrailerSelection::carTransporter)
-      .field("currentTrailer", &TrailerSelection::currentTrailer)
-      .op("ChooseTrailer", &TrailerSelection::ChooseTrailer);
+  t.field(LH_FIELD(TrailerSelection, Trailers))
+      .field(LH_FIELD(TrailerSelection, cargoTrailer))
+      .field(LH_FIELD(TrailerSelection, carTransporter))
+      .field(LH_FIELD(TrailerSelection, currentTrailer))
+      .op(LH_OP(TrailerSelection, ChooseTrailer));
 }
 
 }  // namespace lh

@@ -18,10 +18,10 @@ void TruckSwitch::Switching() {
 }
 
 void TruckSwitch::reflect(TypeBuilder<TruckSwitch>& t) {
-  t.field("truck", &TruckSwitch::truck)
-      .field("current", &TruckSwitch::current)
-      .field("next", &TruckSwitch::next)
-      .op("Switching", &TruckSwitch::Switching);
+  t.field(LH_FIELD(TruckSwitch, truck))
+      .field(LH_FIELD(TruckSwitch, current))
+      .field(LH_FIELD(TruckSwitch, next))
+      .op(LH_OP(TruckSwitch, Switching));
 }
 
 }  // namespace lh

@@ -3,7 +3,7 @@
 namespace lh {
 
 void loadingPanelContainer::reflect(TypeBuilder<loadingPanelContainer>& t) {
-  t.field("loadingPanelText", &loadingPanelContainer::loadingPanelText);
+  t.field(LH_FIELD(loadingPanelContainer, loadingPanelText));
 }
 
 }  // namespace lh

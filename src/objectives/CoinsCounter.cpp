@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -97,18 +97,18 @@ Routine CoinsCounter::CoinsIncrement(float startDelay) {
 }
 
 void CoinsCounter::reflect(TypeBuilder<CoinsCounter>& t) {
-  t.field("coinsText", &CoinsCounter::coinsText)
-      .field("totalCoinsText", &CoinsCounter::totalCoinsText)
-      .field("coinsSound", &CoinsCounter::coinsSound)
-      .field("coinsCredit", &CoinsCounter::coinsCredit)
-      .field("numberIncrement", &CoinsCounter::numberIncrement)
-      .field("delay", &CoinsCounter::delay)
-      .field("coins", &CoinsCounter::coins)
-      .field("totalCoins", &CoinsCounter::totalCoins)
-      .field("coinsCheck", &CoinsCounter::coinsCheck)
-      .field("totalCoinsCheck", &CoinsCounter::totalCoinsCheck)
-      .op("IncrementHandler", &CoinsCounter::IncrementHandler)
-      .op("CoinsIncrement", &CoinsCounter::CoinsIncrement);
+  t.field(LH_FIELD(CoinsCounter, coinsText))
+      .field(LH_FIELD(CoinsCounter, totalCoinsText))
+      .field(LH_FIELD(CoinsCounter, coinsSound))
+      .field(LH_FIELD(CoinsCounter, coinsCredit))
+      .field(LH_FIELD(CoinsCounter, numberIncrement))
+      .field(LH_FIELD(CoinsCounter, delay))
+      .field(LH_FIELD(CoinsCounter, coins))
+      .field(LH_FIELD(CoinsCounter, totalCoins))
+      .field(LH_FIELD(CoinsCounter, coinsCheck))
+      .field(LH_FIELD(CoinsCounter, totalCoinsCheck))
+      .op(LH_OP(CoinsCounter, IncrementHandler))
+      .op(LH_OP(CoinsCounter, CoinsIncrement));
 }
 
 }  // namespace lh

@@ -1,8 +1,8 @@
 #include "objectives/Destination.h"
 
-#include "gameplay/GameControllerScript.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "game/SoundFade.h"
+#include "game/Triggers.h"
+#include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -26,7 +26,7 @@ GameControllerScript& Destination::controller() const {
 }
 
 void Destination::onTriggerEnter(Collider& other) {
-  if (_calledOnce || !objectives::touchedBy(other, "Player")) return;
+  if (_calledOnce || !game::touchedBy(other, "Player")) return;
   Rigidbody* body = other.attachedRigidbody();
   const double now = engine().time().fixedTime();
   if (body && lastArrival_.get() == body && lastArrivalTime_ == now) return;
@@ -58,23 +58,23 @@ void Destination::callLevelClear() {
 }
 
 void Destination::reflect(TypeBuilder<Destination>& t) {
-  t.field("_containerLifter", &Destination::_containerLifter)
-      .field("openWorldDestination", &Destination::openWorldDestination)
-      .field("lastDestination", &Destination::lastDestination)
-      .field("_positionReset", &Destination::_positionReset)
-      .field("isSoundToPlay", &Destination::isSoundToPlay)
-      .field("winningSound", &Destination::winningSound)
-      .field("_gameManager", &Destination::_gameManager)
-      .field("_calledOnce", &Destination::_calledOnce)
-      .field("childs", &Destination::childs)
-      .field("finalStop", &Destination::finalStop)
-      .field("careerLevel", &Destination::careerLevel)
-      .field("oilTankerLevel", &Destination::oilTankerLevel)
-      .op("ChildDeActive", &Destination::ChildDeActive)
-      .op("callLevelClear", &Destination::callLevelClear)
-      .op("CheckPointHandler", &Destination::CheckPointHandler)
-      .op("ContainerLifterOperation", &Destination::ContainerLifterOperation)
-      .op("OpenWorldDestinationHandler", &Destination::OpenWorldDestinationHandler);
+  t.field(LH_FIELD(Destination, _containerLifter))
+      .field(LH_FIELD(Destination, openWorldDestination))
+      .field(LH_FIELD(Destination, lastDestination))
+      .field(LH_FIELD(Destination, _positionReset))
+      .field(LH_FIELD(Destination, isSoundToPlay))
+      .field(LH_FIELD(Destination, winningSound))
+      .field(LH_FIELD(Destination, _gameManager))
+      .field(LH_FIELD(Destination, _calledOnce))
+      .field(LH_FIELD(Destination, childs))
+      .field(LH_FIELD(Destination, finalStop))
+      .field(LH_FIELD(Destination, careerLevel))
+      .field(LH_FIELD(Destination, oilTankerLevel))
+      .op(LH_OP(Destination, ChildDeActive))
+      .op(LH_OP(Destination, callLevelClear))
+      .op(LH_OP(Destination, CheckPointHandler))
+      .op(LH_OP(Destination, ContainerLifterOperation))
+      .op(LH_OP(Destination, OpenWorldDestinationHandler));
 }
 
 }  // namespace lh

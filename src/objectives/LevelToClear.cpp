@@ -11,7 +11,7 @@ void LevelToClear::LevelToClearFunc() {
 }
 
 void LevelToClear::reflect(TypeBuilder<LevelToClear>& t) {
-  t.op("LevelToClearFunc", &LevelToClear::LevelToClearFunc);
+  t.op(LH_OP(LevelToClear, LevelToClearFunc));
 }
 
 }  // namespace lh

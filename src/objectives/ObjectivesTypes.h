@@ -1,9 +1,11 @@
 #pragma once
+
 namespace lh {
 
 class TypeRegistry;
 
-// The level object, its cut-scene lists and the level-clearing cut-scene hook.
+// The level-clearing cut-scene hook and the destination, checkpoint, coin, stop and
+// fail-volume behaviours.
 void registerObjectivesTypes(TypeRegistry& registry);
 
 }  // namespace lh

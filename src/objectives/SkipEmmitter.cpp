@@ -1,6 +1,6 @@
 #include "objectives/SkipEmmitter.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
 
@@ -22,10 +22,10 @@ void SkipEmmitter::CollisionFeedback() { GameControllerScript::instance->impulse
 void SkipEmmitter::Blend_HardOut() { GameControllerScript::instance->Blend_HardOut(); }
 
 void SkipEmmitter::reflect(TypeBuilder<SkipEmmitter>& t) {
-  t.op("SkipSignal", &SkipEmmitter::SkipSignal)
-      .op("SkipToLoading", &SkipEmmitter::SkipToLoading)
-      .op("CollisionFeedback", &SkipEmmitter::CollisionFeedback)
-      .op("Blend_HardOut", &SkipEmmitter::Blend_HardOut);
+  t.op(LH_OP(SkipEmmitter, SkipSignal))
+      .op(LH_OP(SkipEmmitter, SkipToLoading))
+      .op(LH_OP(SkipEmmitter, CollisionFeedback))
+      .op(LH_OP(SkipEmmitter, Blend_HardOut));
 }
 
 }  // namespace lh

@@ -1,10 +1,12 @@
 #include "objectives/StopHere.h"
 
+#include "game/LiveLookup.h"
+#include "game/Shown.h"
+#include "game/Triggers.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/ObjectivesTypes2.h"
+#include "objectives/EndingHooks.h"
 #include "objectives/StopPlayer.h"
 #include "objectives/VehicleManager.h"
-#include "operations/LifterController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -14,16 +16,10 @@
 
 namespace lh {
 
-namespace {
-void show(const Handle<GameObject>& target, bool on) {
-  if (GameObject* go = target.get()) go->setActive(on);
-}
-}  // namespace
-
 void StopHere::start() { instance = this; }
 
 void StopHere::onTriggerEnter(Collider& other) {
-  if (check || !objectives::touchedBy(other, "Player")) return;
+  if (check || !game::touchedBy(other, "Player")) return;
   check = true;
   if (containerLifter) startRoutine(LifterOperatioManager());
   else if (shipLifter) startRoutine(TruckStopsAtShipLift());
@@ -35,14 +31,14 @@ Routine StopHere::LifterOperatioManager() {
   GameControllerScript& gc = *GameControllerScript::instance;
   gc.Blend_HardOut();
   holdPlayer();
-  show(gc.canvasController, false);
-  show(gc.lifterPanel, true);
+  setShown(gc.canvasController, false);
+  setShown(gc.lifterPanel, true);
   startRoutine(DisappearChilds());
   co_await seconds(0.5);
 
-  if (LifterController* lifter = LifterController::instance.get()) lifter->ButtonActive("Down");
+  if (HookLifter* lifter = game::findLive<HookLifter>(engine())) lifter->ButtonActive("Down");
   else Log::error("StopHere on '" + gameObject().path() + "': there is no lifter panel to hand the hook to");
-  show(VehicleManager::instance->_lifterCam, true);
+  setShown(VehicleManager::instance->_lifterCam, true);
 }
 
 Routine StopHere::TruckStopsAtShipLift() {
@@ -52,13 +48,13 @@ Routine StopHere::TruckStopsAtShipLift() {
   GameObject& truck = *gc.playerRef;
   truckParent_ = truck.parent();
   truck.setParent(&lift.gameObject());
-  show(gc.canvasController, false);
+  setShown(gc.canvasController, false);
   startRoutine(DisappearChilds());
   co_await seconds(1.0);
 
   gc.Blend_HardOut();
-  show(lifterCam, true);
-  show(gc.cameraObj, false);
+  setShown(lifterCam, true);
+  setShown(gc.cameraObj, false);
   // Free again so the truck settles on the platform, but the player still may not drive.
   if (VehicleController* v = StopPlayer::playerVehicle(engine()))
     if (Rigidbody* body = v->body()) body->setKinematic(false);
@@ -67,11 +63,11 @@ Routine StopHere::TruckStopsAtShipLift() {
   lift.play("ShipLiftDown");
   co_await seconds(4.0);
 
-  show(gc.cameraObj, true);
-  show(lifterCam, false);
+  setShown(gc.cameraObj, true);
+  setShown(lifterCam, false);
   co_await seconds(1.0);
 
-  show(gc.canvasController, true);
+  setShown(gc.canvasController, true);
   if (GameObject* t = gc.playerRef.get()) t->setParent(truckParent_.get());
   if (VehicleController* v = StopPlayer::playerVehicle(engine())) v->canControl = true;
   else Log::error("StopHere on '" + gameObject().path() + "': no player vehicle to give control back to");
@@ -83,15 +79,15 @@ Routine StopHere::DisappearChilds() {
 }
 
 void StopHere::reflect(TypeBuilder<StopHere>& t) {
-  t.field("containerLifter", &StopHere::containerLifter)
-      .field("shipLifter", &StopHere::shipLifter)
-      .field("liftAnim", &StopHere::liftAnim)
-      .field("lifterCam", &StopHere::lifterCam)
-      .field("positionReset", &StopHere::positionReset)
-      .field("check", &StopHere::check)
-      .op("LifterOperatioManager", &StopHere::LifterOperatioManager)
-      .op("TruckStopsAtShipLift", &StopHere::TruckStopsAtShipLift)
-      .op("DisappearChilds", &StopHere::DisappearChilds);
+  t.field(LH_FIELD(StopHere, containerLifter))
+      .field(LH_FIELD(StopHere, shipLifter))
+      .field(LH_FIELD(StopHere, liftAnim))
+      .field(LH_FIELD(StopHere, lifterCam))
+      .field(LH_FIELD(StopHere, positionReset))
+      .field(LH_FIELD(StopHere, check))
+      .op(LH_OP(StopHere, LifterOperatioManager))
+      .op(LH_OP(StopHere, TruckStopsAtShipLift))
+      .op(LH_OP(StopHere, DisappearChilds));
 }
 
 }  // namespace lh

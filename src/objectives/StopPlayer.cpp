@@ -111,11 +111,11 @@ void StopPlayer::NonKinematic() {
 }
 
 void StopPlayer::reflect(TypeBuilder<StopPlayer>& t) {
-  t.op("StopPlayerVelocity", &StopPlayer::StopPlayerVelocity)
-      .op("StopPlayerVelocityInTime", &StopPlayer::StopPlayerVelocityInTime)
+  t.op(LH_OP(StopPlayer, StopPlayerVelocity))
+      .op(LH_OP(StopPlayer, StopPlayerVelocityInTime))
       .op("StopPlayerKinematic", static_cast<void (StopPlayer::*)(float)>(&StopPlayer::StopPlayerKinematic))
       .op("StopPlayerStayKinematic", static_cast<void (StopPlayer::*)()>(&StopPlayer::StopPlayerStayKinematic))
-      .op("NonKinematic", &StopPlayer::NonKinematic);
+      .op(LH_OP(StopPlayer, NonKinematic));
 }
 
 }  // namespace lh

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "gameplay/GameControllerScript.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "objectives/StopPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -73,17 +73,17 @@ void VehicleManager::onCollisionEnter(const Collision& collision) {
 }
 
 void VehicleManager::reflect(TypeBuilder<VehicleManager>& t) {
-  t.field("rightMirrorCam", &VehicleManager::rightMirrorCam)
-      .field("leftMirrorCam", &VehicleManager::leftMirrorCam)
-      .field("containerLifter", &VehicleManager::containerLifter)
-      .field("_frontHook", &VehicleManager::_frontHook)
-      .field("_lifterCam", &VehicleManager::_lifterCam)
-      .field("_positionReset", &VehicleManager::_positionReset)
-      .field("containers", &VehicleManager::containers)
-      .field("barrages", &VehicleManager::barrages)
-      .field("cones", &VehicleManager::cones)
-      .field("woods", &VehicleManager::woods)
-      .op("Getreferences", &VehicleManager::Getreferences);
+  t.field(LH_FIELD(VehicleManager, rightMirrorCam))
+      .field(LH_FIELD(VehicleManager, leftMirrorCam))
+      .field(LH_FIELD(VehicleManager, containerLifter))
+      .field(LH_FIELD(VehicleManager, _frontHook))
+      .field(LH_FIELD(VehicleManager, _lifterCam))
+      .field(LH_FIELD(VehicleManager, _positionReset))
+      .field(LH_FIELD(VehicleManager, containers))
+      .field(LH_FIELD(VehicleManager, barrages))
+      .field(LH_FIELD(VehicleManager, cones))
+      .field(LH_FIELD(VehicleManager, woods))
+      .op(LH_OP(VehicleManager, Getreferences));
 }
 
 }  // namespace lh

@@ -7,10 +7,11 @@
 #include "platform/Routine.h"
 #include "platform/Transform.h"
 #include "platform/TypeRegistry.h"
+#include "vehicle/MirrorCameras.h"
 
 namespace lh {
 
-class VehicleManager : public Behaviour {
+class VehicleManager : public Behaviour, public MirrorCameras {
   LH_COMPONENT(VehicleManager)
 
  public:
@@ -32,6 +33,8 @@ class VehicleManager : public Behaviour {
   bool woods = false;
 
   static constexpr float kReferencesDelay = 2.0f;
+
+  const Handle<GameObject>& mirrorCamera(bool right) const override { return right ? rightMirrorCam : leftMirrorCam; }
 
   void awake() override;
   void onEnable() override;

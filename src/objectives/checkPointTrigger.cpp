@@ -1,7 +1,8 @@
 #include "objectives/checkPointTrigger.h"
 
+#include "game/LiveLookup.h"
+#include "objectives/EndingHooks.h"
 #include "objectives/checkPointsManager.h"
-#include "openworld/OpenWorldController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -23,7 +24,7 @@ void checkPointTrigger::HandleCheckPointCollision(Collider& other) {
 
 void checkPointTrigger::HandleTreasureCollision(Collider& other) {
   pickUp(other.gameObject());
-  OpenWorldController* world = OpenWorldController::instance.get();
+  OpenWorldMissions* world = game::findLive<OpenWorldMissions>(engine());
   if (!world) {
     Log::error("checkPointTrigger on '" + gameObject().path() + "': there is no open-world controller to count the treasure");
     return;
@@ -54,10 +55,10 @@ void checkPointTrigger::pickUp(GameObject& pickup) {
 }
 
 void checkPointTrigger::reflect(TypeBuilder<checkPointTrigger>& t) {
-  t.field("coinsSplash", &checkPointTrigger::coinsSplash)
-      .field("splashSound", &checkPointTrigger::splashSound)
-      .field("currentSplash", &checkPointTrigger::currentSplash)
-      .op("CoinsSplashManager", &checkPointTrigger::CoinsSplashManager);
+  t.field(LH_FIELD(checkPointTrigger, coinsSplash))
+      .field(LH_FIELD(checkPointTrigger, splashSound))
+      .field(LH_FIELD(checkPointTrigger, currentSplash))
+      .op(LH_OP(checkPointTrigger, CoinsSplashManager));
 }
 
 }  // namespace lh

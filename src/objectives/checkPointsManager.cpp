@@ -39,11 +39,11 @@ Routine checkPointsManager::ReArrangeCheckPoints() {
 }
 
 void checkPointsManager::reflect(TypeBuilder<checkPointsManager>& t) {
-  t.field("counter", &checkPointsManager::counter)
-      .field("childs", &checkPointsManager::childs)
-      .op("CheckPointsManager", &checkPointsManager::CheckPointsManager)
-      .op("GetChild", &checkPointsManager::GetChild)
-      .op("ReArrangeCheckPoints", &checkPointsManager::ReArrangeCheckPoints);
+  t.field(LH_FIELD(checkPointsManager, counter))
+      .field(LH_FIELD(checkPointsManager, childs))
+      .op(LH_OP(checkPointsManager, CheckPointsManager))
+      .op(LH_OP(checkPointsManager, GetChild))
+      .op(LH_OP(checkPointsManager, ReArrangeCheckPoints));
 }
 
 }  // namespace lh

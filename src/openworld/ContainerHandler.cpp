@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
+#include "gameplay/LevelController.h"
 #include "objectives/Destination.h"
-#include "objectives/LevelController.h"
 #include "objectives/VehicleManager.h"
 #include "openworld/OpenWorldController.h"
 #include "operations/LifterController.h"
@@ -69,11 +70,11 @@ void ContainerHandler::drop() {
 
   if (LifterController* lifter = LifterController::instance.get()) lifter->StopOperation();
   else Log::error(who() + ": there is no lifter controller to stop");
-  ops::setShown(*this, gc->lifterPanel, false, "lifterPanel of the gameplay controller");
+  setShown(*this, gc->lifterPanel, false, "lifterPanel of the gameplay controller");
   gc->Blend_HardOut();
-  ops::setShown(*this, gc->cameraObj, true, "cameraObj of the gameplay controller");
+  setShown(*this, gc->cameraObj, true, "cameraObj of the gameplay controller");
   if (const VehicleManager* vehicle = VehicleManager::instance.get())
-    ops::setShown(*this, vehicle->_lifterCam, false, "_lifterCam of the vehicle manager");
+    setShown(*this, vehicle->_lifterCam, false, "_lifterCam of the vehicle manager");
   else
     Log::error(who() + ": there is no vehicle manager whose lifter camera to close");
   ops::screenShake(*this);
@@ -102,10 +103,10 @@ Routine ContainerHandler::MissionCompleteForOpenWorld(float delay) {
 }
 
 void ContainerHandler::reflect(TypeBuilder<ContainerHandler>& t) {
-  t.field("_destinationScript", &ContainerHandler::_destinationScript)
-      .op("RotateCamera", &ContainerHandler::RotateCamera)
-      .op("LevelClear", &ContainerHandler::LevelClear)
-      .op("MissionCompleteForOpenWorld", &ContainerHandler::MissionCompleteForOpenWorld);
+  t.field(LH_FIELD(ContainerHandler, _destinationScript))
+      .op(LH_OP(ContainerHandler, RotateCamera))
+      .op(LH_OP(ContainerHandler, LevelClear))
+      .op(LH_OP(ContainerHandler, MissionCompleteForOpenWorld));
 }
 
 }  // namespace lh

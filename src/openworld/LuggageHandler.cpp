@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
 #include "openworld/MissionController.h"
 #include "operations/OperationSupport.h"
@@ -23,22 +24,18 @@ constexpr int kWoodenBoxLevel = 14;
 // The mission's cargo flags in the order they are asked, and the one cargo each shows.
 struct MissionCargo {
   bool MissionController::*flag;
-  Handle<GameObject> L::*cargo;
   const char* field;
+  Handle<GameObject> L::*cargo;
 };
 constexpr std::array<MissionCargo, 4> kMissionCargo{{
-    {&MissionController::trailer_Logs, &L::_logs, "_logs"},
-    {&MissionController::trailer_container, &L::_container, "_container"},
-    {&MissionController::trailer_WoodenBoxes, &L::_woodenBoxes, "_woodenBoxes"},
-    {&MissionController::trailer_CarsTransportation, &L::_dummyCars, "_dummyCars"},
+    {&MissionController::trailer_Logs, LH_FIELD(L, _logs)},
+    {&MissionController::trailer_container, LH_FIELD(L, _container)},
+    {&MissionController::trailer_WoodenBoxes, LH_FIELD(L, _woodenBoxes)},
+    {&MissionController::trailer_CarsTransportation, LH_FIELD(L, _dummyCars)},
 }};
 }  // namespace
 
 std::string LuggageHandler::who() const { return ops::who(*this); }
-
-void LuggageHandler::show(const Handle<GameObject>& cargo, bool on, const char* field) {
-  ops::setShown(*this, cargo, on, field);
-}
 
 void LuggageHandler::onEnable() {
   _level = engine().save().get(keys::CareerLevel);
@@ -49,16 +46,16 @@ void LuggageHandler::onEnable() {
 Routine LuggageHandler::ManageLuggage(float delay) {
   co_await seconds(delay);
   switch (_level) {
-    case kContainerLevel: show(_container, true, "_container"); co_return;
-    case kVegetableLevel: show(_vagBoxes, true, "_vagBoxes"); co_return;
-    case kWreckedCarLevel: show(_wreckedCar, true, "_wreckedCar"); co_return;
-    case kLogsLevel: show(_logs, true, "_logs"); co_return;
+    case kContainerLevel: setShown(*this, _container, true, "_container"); co_return;
+    case kVegetableLevel: setShown(*this, _vagBoxes, true, "_vagBoxes"); co_return;
+    case kWreckedCarLevel: setShown(*this, _wreckedCar, true, "_wreckedCar"); co_return;
+    case kLogsLevel: setShown(*this, _logs, true, "_logs"); co_return;
     default: break;
   }
   const GameControllerScript* gc = GameControllerScript::instance.get();
   if (!gc) Log::error(who() + ": there is no gameplay controller to tell a car transporter by");
-  if (gc && gc->_carTransporter) show(_dummyCars, true, "_dummyCars");
-  else if (_level == kWoodenBoxLevel) show(_woodenBoxes, true, "_woodenBoxes");
+  if (gc && gc->_carTransporter) setShown(*this, _dummyCars, true, "_dummyCars");
+  else if (_level == kWoodenBoxLevel) setShown(*this, _woodenBoxes, true, "_woodenBoxes");
 }
 
 Routine LuggageHandler::ArrangeLuggage(float delay) {
@@ -70,21 +67,22 @@ Routine LuggageHandler::ArrangeLuggage(float delay) {
   }
   for (const MissionCargo& chosen : kMissionCargo) {
     if (!(mission->*chosen.flag)) continue;
-    for (const MissionCargo& each : kMissionCargo) show(this->*each.cargo, each.cargo == chosen.cargo, each.field);
+    for (const MissionCargo& each : kMissionCargo)
+      setShown(*this, this->*each.cargo, each.cargo == chosen.cargo, each.field);
     co_return;
   }
 }
 
 void LuggageHandler::reflect(TypeBuilder<LuggageHandler>& t) {
-  t.field("_container", &L::_container)
-      .field("_vagBoxes", &L::_vagBoxes)
-      .field("_wreckedCar", &L::_wreckedCar)
-      .field("_logs", &L::_logs)
-      .field("_woodenBoxes", &L::_woodenBoxes)
-      .field("_dummyCars", &L::_dummyCars)
-      .field("_level", &L::_level)
-      .op("ManageLuggage", &L::ManageLuggage)
-      .op("ArrangeLuggage", &L::ArrangeLuggage);
+  t.field(LH_FIELD(L, _container))
+      .field(LH_FIELD(L, _vagBoxes))
+      .field(LH_FIELD(L, _wreckedCar))
+      .field(LH_FIELD(L, _logs))
+      .field(LH_FIELD(L, _woodenBoxes))
+      .field(LH_FIELD(L, _dummyCars))
+      .field(LH_FIELD(L, _level))
+      .op(LH_OP(L, ManageLuggage))
+      .op(LH_OP(L, ArrangeLuggage));
 }
 
 }  // namespace lh

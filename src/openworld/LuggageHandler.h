@@ -38,7 +38,6 @@ class LuggageHandler : public Behaviour {
   static void reflect(TypeBuilder<LuggageHandler>& t);
 
  private:
-  void show(const Handle<GameObject>& cargo, bool on, const char* field);
   std::string who() const;
 };
 

@@ -72,16 +72,16 @@ void MissionController::handOver(GameControllerScript& gc, GameObject* old, Game
 }
 
 void MissionController::reflect(TypeBuilder<MissionController>& t) {
-  t.field("_spawnPoint", &MissionController::_spawnPoint)
-      .field("currentVehicle", &MissionController::currentVehicle)
-      .field("truck", &MissionController::truck)
-      .field("trailer", &MissionController::trailer)
-      .field("trailer_Logs", &MissionController::trailer_Logs)
-      .field("trailer_container", &MissionController::trailer_container)
-      .field("trailer_WoodenBoxes", &MissionController::trailer_WoodenBoxes)
-      .field("trailer_CarsTransportation", &MissionController::trailer_CarsTransportation)
-      .field("trailer_ContainerLifter", &MissionController::trailer_ContainerLifter)
-      .field("_dropPosContainer", &MissionController::_dropPosContainer);
+  t.field(LH_FIELD(MissionController, _spawnPoint))
+      .field(LH_FIELD(MissionController, currentVehicle))
+      .field(LH_FIELD(MissionController, truck))
+      .field(LH_FIELD(MissionController, trailer))
+      .field(LH_FIELD(MissionController, trailer_Logs))
+      .field(LH_FIELD(MissionController, trailer_container))
+      .field(LH_FIELD(MissionController, trailer_WoodenBoxes))
+      .field(LH_FIELD(MissionController, trailer_CarsTransportation))
+      .field(LH_FIELD(MissionController, trailer_ContainerLifter))
+      .field(LH_FIELD(MissionController, _dropPosContainer));
 }
 
 }  // namespace lh

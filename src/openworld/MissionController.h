@@ -3,6 +3,7 @@
 // place of the player's truck and tells the cargo behaviours what it carries.
 #include <string>
 
+#include "objectives/EndingHooks.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -12,7 +13,7 @@ namespace lh {
 
 class GameControllerScript;
 
-class MissionController : public Behaviour {
+class MissionController : public Behaviour, public ContainerDropPoint {
   LH_COMPONENT(MissionController)
 
  public:
@@ -31,6 +32,8 @@ class MissionController : public Behaviour {
   bool trailer_CarsTransportation = false;
   bool trailer_ContainerLifter = false;
   Handle<Transform> _dropPosContainer;
+
+  const Handle<Transform>& containerDropPoint() const override { return _dropPosContainer; }
 
   void awake() override;
   void onEnable() override;

@@ -29,7 +29,7 @@ void MissionSprite::update() {
 }
 
 void MissionSprite::reflect(TypeBuilder<MissionSprite>& t) {
-  t.field("player", &MissionSprite::player);
+  t.field(LH_FIELD(MissionSprite, player));
 }
 
 }  // namespace lh

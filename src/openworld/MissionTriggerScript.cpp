@@ -1,6 +1,6 @@
 #include "openworld/MissionTriggerScript.h"
 
-#include "objectives/ObjectivesTypes2.h"
+#include "game/Triggers.h"
 #include "openworld/OpenWorldController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -11,13 +11,13 @@ namespace lh {
 std::string MissionTriggerScript::who() const { return gameObject().path() + " (MissionTriggerScript)"; }
 
 void MissionTriggerScript::onTriggerEnter(Collider& other) {
-  if (!objectives::touchedBy(other, playerTag)) return;
+  if (!game::touchedBy(other, playerTag)) return;
   ManageMissionUI();
   engine().time().setTimeScale(kDialogGameSpeed);
 }
 
 void MissionTriggerScript::onTriggerExit(Collider& other) {
-  if (!objectives::touchedBy(other, playerTag)) return;
+  if (!game::touchedBy(other, playerTag)) return;
   OpenWorldController* ow = OpenWorldController::instance.get();
   if (GameObject* panel = ow ? ow->missionTriggerPanel.get() : nullptr) {
     panel->setActive(false);
@@ -59,18 +59,18 @@ void MissionTriggerScript::ManageMissionUI() {
 }
 
 void MissionTriggerScript::reflect(TypeBuilder<MissionTriggerScript>& t) {
-  t.field("playerTag", &MissionTriggerScript::playerTag)
-      .field("playerResetPoint", &MissionTriggerScript::playerResetPoint)
-      .field("title", &MissionTriggerScript::title)
-      .field("context", &MissionTriggerScript::context)
-      .field("icon", &MissionTriggerScript::icon)
-      .field("isTreasureHuntMission", &MissionTriggerScript::isTreasureHuntMission)
-      .field("isLogMission", &MissionTriggerScript::isLogMission)
-      .field("isContainerMission", &MissionTriggerScript::isContainerMission)
-      .field("isContainerLifterMission", &MissionTriggerScript::isContainerLifterMission)
-      .field("isWoodenBoxMission", &MissionTriggerScript::isWoodenBoxMission)
-      .field("isCarTransportationMission", &MissionTriggerScript::isCarTransportationMission)
-      .op("ManageMissionUI", &MissionTriggerScript::ManageMissionUI);
+  t.field(LH_FIELD(MissionTriggerScript, playerTag))
+      .field(LH_FIELD(MissionTriggerScript, playerResetPoint))
+      .field(LH_FIELD(MissionTriggerScript, title))
+      .field(LH_FIELD(MissionTriggerScript, context))
+      .field(LH_FIELD(MissionTriggerScript, icon))
+      .field(LH_FIELD(MissionTriggerScript, isTreasureHuntMission))
+      .field(LH_FIELD(MissionTriggerScript, isLogMission))
+      .field(LH_FIELD(MissionTriggerScript, isContainerMission))
+      .field(LH_FIELD(MissionTriggerScript, isContainerLifterMission))
+      .field(LH_FIELD(MissionTriggerScript, isWoodenBoxMission))
+      .field(LH_FIELD(MissionTriggerScript, isCarTransportationMission))
+      .op(LH_OP(MissionTriggerScript, ManageMissionUI));
 }
 
 }  // namespace lh

@@ -1,6 +1,7 @@
 #include "openworld/OpenWorldController.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
 #include "openworld/MissionController.h"
 #include "openworld/TreasureArray.h"
@@ -21,13 +22,13 @@ void OpenWorldController::awake() { instance = this; }
 
 void OpenWorldController::Yes() {
   engine().time().setTimeScale(1.0f);
-  setShown(missionTriggerPanel, false, "missionTriggerPanel");
+  setShown(*this, missionTriggerPanel, false, "missionTriggerPanel");
   LoadingPanelActive();
   startRoutine(ManageMission(1.25f));
 }
 
 void OpenWorldController::No() {
-  setShown(missionTriggerPanel, false, "missionTriggerPanel");
+  setShown(*this, missionTriggerPanel, false, "missionTriggerPanel");
   engine().time().setTimeScale(1.0f);
 }
 
@@ -109,7 +110,7 @@ bool OpenWorldController::startChosenMission() {
       return false;
     }
     currentActiveMission = engine().instantiate(*hunt->treasureTemplate);
-    setShown(treasureCountSubPanel, true, "treasureCountSubPanel");
+    setShown(*this, treasureCountSubPanel, true, "treasureCountSubPanel");
     treasureCount = 0;
     showTreasureCount();
     return currentActiveMission.get() != nullptr;
@@ -146,7 +147,7 @@ Routine OpenWorldController::ManageMission(float delay) {
   }
   showOpenWorldContent(false);
   pointMiniMapAtPlayer();
-  setShown(exitMission, true, "exitMission");
+  setShown(*this, exitMission, true, "exitMission");
   co_await seconds(delay);
 
   LoadingPanelDeActive();
@@ -165,17 +166,17 @@ Routine OpenWorldController::MissionCompleteFunction() {
   SaveStore& save = engine().save();
   save.set(keys::RotateCam, 1);
   if (GameControllerScript* gc = GameControllerScript::instance.get())
-    setShown(gc->canvasController, false, "GameControllerScript.canvasController");
+    setShown(*this, gc->canvasController, false, "GameControllerScript.canvasController");
   setMiniMapAlpha(0.0f);
   setText(coinsText, std::to_string(save.get(keys::coins)), "coinsText");
-  setShown(coinsAttractionParent, true, "coinsAttractionParent");
+  setShown(*this, coinsAttractionParent, true, "coinsAttractionParent");
   co_await seconds(2.5);
 
   setText(coinsText, std::to_string(keys::addCoins(save, kMissionReward)), "coinsText");
-  setShown(confettiEffect, true, "confettiEffect");
+  setShown(*this, confettiEffect, true, "confettiEffect");
   co_await seconds(6.0);
 
-  setShown(treasureCountSubPanel, false, "treasureCountSubPanel");
+  setShown(*this, treasureCountSubPanel, false, "treasureCountSubPanel");
   LoadingPanelActive();
   const MissionController* mission = MissionController::instance.get();
   respawnPlayer(mission && mission->trailer_ContainerLifter);
@@ -185,11 +186,11 @@ Routine OpenWorldController::MissionCompleteFunction() {
   co_await seconds(2.0);
 
   if (GameControllerScript* gc = GameControllerScript::instance.get())
-    setShown(gc->canvasController, true, "GameControllerScript.canvasController");
+    setShown(*this, gc->canvasController, true, "GameControllerScript.canvasController");
   setMiniMapAlpha(1.0f);
-  setShown(confettiEffect, false, "confettiEffect");
-  setShown(coinsAttractionParent, false, "coinsAttractionParent");
-  setShown(exitMission, false, "exitMission");
+  setShown(*this, confettiEffect, false, "confettiEffect");
+  setShown(*this, coinsAttractionParent, false, "coinsAttractionParent");
+  setShown(*this, exitMission, false, "exitMission");
   LoadingPanelDeActive();
   ResumePlayerWithKinematic();
   treasureCount = 0;
@@ -205,13 +206,13 @@ Routine OpenWorldController::MissionExitFunction() {
   StopPlayerWithKinematic();
   co_await seconds(0.1);
 
-  setShown(treasureCountSubPanel, false, "treasureCountSubPanel");
+  setShown(*this, treasureCountSubPanel, false, "treasureCountSubPanel");
   LoadingPanelActive();
   respawnPlayer(false);
   showOpenWorldContent(true);
   co_await seconds(2.0);
 
-  setShown(exitMission, false, "exitMission");
+  setShown(*this, exitMission, false, "exitMission");
   LoadingPanelDeActive();
   ResumePlayerWithKinematic();
   treasureCount = 0;
@@ -259,12 +260,12 @@ void OpenWorldController::respawnPlayer(bool keepOld) {
 }
 
 void OpenWorldController::LoadingPanelActive() {
-  setShown(oWLoadingPanel, true, "oWLoadingPanel");
+  setShown(*this, oWLoadingPanel, true, "oWLoadingPanel");
   setMiniMapAlpha(0.0f);
 }
 
 void OpenWorldController::LoadingPanelDeActive() {
-  setShown(oWLoadingPanel, false, "oWLoadingPanel");
+  setShown(*this, oWLoadingPanel, false, "oWLoadingPanel");
   setMiniMapAlpha(1.0f);
 }
 
@@ -288,14 +289,6 @@ void OpenWorldController::ResumePlayerWithKinematic() {
   }
   v->canControl = true;
   if (Rigidbody* body = v->body()) body->setKinematic(false);
-}
-
-void OpenWorldController::setShown(const Handle<GameObject>& target, bool on, const char* field) {
-  if (GameObject* go = target.get()) {
-    go->setActive(on);
-    return;
-  }
-  Log::error(who() + ": " + field + " is not set");
 }
 
 void OpenWorldController::setText(const Handle<Text>& target, const std::string& value, const char* field) {
@@ -327,45 +320,46 @@ void OpenWorldController::pointMiniMapAtPlayer() {
 
 void OpenWorldController::showOpenWorldContent(bool on) {
   GameControllerScript* gc = GameControllerScript::instance.get();
-  setShown(gc ? gc->OW_TemplateVarialble : Handle<GameObject>(), on, "GameControllerScript.OW_TemplateVarialble");
+  setShown(*this, gc ? gc->OW_TemplateVarialble : Handle<GameObject>(), on,
+           "GameControllerScript.OW_TemplateVarialble");
 }
 
 void OpenWorldController::reflect(TypeBuilder<OpenWorldController>& t) {
-  t.field("oWLoadingPanel", &OpenWorldController::oWLoadingPanel)
-      .field("missionTriggerPanel", &OpenWorldController::missionTriggerPanel)
-      .field("titleText", &OpenWorldController::titleText)
-      .field("contextText", &OpenWorldController::contextText)
-      .field("icon", &OpenWorldController::icon)
-      .field("treasureCountSubPanel", &OpenWorldController::treasureCountSubPanel)
-      .field("treasureCountText", &OpenWorldController::treasureCountText)
-      .field("exitMission", &OpenWorldController::exitMission)
-      .field("confettiEffect", &OpenWorldController::confettiEffect)
-      .field("coinsAttractionParent", &OpenWorldController::coinsAttractionParent)
-      .field("coinsText", &OpenWorldController::coinsText)
-      .field("treasureMission", &OpenWorldController::treasureMission)
-      .field("logMission", &OpenWorldController::logMission)
-      .field("containerMission", &OpenWorldController::containerMission)
-      .field("containerLifterMission", &OpenWorldController::containerLifterMission)
-      .field("woodenBoxMission", &OpenWorldController::woodenBoxMission)
-      .field("carTransportationMission", &OpenWorldController::carTransportationMission)
-      .field("missionType", &OpenWorldController::missionType)
-      .field("resetPoint", &OpenWorldController::resetPoint)
-      .field("currentMission", &OpenWorldController::currentMission)
-      .field("currentActiveMission", &OpenWorldController::currentActiveMission)
-      .field("treasureCount", &OpenWorldController::treasureCount)
-      .field("previousVehicle", &OpenWorldController::previousVehicle)
-      .op("Yes", &OpenWorldController::Yes)
-      .op("No", &OpenWorldController::No)
-      .op("ExitMission", &OpenWorldController::ExitMission)
-      .op("IncrementMissionCount", &OpenWorldController::IncrementMissionCount)
-      .op("CheckTreasureCount", &OpenWorldController::CheckTreasureCount)
-      .op("MissionCompleteFunction", &OpenWorldController::MissionCompleteFunction)
-      .op("MissionExitFunction", &OpenWorldController::MissionExitFunction)
-      .op("ManageMission", &OpenWorldController::ManageMission)
-      .op("LoadingPanelActive", &OpenWorldController::LoadingPanelActive)
-      .op("LoadingPanelDeActive", &OpenWorldController::LoadingPanelDeActive)
-      .op("StopPlayerWithKinematic", &OpenWorldController::StopPlayerWithKinematic)
-      .op("ResumePlayerWithKinematic", &OpenWorldController::ResumePlayerWithKinematic);
+  t.field(LH_FIELD(OpenWorldController, oWLoadingPanel))
+      .field(LH_FIELD(OpenWorldController, missionTriggerPanel))
+      .field(LH_FIELD(OpenWorldController, titleText))
+      .field(LH_FIELD(OpenWorldController, contextText))
+      .field(LH_FIELD(OpenWorldController, icon))
+      .field(LH_FIELD(OpenWorldController, treasureCountSubPanel))
+      .field(LH_FIELD(OpenWorldController, treasureCountText))
+      .field(LH_FIELD(OpenWorldController, exitMission))
+      .field(LH_FIELD(OpenWorldController, confettiEffect))
+      .field(LH_FIELD(OpenWorldController, coinsAttractionParent))
+      .field(LH_FIELD(OpenWorldController, coinsText))
+      .field(LH_FIELD(OpenWorldController, treasureMission))
+      .field(LH_FIELD(OpenWorldController, logMission))
+      .field(LH_FIELD(OpenWorldController, containerMission))
+      .field(LH_FIELD(OpenWorldController, containerLifterMission))
+      .field(LH_FIELD(OpenWorldController, woodenBoxMission))
+      .field(LH_FIELD(OpenWorldController, carTransportationMission))
+      .field(LH_FIELD(OpenWorldController, missionType))
+      .field(LH_FIELD(OpenWorldController, resetPoint))
+      .field(LH_FIELD(OpenWorldController, currentMission))
+      .field(LH_FIELD(OpenWorldController, currentActiveMission))
+      .field(LH_FIELD(OpenWorldController, treasureCount))
+      .field(LH_FIELD(OpenWorldController, previousVehicle))
+      .op(LH_OP(OpenWorldController, Yes))
+      .op(LH_OP(OpenWorldController, No))
+      .op(LH_OP(OpenWorldController, ExitMission))
+      .op(LH_OP(OpenWorldController, IncrementMissionCount))
+      .op(LH_OP(OpenWorldController, CheckTreasureCount))
+      .op(LH_OP(OpenWorldController, MissionCompleteFunction))
+      .op(LH_OP(OpenWorldController, MissionExitFunction))
+      .op(LH_OP(OpenWorldController, ManageMission))
+      .op(LH_OP(OpenWorldController, LoadingPanelActive))
+      .op(LH_OP(OpenWorldController, LoadingPanelDeActive))
+      .op(LH_OP(OpenWorldController, StopPlayerWithKinematic))
+      .op(LH_OP(OpenWorldController, ResumePlayerWithKinematic));
 }
 
 }  // namespace lh

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objectives/EndingHooks.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -18,7 +19,7 @@ namespace lh {
 
 class TreasureArray;
 
-class OpenWorldController : public Behaviour {
+class OpenWorldController : public Behaviour, public OpenWorldMissions {
   LH_COMPONENT(OpenWorldController)
 
  public:
@@ -60,9 +61,10 @@ class OpenWorldController : public Behaviour {
   void No();
   void ExitMission();
   int IncrementAndClampSavedTurn(std::string_view savedKey, int missionArrayLength);
-  void IncrementMissionCount();
-  void CheckTreasureCount();
+  void IncrementMissionCount() override;
+  void CheckTreasureCount() override;
   Routine MissionCompleteFunction();
+  void completeMission() override { startRoutine(MissionCompleteFunction()); }
   Routine ManageMission(float delay);
   Routine MissionExitFunction();
   void LoadingPanelActive();
@@ -76,7 +78,6 @@ class OpenWorldController : public Behaviour {
   std::string who() const;
   int currentTarget() const;
   void showTreasureCount();
-  void setShown(const Handle<GameObject>& target, bool on, const char* field);
   void setText(const Handle<Text>& target, const std::string& value, const char* field);
   void setMiniMapAlpha(float alpha);
   void pointMiniMapAtPlayer();

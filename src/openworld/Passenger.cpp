@@ -137,18 +137,18 @@ bool Passenger::horizontalLook(Vec3 dir, Quat& out) {
 }
 
 void Passenger::reflect(TypeBuilder<Passenger>& t) {
-  t.field("targetWaypoints", &Passenger::targetWaypoints)
-      .field("currentWaypointIndex", &Passenger::currentWaypointIndex)
-      .field("movementSpeed", &Passenger::movementSpeed)
-      .field("rotationSpeed", &Passenger::rotationSpeed)
-      .field("ragdolParts", &Passenger::ragdolParts)
-      .field("_animator", &Passenger::_animator)
-      .field("idle", &Passenger::idle)
-      .op("TurnOnRagdoll", &Passenger::TurnOnRagdoll)
-      .op("StopMoving", &Passenger::StopMoving)
-      .op("MoveTowardsWaypoint", &Passenger::MoveTowardsWaypoint)
-      .op("IsPlayerInSight", &Passenger::IsPlayerInSight)
-      .op("SetRagdollParts", &Passenger::SetRagdollParts);
+  t.field(LH_FIELD(Passenger, targetWaypoints))
+      .field(LH_FIELD(Passenger, currentWaypointIndex))
+      .field(LH_FIELD(Passenger, movementSpeed))
+      .field(LH_FIELD(Passenger, rotationSpeed))
+      .field(LH_FIELD(Passenger, ragdolParts))
+      .field(LH_FIELD(Passenger, _animator))
+      .field(LH_FIELD(Passenger, idle))
+      .op(LH_OP(Passenger, TurnOnRagdoll))
+      .op(LH_OP(Passenger, StopMoving))
+      .op(LH_OP(Passenger, MoveTowardsWaypoint))
+      .op(LH_OP(Passenger, IsPlayerInSight))
+      .op(LH_OP(Passenger, SetRagdollParts));
 }
 
 }  // namespace lh

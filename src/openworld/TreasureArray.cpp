@@ -20,8 +20,8 @@ int TreasureArray::target() const {
 }
 
 void TreasureArray::reflect(TypeBuilder<TreasureArray>& t) {
-  t.field("treasureTemplate", &TreasureArray::treasureTemplate)
-      .field("treasureCountTarget", &TreasureArray::treasureCountTarget);
+  t.field(LH_FIELD(TreasureArray, treasureTemplate))
+      .field(LH_FIELD(TreasureArray, treasureCountTarget));
 }
 
 }  // namespace lh

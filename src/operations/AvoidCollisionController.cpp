@@ -1,7 +1,8 @@
 #include "operations/AvoidCollisionController.h"
 
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "objectives/VehicleManager.h"
 #include "operations/OperationSupport.h"
 #include "platform/Log.h"
@@ -56,7 +57,7 @@ void AvoidCollisionController::onEnable() {
     startRoutine(ShowMsg(c.message, kMsgDelay));
     break;
   }
-  ops::setShown(*this, currentCam, true, "currentCam");
+  setShown(*this, currentCam, true, "currentCam");
 }
 
 Routine AvoidCollisionController::ShowMsg(std::string msg, float delay) {
@@ -64,7 +65,7 @@ Routine AvoidCollisionController::ShowMsg(std::string msg, float delay) {
 }
 
 void AvoidCollisionController::setParam(const char* parameter) {
-  if (const Slider* s = horizontalSlider.get()) ops::setFloat(*this, currentAnim, "currentAnim", parameter, s->value());
+  if (const Slider* s = horizontalSlider.get()) ops::setFloat(*this, LH_NAMED(currentAnim), parameter, s->value());
   else ops::missing(*this, "horizontalSlider");
 }
 
@@ -96,18 +97,18 @@ void AvoidCollisionController::ManageSlider() {
 }
 
 void AvoidCollisionController::reflect(TypeBuilder<AvoidCollisionController>& t) {
-  t.field("horizontalSlider", &A::horizontalSlider)
-      .field("currentAnim", &A::currentAnim)
-      .field("currentCam", &A::currentCam)
-      .field("container", &A::container)
-      .field("barrage", &A::barrage)
-      .field("cones", &A::cones)
-      .field("wood", &A::wood)
-      .op("ManageSlider", &A::ManageSlider)
-      .op("ContainerAway", &A::ContainerAway)
-      .op("BarrageAway", &A::BarrageAway)
-      .op("ConesAway", &A::ConesAway)
-      .op("WoodsAway", &A::WoodsAway);
+  t.field(LH_FIELD(A, horizontalSlider))
+      .field(LH_FIELD(A, currentAnim))
+      .field(LH_FIELD(A, currentCam))
+      .field(LH_FIELD(A, container))
+      .field(LH_FIELD(A, barrage))
+      .field(LH_FIELD(A, cones))
+      .field(LH_FIELD(A, wood))
+      .op(LH_OP(A, ManageSlider))
+      .op(LH_OP(A, ContainerAway))
+      .op(LH_OP(A, BarrageAway))
+      .op(LH_OP(A, ConesAway))
+      .op(LH_OP(A, WoodsAway));
 }
 
 }  // namespace lh

@@ -4,6 +4,7 @@
 // panel opens, so one level can clear several obstacles.
 #include <string>
 
+#include "gameplay/ControllerHooks.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -14,7 +15,7 @@
 
 namespace lh {
 
-class AvoidCollisionController : public Behaviour {
+class AvoidCollisionController : public Behaviour, public ObstacleCamera {
   LH_COMPONENT(AvoidCollisionController)
 
  public:
@@ -34,6 +35,8 @@ class AvoidCollisionController : public Behaviour {
   bool wood = false;
 
   static constexpr float kMsgDelay = 0.5f;
+
+  const Handle<GameObject>& obstacleCamera() const override { return currentCam; }
 
   void awake() override;
   void onEnable() override;

@@ -1,94 +1,43 @@
 #include "operations/ExcavatorController.h"
 
-#include "operations/OperationSupport.h"
-
 namespace lh {
 
 using E = ExcavatorController;
+using Axis = SwipeOperation::Axis;
 
-void ExcavatorController::start() {
-  _step = 1;
-  startRoutine(ShowMsg("Swipe Left to drive Excavator ", kMsgDelay));
-}
+namespace {
+constexpr SwipeOperation::Setting<Handle<Animator>> logs{LH_FIELD(E, _logsAnim)};
+}  // namespace
 
-Routine ExcavatorController::ShowMsg(std::string msg, float delay) {
-  return ops::showMsgAfter(ops::who(*this), std::move(msg), delay);
-}
+const SwipeOperation::Table E::kUnloadLogs{
+    .opening = "Swipe Left to drive Excavator ",
+    .steps = {
+        // "LiftLogs" is left alone until the vertical slider first moves.
+        {.slider = Axis::Horizontal, .end = 1.0f, .scrubs = {{logs, "DriveToTruck"}},
+         .plays = "LiftLogs", .cameraOff = {LH_FIELD(E, _cam_01)}, .cameraOn = {LH_FIELD(E, _cam_02)},
+         .message = "Swipe Up to lift logs "},
+        {.slider = Axis::Vertical, .end = 1.0f, .scrubs = {{logs, "LiftLogs"}},
+         .plays = "DriveBackToDropLogs", .primesNext = true, .cameraOff = {LH_FIELD(E, _cam_02)},
+         .cameraOn = {LH_FIELD(E, _cam_03)}, .message = "Swipe Right to drive back Excavator "},
+        {.slider = Axis::Horizontal, .end = 0.0f, .scrubs = {{logs, "DriveBackToDropLogs"}},
+         .plays = "DropLogs", .primesNext = true, .cameraOff = {LH_FIELD(E, _cam_03)},
+         .cameraOn = {LH_FIELD(E, _cam_04)}, .message = "Swipe Down to drop logs "},
+        {.slider = Axis::Vertical, .end = 0.0f, .scrubs = {{logs, "DropLogs"}}},
+    },
+    .closing = "Mission Accomplished... "};
 
-void ExcavatorController::DriveToTruck() {
-  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _logsAnim, "_logsAnim", "DriveToTruck");
-}
-void ExcavatorController::LiftLogs() {
-  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _logsAnim, "_logsAnim", "LiftLogs");
-}
-void ExcavatorController::DriveBackToDropLogs() {
-  ops::sliderToFloat(*this, horizontalSlider, "horizontalSlider", _logsAnim, "_logsAnim", "DriveBackToDropLogs");
-}
-void ExcavatorController::DropLogs() {
-  ops::sliderToFloat(*this, verticalSlider, "verticalSlider", _logsAnim, "_logsAnim", "DropLogs");
-}
+void ExcavatorController::start() { begin(kUnloadLogs); }
 
-void ExcavatorController::ManageUnloadLogs() {
-  const ops::Sliders s = ops::sliders(*this, horizontalSlider, verticalSlider);
-  if (!s || finished_) return;
-
-  switch (_step) {
-    case 1:
-      DriveToTruck();
-      if (s.horizontal->value() != 1.0f) return;
-      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
-      // "LiftLogs" is left alone until the vertical slider first moves.
-      ops::play(*this, _logsAnim, "_logsAnim", "LiftLogs");
-      _step = 2;
-      ops::blendHardOut(*this);
-      ops::switchCamera(*this, _cam_01, "_cam_01", _cam_02, "_cam_02");
-      startRoutine(ShowMsg("Swipe Up to lift logs ", kMsgDelay));
-      return;
-    case 2:
-      LiftLogs();
-      if (s.vertical->value() != 1.0f) return;
-      ops::showSliders(*this, horizontalSlider, true, verticalSlider, false);
-      ops::switchCamera(*this, _cam_02, "_cam_02", _cam_03, "_cam_03");
-      _step = 3;
-      ops::play(*this, _logsAnim, "_logsAnim", "DriveBackToDropLogs");
-      DriveBackToDropLogs();
-      startRoutine(ShowMsg("Swipe Right to drive back Excavator ", kMsgDelay));
-      return;
-    case 3:
-      DriveBackToDropLogs();
-      if (s.horizontal->value() != 0.0f) return;
-      ops::showSliders(*this, horizontalSlider, false, verticalSlider, true);
-      _step = 4;
-      ops::play(*this, _logsAnim, "_logsAnim", "DropLogs");
-      DropLogs();
-      ops::switchCamera(*this, _cam_03, "_cam_03", _cam_04, "_cam_04");
-      startRoutine(ShowMsg("Swipe Down to drop logs ", kMsgDelay));
-      return;
-    case 4:
-      DropLogs();
-      if (s.vertical->value() != 0.0f) return;
-      finished_ = true;
-      ops::finishSwipes(*this, horizontalSlider, verticalSlider, "Mission Accomplished... ");
-      return;
-    default:
-      return;
-  }
-}
+void ExcavatorController::ManageUnloadLogs() { swipe(kUnloadLogs); }
 
 void ExcavatorController::reflect(TypeBuilder<ExcavatorController>& t) {
-  t.field("horizontalSlider", &E::horizontalSlider)
-      .field("verticalSlider", &E::verticalSlider)
-      .field("_logsAnim", &E::_logsAnim)
-      .field("_cam_01", &E::_cam_01)
-      .field("_cam_02", &E::_cam_02)
-      .field("_cam_03", &E::_cam_03)
-      .field("_cam_04", &E::_cam_04)
-      .field("_step", &E::_step)
-      .op("ManageUnloadLogs", &E::ManageUnloadLogs)
-      .op("DriveToTruck", &E::DriveToTruck)
-      .op("LiftLogs", &E::LiftLogs)
-      .op("DriveBackToDropLogs", &E::DriveBackToDropLogs)
-      .op("DropLogs", &E::DropLogs);
+  reflectSwipes(t, {&kUnloadLogs});
+  t.field(LH_FIELD(E, _logsAnim))
+      .field(LH_FIELD(E, _cam_01))
+      .field(LH_FIELD(E, _cam_02))
+      .field(LH_FIELD(E, _cam_03))
+      .field(LH_FIELD(E, _cam_04))
+      .op(LH_OP(E, ManageUnloadLogs));
 }
 
 }  // namespace lh

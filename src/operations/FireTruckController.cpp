@@ -1,5 +1,6 @@
 #include "operations/FireTruckController.h"
 
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 #include "operations/SplineTube.h"
 #include "platform/Engine.h"
@@ -27,10 +28,10 @@ void FireTruckController::FillPipe() {
   else ops::missing(*this, "_tubeGenerator");
   if (v != 1.0f) return;
   ops::blendHardOut(*this);
-  ops::setShown(*this, _cam01, false, "_cam01");
-  ops::setShown(*this, _cam02, true, "_cam02");
+  setShown(*this, _cam01, false, "_cam01");
+  setShown(*this, _cam02, true, "_cam02");
   slider->gameObject().setActive(false);
-  ops::setShown(*this, _extinguisherButton, true, "_extinguisherButton");
+  setShown(*this, _extinguisherButton, true, "_extinguisherButton");
   startRoutine(ShowMsg(kExtinguishMessage, kMsgDelay));
 }
 
@@ -61,8 +62,8 @@ void FireTruckController::lateUpdate() {
     ControlParticleObjects();
     _counter = 3;
   } else if (_value > kFinish && _counter == 3) {
-    ops::setShown(*this, _cam02, false, "_cam02");
-    ops::setShown(*this, _cam03, true, "_cam03");
+    setShown(*this, _cam02, false, "_cam02");
+    setShown(*this, _cam03, true, "_cam03");
     _counter = 4;
     ops::startLevelClear(*this);
     startRoutine(ShowMsg(kDoneMessage, 0.0f));
@@ -110,21 +111,21 @@ Routine FireTruckController::ShowMsg(std::string msg, float delay) {
 }
 
 void FireTruckController::reflect(TypeBuilder<FireTruckController>& t) {
-  t.field("_slider", &FireTruckController::_slider)
-      .field("_tubeGenerator", &FireTruckController::_tubeGenerator)
-      .field("_extinguisherButton", &FireTruckController::_extinguisherButton)
-      .field("_waterParticle", &FireTruckController::_waterParticle)
-      .field("_cam01", &FireTruckController::_cam01)
-      .field("_cam02", &FireTruckController::_cam02)
-      .field("_cam03", &FireTruckController::_cam03)
-      .field("_particleObjects", &FireTruckController::_particleObjects)
-      .field("_counter", &FireTruckController::_counter)
-      .field("_value", &FireTruckController::_value)
-      .field("_startOperation", &FireTruckController::_startOperation)
-      .op("FillPipe", &FireTruckController::FillPipe)
-      .op("FireExtinguisherStarts", &FireTruckController::FireExtinguisherStarts)
-      .op("FireExtinguisherStops", &FireTruckController::FireExtinguisherStops)
-      .op("ControlParticleObjects", &FireTruckController::ControlParticleObjects);
+  t.field(LH_FIELD(FireTruckController, _slider))
+      .field(LH_FIELD(FireTruckController, _tubeGenerator))
+      .field(LH_FIELD(FireTruckController, _extinguisherButton))
+      .field(LH_FIELD(FireTruckController, _waterParticle))
+      .field(LH_FIELD(FireTruckController, _cam01))
+      .field(LH_FIELD(FireTruckController, _cam02))
+      .field(LH_FIELD(FireTruckController, _cam03))
+      .field(LH_FIELD(FireTruckController, _particleObjects))
+      .field(LH_FIELD(FireTruckController, _counter))
+      .field(LH_FIELD(FireTruckController, _value))
+      .field(LH_FIELD(FireTruckController, _startOperation))
+      .op(LH_OP(FireTruckController, FillPipe))
+      .op(LH_OP(FireTruckController, FireExtinguisherStarts))
+      .op(LH_OP(FireTruckController, FireExtinguisherStops))
+      .op(LH_OP(FireTruckController, ControlParticleObjects));
 }
 
 }  // namespace lh

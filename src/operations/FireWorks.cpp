@@ -39,11 +39,11 @@ void FireWorks::FireWorksManager() {
 }
 
 void FireWorks::reflect(TypeBuilder<FireWorks>& t) {
-  t.field("fireWorks", &FireWorks::fireWorks)
-      .field("pos", &FireWorks::pos)
-      .field("randTimer", &FireWorks::randTimer)
-      .op("FireWorksStarts", &FireWorks::FireWorksStarts)
-      .op("FireWorksManager", &FireWorks::FireWorksManager);
+  t.field(LH_FIELD(FireWorks, fireWorks))
+      .field(LH_FIELD(FireWorks, pos))
+      .field(LH_FIELD(FireWorks, randTimer))
+      .op(LH_OP(FireWorks, FireWorksStarts))
+      .op(LH_OP(FireWorks, FireWorksManager));
 }
 
 }  // namespace lh

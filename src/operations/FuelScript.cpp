@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
-#include "menu/VehicleSequence.h"
 #include "objectives/Destination.h"
 #include "operations/OperationSupport.h"
 #include "operations/SplineTube.h"
@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Ui.h"
+#include "vehicle/VehicleSequence.h"
 
 namespace lh {
 
@@ -199,7 +200,7 @@ void FuelScript::FillPipeMesh() {
   clipPipe(v);
   if (v != 1.0f) return;
   slider->gameObject().setActive(false);
-  ops::setShown(*this, subTimeline, true, "subTimeline");
+  setShown(*this, subTimeline, true, "subTimeline");
   if (GameControllerScript* gc = _gameController.get()) gc->Blend_EaseIn();
   else ops::missing(*this, "_gameController");
   ops::screenShake(*this);
@@ -215,8 +216,8 @@ void FuelScript::switchToOnFoot() {
     return;
   }
   gc->SwitchToOnFoot();
-  if (GameObject* panel = gc->loadingOnFootPanel.get()) panel->setActive(true);
-  else Log::error(ops::who(*this) + ": the gameplay controller's loadingOnFootPanel is not set");
+  if (!setShown(gc->loadingOnFootPanel, true))
+    Log::error(ops::who(*this) + ": the gameplay controller's loadingOnFootPanel is not set");
 }
 
 void FuelScript::SkipToLoading() {
@@ -229,11 +230,11 @@ Routine FuelScript::LevelComplete() {
     if (AudioSource* music = gc->gamePlayMusic.get()) music->stop();
   }
   if (AudioSource* pump = _oilFilling.get()) pump->stop();
-  ops::setShown(*this, _tankerBody, true, "_tankerBody");
-  ops::setShown(*this, _meshBody, false, "_meshBody");
-  ops::setShown(*this, _fillBodyCanvas, false, "_fillBodyCanvas");
-  ops::setShown(*this, fillButton, false, "fillButton");
-  ops::setShown(*this, _camOnLevelComplete, true, "_camOnLevelComplete");
+  setShown(*this, _tankerBody, true, "_tankerBody");
+  setShown(*this, _meshBody, false, "_meshBody");
+  setShown(*this, _fillBodyCanvas, false, "_fillBodyCanvas");
+  setShown(*this, fillButton, false, "fillButton");
+  setShown(*this, _camOnLevelComplete, true, "_camOnLevelComplete");
   if (Destination* destination = _destinationStop.get()) destination->callLevelClear();
   else ops::missing(*this, "_destinationStop");
   co_await seconds(0.01);
@@ -245,45 +246,45 @@ Routine FuelScript::LoadingPanelActive() {
 }
 
 void FuelScript::reflect(TypeBuilder<FuelScript>& t) {
-  t.field("careerMode", &FuelScript::careerMode)
-      .field("oilTankerMode", &FuelScript::oilTankerMode)
+  t.field(LH_FIELD(FuelScript, careerMode))
+      .field(LH_FIELD(FuelScript, oilTankerMode))
       .field("auto", &FuelScript::auto_)
-      .field("manual", &FuelScript::manual)
-      .field("toFillTanker", &FuelScript::toFillTanker)
-      .field("toHalfEmptyTanker", &FuelScript::toHalfEmptyTanker)
-      .field("toEmptyTanker", &FuelScript::toEmptyTanker)
-      .field("_vehicleSequence", &FuelScript::_vehicleSequence)
-      .field("fillBG", &FuelScript::fillBG)
-      .field("_fillBodyCanvas", &FuelScript::_fillBodyCanvas)
-      .field("_tankerBody", &FuelScript::_tankerBody)
-      .field("_meshBody", &FuelScript::_meshBody)
-      .field("fillButton", &FuelScript::fillButton)
-      .field("connectPipeSlider", &FuelScript::connectPipeSlider)
-      .field("_tubeGenerator", &FuelScript::_tubeGenerator)
-      .field("subTimeline", &FuelScript::subTimeline)
-      .field("_camOnLevelComplete", &FuelScript::_camOnLevelComplete)
-      .field("_oilFilling", &FuelScript::_oilFilling)
-      .field("lowFuel", &FuelScript::lowFuel)
-      .field("midFuel", &FuelScript::midFuel)
-      .field("highFuel", &FuelScript::highFuel)
-      .field("value", &FuelScript::value)
-      .field("fill", &FuelScript::fill)
-      .field("empty", &FuelScript::empty)
-      .field("check", &FuelScript::check)
-      .field("_destinationStop", &FuelScript::_destinationStop)
-      .field("_gameController", &FuelScript::_gameController)
-      .field("_fillBodyImage", &FuelScript::_fillBodyImage)
-      .op("FillPressed", &FuelScript::FillPressed)
-      .op("FillUnPressed", &FuelScript::FillUnPressed)
-      .op("EmptyPressed", &FuelScript::EmptyPressed)
-      .op("EmptyUnPressed", &FuelScript::EmptyUnPressed)
-      .op("FillPipeMesh", &FuelScript::FillPipeMesh)
-      .op("SkipToLoading", &FuelScript::SkipToLoading)
-      .op("ManageValues", &FuelScript::ManageValues)
-      .op("ManageColor", &FuelScript::ManageColor)
-      .op("LevelComplete", &FuelScript::LevelComplete)
-      .op("LoadingPanelActive", &FuelScript::LoadingPanelActive)
-      .op("Message", &FuelScript::Message);
+      .field(LH_FIELD(FuelScript, manual))
+      .field(LH_FIELD(FuelScript, toFillTanker))
+      .field(LH_FIELD(FuelScript, toHalfEmptyTanker))
+      .field(LH_FIELD(FuelScript, toEmptyTanker))
+      .field(LH_FIELD(FuelScript, _vehicleSequence))
+      .field(LH_FIELD(FuelScript, fillBG))
+      .field(LH_FIELD(FuelScript, _fillBodyCanvas))
+      .field(LH_FIELD(FuelScript, _tankerBody))
+      .field(LH_FIELD(FuelScript, _meshBody))
+      .field(LH_FIELD(FuelScript, fillButton))
+      .field(LH_FIELD(FuelScript, connectPipeSlider))
+      .field(LH_FIELD(FuelScript, _tubeGenerator))
+      .field(LH_FIELD(FuelScript, subTimeline))
+      .field(LH_FIELD(FuelScript, _camOnLevelComplete))
+      .field(LH_FIELD(FuelScript, _oilFilling))
+      .field(LH_FIELD(FuelScript, lowFuel))
+      .field(LH_FIELD(FuelScript, midFuel))
+      .field(LH_FIELD(FuelScript, highFuel))
+      .field(LH_FIELD(FuelScript, value))
+      .field(LH_FIELD(FuelScript, fill))
+      .field(LH_FIELD(FuelScript, empty))
+      .field(LH_FIELD(FuelScript, check))
+      .field(LH_FIELD(FuelScript, _destinationStop))
+      .field(LH_FIELD(FuelScript, _gameController))
+      .field(LH_FIELD(FuelScript, _fillBodyImage))
+      .op(LH_OP(FuelScript, FillPressed))
+      .op(LH_OP(FuelScript, FillUnPressed))
+      .op(LH_OP(FuelScript, EmptyPressed))
+      .op(LH_OP(FuelScript, EmptyUnPressed))
+      .op(LH_OP(FuelScript, FillPipeMesh))
+      .op(LH_OP(FuelScript, SkipToLoading))
+      .op(LH_OP(FuelScript, ManageValues))
+      .op(LH_OP(FuelScript, ManageColor))
+      .op(LH_OP(FuelScript, LevelComplete))
+      .op(LH_OP(FuelScript, LoadingPanelActive))
+      .op(LH_OP(FuelScript, Message));
 }
 
 }  // namespace lh

@@ -1,6 +1,7 @@
 #include "operations/GeneratorEngaged.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/Shown.h"
 #include "operations/OperationSupport.h"
 #include "platform/Engine.h"
 
@@ -8,7 +9,7 @@ namespace lh {
 
 void GeneratorEngaged::onEnable() {
   const bool oilTanker = engine().save().get(keys::Mode) == keys::kOilTanker;
-  ops::setShown(*this, _generator, oilTanker, "_generator");
+  setShown(*this, _generator, oilTanker, "_generator");
 }
 
 }  // namespace lh

@@ -15,7 +15,7 @@ class GeneratorEngaged : public Behaviour {
 
   void onEnable() override;
 
-  static void reflect(TypeBuilder<GeneratorEngaged>& t) { t.field("_generator", &GeneratorEngaged::_generator); }
+  static void reflect(TypeBuilder<GeneratorEngaged>& t) { t.field(LH_FIELD(GeneratorEngaged, _generator)); }
 };
 
 }  // namespace lh

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "objectives/VehicleManager.h"
 #include "operations/OperationSupport.h"
 #include "platform/Engine.h"
@@ -84,17 +85,17 @@ void LifterController::raised() {
   if (!careerLifter && !gc->openWorldMode) return;
   handedBack_ = true;
 
-  ops::setShown(*this, gc->lifterPanel, false, "lifterPanel of the gameplay controller");
-  ops::setShown(*this, gc->canvasController, true, "canvasController of the gameplay controller");
-  ops::setShown(*this, gc->cameraObj, true, "cameraObj of the gameplay controller");
+  setShown(*this, gc->lifterPanel, false, "lifterPanel of the gameplay controller");
+  setShown(*this, gc->canvasController, true, "canvasController of the gameplay controller");
+  setShown(*this, gc->cameraObj, true, "cameraObj of the gameplay controller");
   if (careerLifter) {
     const LevelController* level = LevelController::instance.get();
-    if (level) ops::setShown(*this, level->_destination, true, "_destination of the level");
+    if (level) setShown(*this, level->_destination, true, "_destination of the level");
     else Log::error(ops::who(*this) + ": there is no level whose destination to open");
-    ops::setShown(*this, gc->_brake_IndicationArrows, true, "_brake_IndicationArrows of the gameplay controller");
+    setShown(*this, gc->_brake_IndicationArrows, true, "_brake_IndicationArrows of the gameplay controller");
   }
   if (const VehicleManager* vehicle = VehicleManager::instance.get())
-    ops::setShown(*this, vehicle->_lifterCam, false, "_lifterCam of the vehicle manager");
+    setShown(*this, vehicle->_lifterCam, false, "_lifterCam of the vehicle manager");
   else
     Log::error(ops::who(*this) + ": there is no vehicle manager whose lifter camera to close");
 
@@ -120,26 +121,26 @@ void LifterController::ButtonActive(std::string name) {
   bool up = false;
   if (name == "Up") up = true;
   else if (name != "Down") return;
-  setButton(_liftUpButton, "_liftUpButton", up);
-  ops::setShown(*this, _upPointOut, up, "_upPointOut");
-  setButton(_liftDownButton, "_liftDownButton", !up);
-  ops::setShown(*this, _downPointOut, !up, "_downPointOut");
+  setButton(LH_NAMED(_liftUpButton), up);
+  setShown(*this, _upPointOut, up, "_upPointOut");
+  setButton(LH_NAMED(_liftDownButton), !up);
+  setShown(*this, _downPointOut, !up, "_downPointOut");
 }
 
 void LifterController::reflect(TypeBuilder<LifterController>& t) {
-  t.field("_liftUpButton", &L::_liftUpButton)
-      .field("_liftDownButton", &L::_liftDownButton)
-      .field("_upPointOut", &L::_upPointOut)
-      .field("_downPointOut", &L::_downPointOut)
-      .field("lifterUpLimit", &L::lifterUpLimit)
-      .field("lifterDownLimit", &L::lifterDownLimit)
-      .field("speed", &L::speed)
-      .field("_lifter", &L::_lifter)
-      .field("startOperation", &L::startOperation)
-      .field("buttonPressedValue", &L::buttonPressedValue)
-      .op("StartOperation", &L::StartOperation)
-      .op("StopOperation", &L::StopOperation)
-      .op("ButtonActive", &L::ButtonActive);
+  t.field(LH_FIELD(L, _liftUpButton))
+      .field(LH_FIELD(L, _liftDownButton))
+      .field(LH_FIELD(L, _upPointOut))
+      .field(LH_FIELD(L, _downPointOut))
+      .field(LH_FIELD(L, lifterUpLimit))
+      .field(LH_FIELD(L, lifterDownLimit))
+      .field(LH_FIELD(L, speed))
+      .field(LH_FIELD(L, _lifter))
+      .field(LH_FIELD(L, startOperation))
+      .field(LH_FIELD(L, buttonPressedValue))
+      .op(LH_OP(L, StartOperation))
+      .op(LH_OP(L, StopOperation))
+      .op(LH_OP(L, ButtonActive));
 }
 
 }  // namespace lh

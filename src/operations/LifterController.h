@@ -3,6 +3,7 @@
 // held. Raising it to the top hands the truck back to the player.
 #include <string>
 
+#include "objectives/EndingHooks.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -12,7 +13,7 @@
 
 namespace lh {
 
-class LifterController : public Behaviour {
+class LifterController : public Behaviour, public HookLifter {
   LH_COMPONENT(LifterController)
 
  public:
@@ -50,7 +51,7 @@ class LifterController : public Behaviour {
   // Releasing either button.
   void StopOperation();
   // "Up" offers the raise button, "Down" the lower one.
-  void ButtonActive(std::string name);
+  void ButtonActive(std::string name) override;
 
   static void reflect(TypeBuilder<LifterController>& t);
 

@@ -1,7 +1,8 @@
 #include "operations/OperationSupport.h"
 
+#include "game/PassengerMsgsController.h"
+#include "game/Shown.h"
 #include "gameplay/GameControllerScript.h"
-#include "openworld/PassengerMsgsController.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/FeedbackPlayer.h"
@@ -20,11 +21,6 @@ Routine showMsgAfter(std::string owner, std::string msg, float delay) {
   } else {
     Log::error(owner + ": there is no driver-message channel for \"" + msg + "\"");
   }
-}
-
-void setShown(const Component& c, const Handle<GameObject>& target, bool on, const char* field) {
-  if (GameObject* go = target.get()) go->setActive(on);
-  else missing(c, field);
 }
 
 void setSliderShown(const Component& c, const Handle<Slider>& slider, bool on, const char* field) {

@@ -25,7 +25,6 @@ void missing(const Component& c, const char* field);
 // then posts the text on the driver-message channel.
 Routine showMsgAfter(std::string owner, std::string msg, float delay);
 
-void setShown(const Component& c, const Handle<GameObject>& target, bool on, const char* field);
 void setSliderShown(const Component& c, const Handle<Slider>& slider, bool on, const char* field);
 void setFloat(const Component& c, const Handle<Animator>& anim, const char* field, const char* parameter, float value);
 void play(const Component& c, const Handle<Animator>& anim, const char* field, const char* state);

@@ -1,9 +1,12 @@
 #pragma once
+
 namespace lh {
 
 class TypeRegistry;
 
-// The slider operations, the obstacle slider and the hook lifter.
+// The unloading mini-games: the slider operations, the obstacle slider, the hook
+// lifter, the fuel transfer, fire truck, generator and fairground, and the spline
+// tube their pipes are drawn with.
 void registerOperationsTypes(TypeRegistry& registry);
 
 }  // namespace lh

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "operations/OperationSupport.h"
 #include "operations/SwingRotation.h"
 #include "platform/Engine.h"
@@ -34,12 +34,12 @@ void PlaylandSwing::SwingStops() {
 }
 
 void PlaylandSwing::reflect(TypeBuilder<PlaylandSwing>& t) {
-  t.field("ferrisImages", &PlaylandSwing::ferrisImages)
-      .field("oilTankerLevel", &PlaylandSwing::oilTankerLevel)
-      .op("FerrisImageStatus", &PlaylandSwing::FerrisImageStatus)
-      .op("SwingActive", &PlaylandSwing::SwingActive)
-      .op("SwingDeActive", &PlaylandSwing::SwingDeActive)
-      .op("SwingStops", &PlaylandSwing::SwingStops);
+  t.field(LH_FIELD(PlaylandSwing, ferrisImages))
+      .field(LH_FIELD(PlaylandSwing, oilTankerLevel))
+      .op(LH_OP(PlaylandSwing, FerrisImageStatus))
+      .op(LH_OP(PlaylandSwing, SwingActive))
+      .op(LH_OP(PlaylandSwing, SwingDeActive))
+      .op(LH_OP(PlaylandSwing, SwingStops));
 }
 
 }  // namespace lh

@@ -4,6 +4,7 @@
 // show, hide and stop the swing.
 #include <vector>
 
+#include "gameplay/ControllerHooks.h"
 #include "platform/Behaviour.h"
 #include "platform/TypeRegistry.h"
 
@@ -11,7 +12,7 @@ namespace lh {
 
 class MeshRenderer;
 
-class PlaylandSwing : public Behaviour {
+class PlaylandSwing : public Behaviour, public FerrisPictures {
   LH_COMPONENT(PlaylandSwing)
 
  public:
@@ -28,7 +29,7 @@ class PlaylandSwing : public Behaviour {
 
   void start() override;
 
-  void FerrisImageStatus(bool val);
+  void FerrisImageStatus(bool val) override;
   void SwingActive();
   void SwingDeActive();
   void SwingStops();

@@ -111,13 +111,13 @@ void SplineTube::apply() {
 }
 
 void SplineTube::reflect(TypeBuilder<SplineTube>& t) {
-  t.field("points", &SplineTube::points)
-      .field("radius", &SplineTube::radius)
-      .field("segments", &SplineTube::segments)
-      .field("color", &SplineTube::color)
-      .field("clipFrom", &SplineTube::clipFrom)
-      .field("clipTo", &SplineTube::clipTo)
-      .op("ClipTo", &SplineTube::ClipTo);
+  t.field(LH_FIELD(SplineTube, points))
+      .field(LH_FIELD(SplineTube, radius))
+      .field(LH_FIELD(SplineTube, segments))
+      .field(LH_FIELD(SplineTube, color))
+      .field(LH_FIELD(SplineTube, clipFrom))
+      .field(LH_FIELD(SplineTube, clipTo))
+      .op(LH_OP(SplineTube, ClipTo));
 }
 
 }  // namespace lh

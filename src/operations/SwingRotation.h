@@ -21,11 +21,11 @@ class SwingRotation : public Behaviour {
   void setTurning(bool on) { setEnabled(on); }
 
   static void reflect(TypeBuilder<SwingRotation>& t) {
-    t.field("axis", &SwingRotation::axis)
-        .field("degreesPerSecond", &SwingRotation::degreesPerSecond)
+    t.field(LH_FIELD(SwingRotation, axis))
+        .field(LH_FIELD(SwingRotation, degreesPerSecond))
         // Whether the ride turns, for scenes and checks to read.
         .property("enabled", &SwingRotation::turning, &SwingRotation::setTurning)
-        .op("Resume", &SwingRotation::Resume);
+        .op(LH_OP(SwingRotation, Resume));
   }
 };
 

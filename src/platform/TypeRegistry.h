@@ -17,6 +17,16 @@
 #include "platform/Routine.h"
 #include "platform/Value.h"
 
+// Names a member once where reflection would spell it twice: the name that
+// content, saves and logs know and the member it reaches are the same word.
+//   t.field(LH_FIELD(Truck, speed)).op(LH_OP(Truck, Honk));
+// A reflected name that differs from its member keeps the explicit form.
+#define LH_FIELD(Class, member) #member, &Class::member
+#define LH_OP(Class, method) #method, &Class::method
+// A setting passed with the name its errors are logged under: LH_NAMED(_cam02)
+// is `_cam02, "_cam02"`.
+#define LH_NAMED(value) value, #value
+
 namespace lh {
 
 struct FieldInfo {
@@ -204,6 +214,19 @@ class TypeBuilder {
       if (!t) return;
       auto arg = detail::argFrom<A>(v);
       invokeAndMaybeStart(obj, [&] { return (t->*method)(arg); });
+    };
+    info_.ops[name] = std::move(o);
+    return *this;
+  }
+
+  // An operation a class describes as data rather than as one method each.
+  template <class Fn>
+    requires(!std::is_member_function_pointer_v<Fn> && std::is_invocable_v<const Fn&, T&>)
+  TypeBuilder& op(std::string name, Fn fn) {
+    OpInfo o;
+    o.name = name;
+    o.call = [fn = std::move(fn)](Object& obj, const Value&) {
+      if (T* t = target(obj)) fn(*t);
     };
     info_.ops[name] = std::move(o);
     return *this;

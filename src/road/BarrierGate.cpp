@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/Triggers.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "road/RoadTypes2.h"
 
 namespace lh {
 
@@ -18,11 +18,11 @@ void BarrierGate::playGate(const char* state) {
 }
 
 void BarrierGate::onTriggerEnter(Collider& other) {
-  if (road::touchedBy(other, kPlayerTag)) playGate("OpenBarrier");
+  if (game::touchedBy(other, kPlayerTag)) playGate("OpenBarrier");
 }
 
 void BarrierGate::onTriggerExit(Collider& other) {
-  if (road::touchedBy(other, kPlayerTag)) playGate("CloseBarrier");
+  if (game::touchedBy(other, kPlayerTag)) playGate("CloseBarrier");
 }
 
 }  // namespace lh

@@ -19,7 +19,7 @@ class BarrierGate : public Behaviour {
   void onTriggerEnter(Collider& other) override;
   void onTriggerExit(Collider& other) override;
 
-  static void reflect(TypeBuilder<BarrierGate>& t) { t.field("gate", &BarrierGate::gate); }
+  static void reflect(TypeBuilder<BarrierGate>& t) { t.field(LH_FIELD(BarrierGate, gate)); }
 
  private:
   void playGate(const char* state);

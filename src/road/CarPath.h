@@ -30,7 +30,7 @@ class CarPath : public Behaviour {
   std::vector<Segment> OnDrawGizmos();
 
   static void reflect(TypeBuilder<CarPath>& t) {
-    t.field("lineColor", &CarPath::lineColor).field("nodes", &CarPath::nodes);
+    t.field(LH_FIELD(CarPath, lineColor)).field(LH_FIELD(CarPath, nodes));
   }
 };
 

@@ -19,7 +19,7 @@ class ChangeOffset : public Behaviour {
   void fixedUpdate() override;
 
   static void reflect(TypeBuilder<ChangeOffset>& t) {
-    t.field("_arrow", &ChangeOffset::_arrow).field("_speed", &ChangeOffset::_speed);
+    t.field(LH_FIELD(ChangeOffset, _arrow)).field(LH_FIELD(ChangeOffset, _speed));
   }
 
  private:

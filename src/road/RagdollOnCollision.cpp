@@ -1,6 +1,6 @@
 #include "road/RagdollOnCollision.h"
 
-#include "openworld/Passenger.h"
+#include "game/LiveLookup.h"
 #include "platform/Log.h"
 #include "platform/physics/Collision.h"
 
@@ -22,7 +22,9 @@ void RagdollOnCollision::SetRagdollEnabled(bool enabled) {
   for (const auto& c : ragdollColliders) {
     if (Collider* col = c.get()) col->setEnabled(enabled);
   }
-  if (Passenger* p = gameObject().getComponent<Passenger>()) p->setEnabled(!enabled);
+  // The open world's passenger walks on some of these bodies; it lives in a folder above.
+  if (auto* walker = dynamic_cast<Behaviour*>(game::componentNamed(gameObject(), "Passenger")))
+    walker->setEnabled(!enabled);
   if (Animator* a = animator.get()) a->setEnabled(!enabled);
   ragdollActive = enabled;
 }
@@ -34,11 +36,11 @@ void RagdollOnCollision::onCollisionEnter(const Collision& collision) {
 }
 
 void RagdollOnCollision::reflect(TypeBuilder<RagdollOnCollision>& t) {
-  t.field("animator", &RagdollOnCollision::animator)
-      .field("ragdollBodies", &RagdollOnCollision::ragdollBodies)
-      .field("ragdollColliders", &RagdollOnCollision::ragdollColliders)
-      .field("ragdollActive", &RagdollOnCollision::ragdollActive)
-      .op("SetRagdollEnabled", &RagdollOnCollision::SetRagdollEnabled);
+  t.field(LH_FIELD(RagdollOnCollision, animator))
+      .field(LH_FIELD(RagdollOnCollision, ragdollBodies))
+      .field(LH_FIELD(RagdollOnCollision, ragdollColliders))
+      .field(LH_FIELD(RagdollOnCollision, ragdollActive))
+      .op(LH_OP(RagdollOnCollision, SetRagdollEnabled));
 }
 
 }  // namespace lh

@@ -4,7 +4,8 @@ namespace lh {
 
 class TypeRegistry;
 
-// The road and pedestrian behaviour types.
+// The road's behaviours: car paths, traffic lights, barriers, workers, ragdolls and
+// the arrow scroller.
 void registerRoadTypes(TypeRegistry& registry);
 
 }  // namespace lh

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "game/LiveLookup.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "road/RoadTypes2.h"
 
 namespace lh {
 
 namespace {
 
 Handle<GameObject> screenLamp(const Engine& engine, const char* field) {
-  const Value v = road::readLive(engine, "DS_GameController", field);
+  const Value v = game::readLive(engine, "DS_GameController", field);
   const AnyHandle* h = v.as<AnyHandle>();
   return Handle<GameObject>(h ? dynamic_cast<GameObject*>(h->get()) : nullptr);
 }
@@ -29,7 +29,7 @@ void show(GameObject* lamp, bool on) {
 void TrafficLight::awake() { instance = this; }
 
 void TrafficLight::onEnable() {
-  if (!road::liveBehaviour(engine(), "DS_GameController")) {
+  if (!game::liveBehaviour(engine(), "DS_GameController")) {
     Log::warning("TrafficLight on '" + gameObject().name() + "': no DS_GameController, the screen lamps stay off");
     return;
   }
@@ -80,19 +80,19 @@ void TrafficLight::SetLights() {
 }
 
 void TrafficLight::reflect(TypeBuilder<TrafficLight>& t) {
-  t.field("currentColor", &TrafficLight::currentColor)
-      .field("redLight", &TrafficLight::redLight)
-      .field("yellowLight", &TrafficLight::yellowLight)
-      .field("greenLight", &TrafficLight::greenLight)
-      .field("redLightOncanvas", &TrafficLight::redLightOncanvas)
-      .field("yellowLightOncanvas", &TrafficLight::yellowLightOncanvas)
-      .field("greenLightOncanvas", &TrafficLight::greenLightOncanvas)
-      .field("redLightDuration", &TrafficLight::redLightDuration)
-      .field("yellowLightDuration", &TrafficLight::yellowLightDuration)
-      .field("greenLightDuration", &TrafficLight::greenLightDuration)
-      .field("timer", &TrafficLight::timer)
-      .field("trafficStop", &TrafficLight::trafficStop)
-      .op("SetLights", &TrafficLight::SetLights);
+  t.field(LH_FIELD(TrafficLight, currentColor))
+      .field(LH_FIELD(TrafficLight, redLight))
+      .field(LH_FIELD(TrafficLight, yellowLight))
+      .field(LH_FIELD(TrafficLight, greenLight))
+      .field(LH_FIELD(TrafficLight, redLightOncanvas))
+      .field(LH_FIELD(TrafficLight, yellowLightOncanvas))
+      .field(LH_FIELD(TrafficLight, greenLightOncanvas))
+      .field(LH_FIELD(TrafficLight, redLightDuration))
+      .field(LH_FIELD(TrafficLight, yellowLightDuration))
+      .field(LH_FIELD(TrafficLight, greenLightDuration))
+      .field(LH_FIELD(TrafficLight, timer))
+      .field(LH_FIELD(TrafficLight, trafficStop))
+      .op(LH_OP(TrafficLight, SetLights));
 }
 
 }  // namespace lh

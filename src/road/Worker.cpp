@@ -88,20 +88,20 @@ void Worker::TrafficManager() {
 }
 
 void Worker::reflect(TypeBuilder<Worker>& t) {
-  t.field("_idle", &Worker::_idle)
-      .field("_standardIdle", &Worker::_standardIdle)
-      .field("_crouchingIdle", &Worker::_crouchingIdle)
-      .field("_arguing", &Worker::_arguing)
-      .field("_listening", &Worker::_listening)
-      .field("_driving", &Worker::_driving)
-      .field("_walking", &Worker::_walking)
-      .field("_simpleWalking", &Worker::_simpleWalking)
-      .field("_walkingWithBunches", &Worker::_walkingWithBunches)
-      .field("TalkingOnCellPhone", &Worker::TalkingOnCellPhone)
-      .field("ListeningOnCellPhone", &Worker::ListeningOnCellPhone)
-      .field("_traffic", &Worker::_traffic)
-      .field("speed", &Worker::speed)
-      .field("trafficSpeed", &Worker::trafficSpeed);
+  t.field(LH_FIELD(Worker, _idle))
+      .field(LH_FIELD(Worker, _standardIdle))
+      .field(LH_FIELD(Worker, _crouchingIdle))
+      .field(LH_FIELD(Worker, _arguing))
+      .field(LH_FIELD(Worker, _listening))
+      .field(LH_FIELD(Worker, _driving))
+      .field(LH_FIELD(Worker, _walking))
+      .field(LH_FIELD(Worker, _simpleWalking))
+      .field(LH_FIELD(Worker, _walkingWithBunches))
+      .field(LH_FIELD(Worker, TalkingOnCellPhone))
+      .field(LH_FIELD(Worker, ListeningOnCellPhone))
+      .field(LH_FIELD(Worker, _traffic))
+      .field(LH_FIELD(Worker, speed))
+      .field(LH_FIELD(Worker, trafficSpeed));
 }
 
 }  // namespace lh

@@ -21,7 +21,7 @@ class ConsentManagerz : public Behaviour {
   bool TestBool = false;
   std::shared_ptr<ConsentForm> _consentForm;
 
-  static void reflect(TypeBuilder<ConsentManagerz>& t) { t.field("TestBool", &ConsentManagerz::TestBool); }
+  static void reflect(TypeBuilder<ConsentManagerz>& t) { t.field(LH_FIELD(ConsentManagerz, TestBool)); }
 
   void start() override;
   void OnConsentInfoUpdated(const ConsentError* error);

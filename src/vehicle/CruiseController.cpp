@@ -1,6 +1,6 @@
 #include "vehicle/CruiseController.h"
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,7 +11,7 @@
 #include "platform/vehicle/MobileInput.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
-#include "road/CarEngine.h"
+#include "vehicle/CarEngine.h"
 
 namespace lh {
 
@@ -182,29 +182,29 @@ Routine CruiseController::PlayerReset(float delay) {
 }
 
 void CruiseController::reflect(TypeBuilder<CruiseController>& t) {
-  t.field("accelCanvasGroup", &CruiseController::accelCanvasGroup)
-      .field("rightButtonCanvasGroup", &CruiseController::rightButtonCanvasGroup)
-      .field("leftButtonCanvasGroup", &CruiseController::leftButtonCanvasGroup)
-      .field("steeringCanvasGroup", &CruiseController::steeringCanvasGroup)
-      .field("cruiseSubPanel", &CruiseController::cruiseSubPanel)
-      .field("cruiseButtonIcon", &CruiseController::cruiseButtonIcon)
-      .field("cruiseIgnitionIcon", &CruiseController::cruiseIgnitionIcon)
-      .field("cruiseSpeedText", &CruiseController::cruiseSpeedText)
-      .field("minSpeed", &CruiseController::minSpeed)
-      .field("maxSpeed", &CruiseController::maxSpeed)
-      .field("waypointPath_Career", &CruiseController::waypointPath_Career)
-      .field("waypointPath_OilTanker", &CruiseController::waypointPath_OilTanker)
-      .field("currentPath", &CruiseController::currentPath)
-      .field("accelerator", &CruiseController::accelerator)
-      .field("cruiseSpeed", &CruiseController::cruiseSpeed)
-      .field("isCruiseBtnPressed", &CruiseController::isCruiseBtnPressed)
-      .field("isCruiseControl", &CruiseController::isCruiseControl)
-      .op("CruiseButtonPressed", &CruiseController::CruiseButtonPressed)
-      .op("CruiseIgnition", &CruiseController::CruiseIgnition)
-      .op("IgnitionOff", &CruiseController::IgnitionOff)
-      .op("SpeedUp", &CruiseController::SpeedUp)
-      .op("SpeedDown", &CruiseController::SpeedDown)
-      .op("GetCurrentPath", &CruiseController::GetCurrentPath);
+  t.field(LH_FIELD(CruiseController, accelCanvasGroup))
+      .field(LH_FIELD(CruiseController, rightButtonCanvasGroup))
+      .field(LH_FIELD(CruiseController, leftButtonCanvasGroup))
+      .field(LH_FIELD(CruiseController, steeringCanvasGroup))
+      .field(LH_FIELD(CruiseController, cruiseSubPanel))
+      .field(LH_FIELD(CruiseController, cruiseButtonIcon))
+      .field(LH_FIELD(CruiseController, cruiseIgnitionIcon))
+      .field(LH_FIELD(CruiseController, cruiseSpeedText))
+      .field(LH_FIELD(CruiseController, minSpeed))
+      .field(LH_FIELD(CruiseController, maxSpeed))
+      .field(LH_FIELD(CruiseController, waypointPath_Career))
+      .field(LH_FIELD(CruiseController, waypointPath_OilTanker))
+      .field(LH_FIELD(CruiseController, currentPath))
+      .field(LH_FIELD(CruiseController, accelerator))
+      .field(LH_FIELD(CruiseController, cruiseSpeed))
+      .field(LH_FIELD(CruiseController, isCruiseBtnPressed))
+      .field(LH_FIELD(CruiseController, isCruiseControl))
+      .op(LH_OP(CruiseController, CruiseButtonPressed))
+      .op(LH_OP(CruiseController, CruiseIgnition))
+      .op(LH_OP(CruiseController, IgnitionOff))
+      .op(LH_OP(CruiseController, SpeedUp))
+      .op(LH_OP(CruiseController, SpeedDown))
+      .op(LH_OP(CruiseController, GetCurrentPath));
 }
 
 }  // namespace lh

@@ -16,6 +16,6 @@ void RotateTyre::update() {
   if (Animator* anim = tyreAnim.get()) anim->setFloat(kParameter, rotateTyre);
 }
 
-void RotateTyre::reflect(TypeBuilder<RotateTyre>& t) { t.field("rotateTyre", &RotateTyre::rotateTyre); }
+void RotateTyre::reflect(TypeBuilder<RotateTyre>& t) { t.field(LH_FIELD(RotateTyre, rotateTyre)); }
 
 }  // namespace lh

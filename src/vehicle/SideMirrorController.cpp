@@ -1,12 +1,12 @@
 #include "vehicle/SideMirrorController.h"
 
-#include "boot/SaveKeys.h"
-#include "objectives/VehicleManager.h"
-#include "openworld/PassengerMsgsController.h"
+#include "game/LiveLookup.h"
+#include "game/PassengerMsgsController.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
-#include "vehicle/VehicleTypes2.h"
+#include "vehicle/MirrorCameras.h"
 
 namespace lh {
 
@@ -55,29 +55,32 @@ void SideMirrorController::CheckMirrorsStatus() {
 GameObject* SideMirrorController::mirrorCam(Side side) {
   const char* field = side == Side::Right ? "rightMirrorCam" : "leftMirrorCam";
   if (engine().save().get(keys::Mode) == keys::kDrivingSchool)
-    return vehicle::liveObject(engine(), "DS_VehicleManager", field, who());
-  VehicleManager* manager = VehicleManager::instance.get();
+    return game::liveObject(engine(), "DS_VehicleManager", field, who());
+  const MirrorCameras* manager = game::findLive<MirrorCameras>(engine());
   if (!manager) {
     Log::error(who() + ": there is no VehicleManager for the " + field);
     return nullptr;
   }
-  GameObject* cam = (side == Side::Right ? manager->rightMirrorCam : manager->leftMirrorCam).get();
-  if (!cam) Log::error(who() + ": VehicleManager on '" + manager->gameObject().path() + "' has no " + field);
+  GameObject* cam = manager->mirrorCamera(side == Side::Right).get();
+  if (!cam) {
+    const auto& owner = dynamic_cast<const Component&>(*manager);
+    Log::error(who() + ": VehicleManager on '" + owner.gameObject().path() + "' has no " + field);
+  }
   return cam;
 }
 
 void SideMirrorController::reflect(TypeBuilder<SideMirrorController>& t) {
-  t.field("rightMirror", &SideMirrorController::rightMirror)
-      .field("leftMirror", &SideMirrorController::leftMirror)
-      .field("rightMirrorIcon", &SideMirrorController::rightMirrorIcon)
-      .field("leftMirrorIcon", &SideMirrorController::leftMirrorIcon)
-      .field("pressColor", &SideMirrorController::pressColor)
-      .field("isRightMirror", &SideMirrorController::isRightMirror)
-      .field("isLeftMirror", &SideMirrorController::isLeftMirror)
-      .field("_deviceMemory", &SideMirrorController::_deviceMemory)
+  t.field(LH_FIELD(SideMirrorController, rightMirror))
+      .field(LH_FIELD(SideMirrorController, leftMirror))
+      .field(LH_FIELD(SideMirrorController, rightMirrorIcon))
+      .field(LH_FIELD(SideMirrorController, leftMirrorIcon))
+      .field(LH_FIELD(SideMirrorController, pressColor))
+      .field(LH_FIELD(SideMirrorController, isRightMirror))
+      .field(LH_FIELD(SideMirrorController, isLeftMirror))
+      .field(LH_FIELD(SideMirrorController, _deviceMemory))
       .op("RightMirrorBtnPressed", &SideMirrorController::RightMirrorBtnPressedOp)
       .op("LeftMirrorBtnPressed", &SideMirrorController::LeftMirrorBtnPressedOp)
-      .op("CheckMirrorsStatus", &SideMirrorController::CheckMirrorsStatus);
+      .op(LH_OP(SideMirrorController, CheckMirrorsStatus));
 }
 
 }  // namespace lh

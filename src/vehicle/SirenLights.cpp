@@ -26,11 +26,11 @@ void SirenLights::LightsHandler() {
 }
 
 void SirenLights::reflect(TypeBuilder<SirenLights>& t) {
-  t.field("_blueLight", &SirenLights::_blueLight)
-      .field("_redLight", &SirenLights::_redLight)
-      .field("_sirenOn", &SirenLights::_sirenOn)
-      .field("_policeSiren", &SirenLights::_policeSiren)
-      .op("LightsHandler", &SirenLights::LightsHandler);
+  t.field(LH_FIELD(SirenLights, _blueLight))
+      .field(LH_FIELD(SirenLights, _redLight))
+      .field(LH_FIELD(SirenLights, _sirenOn))
+      .field(LH_FIELD(SirenLights, _policeSiren))
+      .op(LH_OP(SirenLights, LightsHandler));
 }
 
 }  // namespace lh

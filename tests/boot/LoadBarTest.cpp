@@ -4,9 +4,10 @@
 
 #include "boot/BootTypes.h"
 #include "boot/LoadBar.h"
+#include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/CutscenesHandler.h"
-#include "objectives/LevelController.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/LevelController.h"
 #include "objectives/ObjectivesTypes.h"
 #include "support/Fixture.h"
 
@@ -26,6 +27,7 @@ class LoadBarTest : public ::testing::Test {
   LoadBarTest() {
     registerBootTypes(f.engine().types());
     registerObjectivesTypes(f.engine().types());
+    registerGameplayTypes(f.engine().types());
     f.registerType<GameControllerScript>();
     LoadBar::instance.reset();
     GameControllerScript::instance.reset();

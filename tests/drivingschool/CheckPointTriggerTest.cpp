@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
 #include "drivingschool/DS_CheckPointTrigger.h"
 #include "drivingschool/DS_LightController.h"
 #include "drivingschool/DS_TriggerCollider.h"
 #include "drivingschool/DrivingSchoolTypes.h"
+#include "game/SaveKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"

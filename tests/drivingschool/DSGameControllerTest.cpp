@@ -2,9 +2,9 @@
 // screens by lesson number, and the level progress at a lesson's clear.
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
 #include "drivingschool/DS_GameController.h"
 #include "drivingschool/DrivingSchoolTypes.h"
+#include "game/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiTypes.h"

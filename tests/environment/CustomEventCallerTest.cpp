@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "environment/CustomEventCaller.h"
-#include "environment/EnvironmentTypes3.h"
-#include "platform/fx/OperationCall.h"
 #include "SceneEventProbe.h"
+#include "environment/CustomEventCaller.h"
+#include "environment/EnvironmentTypes.h"
+#include "platform/fx/OperationCall.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -11,7 +11,7 @@ namespace {
 
 TEST(CustomEventCallerTest, CallTheEventFiresAtOnceAndBlurDoesNothing) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   f.registerType<EventProbe>();
   auto& probe = f.object("Probe").addComponent<EventProbe>();
   GameObject& host = f.object("Host");

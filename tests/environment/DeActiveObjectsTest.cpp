@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "environment/DeActiveObjects.h"
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/Fixture.h"
 
@@ -13,7 +13,7 @@ TEST(DeActiveObjectsTest, OnlyObjectsWithTheTagAreSwitchedOff) {
   Fixture f(Time::kFixedDeltaTime);
   installPhysics(f.engine());
   registerPhysicsTypes(f.engine().types());
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& area = f.object("ClearArea");
   auto& box = area.addComponent<BoxCollider>();
   box.isTrigger = true;
@@ -51,7 +51,7 @@ TEST(DeActiveObjectsTest, TheTagIsASetting) {
   Fixture f(Time::kFixedDeltaTime);
   installPhysics(f.engine());
   registerPhysicsTypes(f.engine().types());
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& area = f.object("ClearArea");
   area.addComponent<BoxCollider>().isTrigger = true;
   area.addComponent<DeActiveObjects>().tagToDeActive = "Civilian";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "environment/DeleteScript.h"
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/GameplayTypes.h"
 #include "support/Fixture.h"
@@ -13,7 +13,7 @@ class DeleteScriptTest : public ::testing::Test {
  protected:
   DeleteScriptTest() {
     registerGameplayTypes(f.engine().types());
-    registerEnvironmentTypes3(f.engine().types());
+    registerEnvironmentTypes(f.engine().types());
     GameControllerScript::instance.reset();
     place = &f.object("StartPlace");
     place->transform().setPosition(Vec3(12.0f, 1.0f, -40.0f));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "environment/Destroyer.h"
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -9,7 +9,7 @@ namespace {
 
 TEST(DestroyerTest, RemovesItsObjectAfterTheGameTimeSet) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& debris = f.object("Debris");
   f.object("Piece", &debris);
   debris.addComponent<Destroyer>().destroyAfter = 2.0f;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/HUDFPS.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTypes.h"
@@ -17,7 +17,7 @@ TEST(HUDFPSTest, RefreshesAtMostOncePerRefreshRateWhateverTheGameSpeed) {
   for (float speed : {1.0f, 0.0f, 0.001f}) {
     Fixture f(0.25f);
     registerUiTypes(f.engine().types());
-    registerEnvironmentTypes3(f.engine().types());
+    registerEnvironmentTypes(f.engine().types());
     GameObject& hud = f.object("FPS");
     auto& text = hud.addComponent<Text>();
     auto& fps = hud.addComponent<HUDFPS>();
@@ -42,7 +42,7 @@ TEST(HUDFPSTest, RefreshesAtMostOncePerRefreshRateWhateverTheGameSpeed) {
 TEST(HUDFPSTest, TheNumberDropsTheFraction) {
   Fixture f(0.3f);  // 3.33 frames per second
   registerUiTypes(f.engine().types());
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& hud = f.object("FPS");
   auto& text = hud.addComponent<Text>();
   hud.addComponent<HUDFPS>()._fpsText = &text;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/LookAtCamera.h"
 #include "support/Fixture.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 TEST(LookAtCameraTest, FacesTheCameraWhileStayingUpright) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& cam = f.object("Main Camera");
   cam.setTag("MainCamera");
   cam.transform().setPosition(Vec3(10.0f, 50.0f, 0.0f));
@@ -28,7 +28,7 @@ TEST(LookAtCameraTest, FacesTheCameraWhileStayingUpright) {
 
 TEST(LookAtCameraTest, NoCameraLeavesItAlone) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& board = f.object("Board");
   board.addComponent<LookAtCamera>();
   f.step(3);

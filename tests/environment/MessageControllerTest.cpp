@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
 #include "environment/EnvironmentTypes.h"
 #include "environment/MessageController.h"
+#include "game/SaveKeys.h"
 #include "openworld/DriverMessagesScene.h"
 #include "platform/fx/FxSystem.h"
 #include "platform/fx/Timeline.h"

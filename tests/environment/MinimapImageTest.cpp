@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/MinimapImage.h"
 #include "support/Fixture.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 TEST(MinimapImageTest, TurnsGraduallyTowardsThePlayerIconInTheMapPlane) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   MinimapImage::instance.reset();
   GameObject& icon = f.object("PlayerIcon");
   icon.transform().setPosition(Vec3(0.0f, 10.0f, 7.0f));  // z is off the map plane and ignored
@@ -30,7 +30,7 @@ TEST(MinimapImageTest, TurnsGraduallyTowardsThePlayerIconInTheMapPlane) {
 
 TEST(MinimapImageTest, WithoutAnIconItStaysPut) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   auto& m = f.object("Arrow").addComponent<MinimapImage>();
   f.step(5);
   EXPECT_NEAR(m.transform().forward().z, 1.0f, 1e-6f);

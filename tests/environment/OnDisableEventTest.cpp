@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "environment/EnvironmentTypes3.h"
-#include "environment/OnDisableEvent.h"
 #include "SceneEventProbe.h"
+#include "environment/EnvironmentTypes.h"
+#include "environment/OnDisableEvent.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -10,7 +10,7 @@ namespace {
 
 TEST(OnDisableEventTest, EveryDisableFiresTheEventAfterTheDelayEvenWhileInactive) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   f.registerType<EventProbe>();
   auto& probe = f.object("Probe").addComponent<EventProbe>();
   GameObject& host = f.object("Host");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "environment/EnvironmentTypes3.h"
-#include "environment/OnEnableEvent.h"
 #include "SceneEventProbe.h"
+#include "environment/EnvironmentTypes.h"
+#include "environment/OnEnableEvent.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -10,7 +10,7 @@ namespace {
 
 TEST(OnEnableEventTest, EveryEnableFiresTheEventAfterTheDelay) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   f.registerType<EventProbe>();
   auto& probe = f.object("Probe").addComponent<EventProbe>();
   GameObject& host = f.object("Host");
@@ -34,7 +34,7 @@ TEST(OnEnableEventTest, EveryEnableFiresTheEventAfterTheDelay) {
 
 TEST(OnEnableEventTest, AnEventWithoutATargetIsReported) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   auto& e = f.object("Host").addComponent<OnEnableEvent>();
   e.eventToCall = {UiBinding{AnyHandle(), "Hit", {}}};
   f.advance(0.1);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "environment/EnvHandler.h"
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/Optimization.h"
 #include "support/Fixture.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 struct Scene {
   explicit Scene(int memoryMB) {
-    registerEnvironmentTypes3(f.engine().types());
+    registerEnvironmentTypes(f.engine().types());
     f.engine().device().overrideSystemMemoryMB(memoryMB);
     trees = &f.object("Trees");
     grass = &f.object("Grass");

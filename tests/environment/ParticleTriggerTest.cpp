@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/ParticleTrigger.h"
 #include "platform/fx/OperationCall.h"
 #include "support/Fixture.h"
@@ -10,7 +10,7 @@ namespace {
 
 TEST(ParticleTriggerTest, LogsItsOwnObjectsName) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& water = f.object("WaterJet");
   water.addComponent<ParticleTrigger>();
   f.step();

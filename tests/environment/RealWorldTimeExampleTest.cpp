@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "environment/EnvironmentTypes2.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/RealWorldTimeExample.h"
 #include "environment/SkyboxChanger.h"
 #include "platform/fx/EnvironmentSettings.h"
@@ -19,7 +19,7 @@ const Color kScene{0.4f, 0.4f, 0.45f, 1.0f};
 class RealWorldTimeExampleTest : public ::testing::Test {
  protected:
   RealWorldTimeExampleTest() {
-    registerEnvironmentTypes2(f.engine().types());
+    registerEnvironmentTypes(f.engine().types());
     SkyboxChanger::instance.reset();
     auto& sky = f.object("Sky").addComponent<SkyboxChanger>();
     sky.DaySkybox = look("Day", kDay);

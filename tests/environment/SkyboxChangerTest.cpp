@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "environment/EnvironmentTypes2.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/SkyboxChanger.h"
 #include "gameplay/GameControllerScript.h"
 #include "openworld/DriverMessagesScene.h"
@@ -28,7 +28,7 @@ class SkyboxChangerTest : public ::testing::Test {
  protected:
   SkyboxChangerTest() {
     Engine& e = f.engine();
-    registerEnvironmentTypes2(e.types());
+    registerEnvironmentTypes(e.types());
     registerAnimationTypes(e.types());
     registerCameraTypes(e.types());
     registerFxTypes(e.types());

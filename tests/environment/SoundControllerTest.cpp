@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/SoundController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/fx/OperationCall.h"
@@ -13,7 +13,7 @@ TEST(SoundControllerTest, TheHornSoundsWhileTheButtonIsHeld) {
   Fixture f;
   installAudio(f.engine());
   registerAudioTypes(f.engine().types());
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   GameObject& truck = f.object("Truck");
   auto& horn = truck.addComponent<AudioSource>();
   horn.playOnAwake = false;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
 #include "environment/EnvironmentTypes.h"
 #include "environment/TextTyper.h"
+#include "game/SaveKeys.h"
 #include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 

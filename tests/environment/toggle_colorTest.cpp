@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "environment/EnvironmentTypes3.h"
+#include "environment/EnvironmentTypes.h"
 #include "environment/toggle_color.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
@@ -18,7 +18,7 @@ class ToggleColorTest : public ::testing::Test {
   ToggleColorTest() {
     registerUiTypes(f.engine().types());
     registerAnimationTypes(f.engine().types());
-    registerEnvironmentTypes3(f.engine().types());
+    registerEnvironmentTypes(f.engine().types());
     GameObject& go = f.object("Toggle");
     image = &go.addComponent<Image>();
     anim = &go.addComponent<Animator>();
@@ -70,7 +70,7 @@ TEST_F(ToggleColorTest, ColorChangeFlipsTheAnimationFlag) {
 
 TEST(ToggleColorMissingPartsTest, WithoutImageOrAnimatorItReportsAndKeepsCounting) {
   Fixture f;
-  registerEnvironmentTypes3(f.engine().types());
+  registerEnvironmentTypes(f.engine().types());
   auto& t = f.object("Bare").addComponent<toggle_color>();
   t.modify_color();
   t.color_change();

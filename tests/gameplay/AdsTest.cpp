@@ -1,10 +1,11 @@
 // The gameplay controller's calls into the ad manager, with the offline ads SDK.
 #include <gtest/gtest.h>
 
+#include "game/AdsCallerManager.h"
+#include "game/SharedTypes.h"
 #include "gameplay/GameplayScene.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/SdkServices.h"
-#include "services/AdsCallerManager.h"
 #include "services/ServicesTypes.h"
 
 namespace lh::test {
@@ -15,6 +16,7 @@ class GameplayAdsTest : public ::testing::Test {
   GameplayAdsTest() {
     Engine& e = scene.f.engine();
     registerServicesTypes(e.types());
+    registerSharedTypes(e.types());
     SdkConfig config;
     config.clock = SdkClock::EngineFrames;
     config.latency = 0.1f;

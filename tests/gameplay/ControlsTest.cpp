@@ -4,10 +4,10 @@
 
 #include "environment/TypeWriterEffect.h"
 #include "gameplay/GameplayScene.h"
+#include "gameplay/LightController.h"
 #include "operations/AvoidCollisionController.h"
 #include "operations/PlaylandSwing.h"
 #include "platform/render/MeshRenderer.h"
-#include "vehicle/LightController.h"
 #include "vehicle/VehicleTypes.h"
 
 namespace lh::test {

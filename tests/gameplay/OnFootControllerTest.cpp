@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "boot/SaveKeys.h"
-#include "gameplay/GameplayTypes2.h"
+#include "game/SaveKeys.h"
+#include "gameplay/GameplayTypes.h"
 #include "gameplay/OnFootController.h"
 #include "platform/character/WalkingCharacter.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct SpawnScene {
   SpawnScene(const std::string& mode, int careerLevel) {
-    registerGameplayTypes2(f.engine().types());
+    registerGameplayTypes(f.engine().types());
     OnFootController::instance.reset();
     f.engine().save().set(keys::Mode, mode);
     f.engine().save().set(keys::CareerLevel, careerLevel);

@@ -3,11 +3,11 @@
 // and its later run (which only covers the switch back).
 #include <gtest/gtest.h>
 
+#include "gameplay/CharacterManager.h"
 #include "gameplay/GameplayScene.h"
-#include "gameplay/GameplayTypes2.h"
+#include "gameplay/GameplayTypes.h"
 #include "gameplay/OnFootController.h"
 #include "platform/character/WalkingCharacter.h"
-#include "road/CharacterManager.h"
 #include "road/RoadTypes.h"
 
 namespace lh::test {
@@ -20,7 +20,7 @@ class OnFootScene {
   OnFootScene() : scene(Mode::Career, LevelOptions{.isOnFootOn = true}) {
     Engine& e = scene.f.engine();
     registerCharacterTypes(e.types());
-    registerGameplayTypes2(e.types());
+    registerGameplayTypes(e.types());
     registerRoadTypes(e.types());
     CharacterManager::instance.reset();
     scene.save().set(keys::CareerLevel, 2);

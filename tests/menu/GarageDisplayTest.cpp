@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "gameplay/GameControllerScript.h"
 #include "menu/MenuTypes.h"
 #include "menu/TrailerSelection.h"
 #include "menu/TruckSwitch.h"
-#include "menu/VehicleSequence.h"
 #include "platform/ui/Ui.h"
 #include "support/Fixture.h"
+#include "vehicle/VehicleSequence.h"
+#include "vehicle/VehicleTypes.h"
 
 namespace lh::test {
 namespace {
@@ -28,6 +29,7 @@ std::vector<int> shown(const std::vector<Handle<GameObject>>& l) {
 TEST(VehicleSequence, ShowsTheChosenEntryOfEveryFlaggedList) {
   Fixture f;
   registerMenuTypes(f.engine().types());
+  registerVehicleTypes(f.engine().types());
   f.engine().save().set(keys::SelectedVehicle, 2);
   f.engine().save().set(keys::SelectedTrailer, 1);
   GameObject& host = f.object("Sequence");
@@ -80,6 +82,7 @@ TEST(VehicleSequence, AChoiceBeyondTheListIsReportedAndShowsNone) {
 TEST(TruckSwitch, ShowsTheNextModelAfterFiveSecondsThenEveryTwoAndAHalf) {
   Fixture f;
   registerMenuTypes(f.engine().types());
+  registerVehicleTypes(f.engine().types());
   std::vector<Handle<GameObject>> trucks = models(f, "Model", 3);
   trucks[1]->setActive(false);
   trucks[2]->setActive(false);
@@ -106,6 +109,7 @@ TEST(TruckSwitch, ShowsTheNextModelAfterFiveSecondsThenEveryTwoAndAHalf) {
 TEST(TruckSwitch, NothingActiveMeansNothingHappens) {
   Fixture f;
   registerMenuTypes(f.engine().types());
+  registerVehicleTypes(f.engine().types());
   std::vector<Handle<GameObject>> trucks = models(f, "Model", 2);
   for (auto& t : trucks) t->setActive(false);
   auto& sw = f.object("Switch").addComponent<TruckSwitch>();
@@ -119,6 +123,7 @@ class TrailerSelectionTest : public ::testing::Test {
  protected:
   TrailerSelectionTest() {
     registerMenuTypes(f.engine().types());
+    registerVehicleTypes(f.engine().types());
     GameObject& holder = f.object("Controller");
     holder.setActive(false);  // only its flags are read
     controller = &holder.addComponent<GameControllerScript>();

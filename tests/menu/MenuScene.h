@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "menu/MainMenuScript.h"
 #include "menu/MenuTypes.h"
 #include "menu/loadingPanelContainer.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "support/Fixture.h"
+#include "vehicle/VehicleTypes.h"
 
 namespace lh::test {
 
@@ -37,6 +38,7 @@ class MenuScene {
   explicit MenuScene(MenuShape shape = {}) {
     Engine& e = f.engine();
     registerMenuTypes(e.types());
+    registerVehicleTypes(e.types());
     registerUiTypes(e.types());
     registerAudioTypes(e.types());
     installAudio(e);

@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "gameplay/CutscenesHandler.h"
 #include "gameplay/GameControllerScript.h"
-#include "objectives/CutscenesHandler.h"
-#include "objectives/LevelController.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/LevelController.h"
 #include "objectives/ObjectivesTypes.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/StopHere.h"
 #include "objectives/StopPlayer.h"
 #include "objectives/VehicleManager.h"
@@ -47,7 +47,7 @@ class ObjectivesFixture : public ::testing::Test {
     registerPhysicsTypes(e.types());
     registerVehicleControllerTypes(e.types());
     registerObjectivesTypes(e.types());
-    registerObjectivesTypes2(e.types());
+    registerGameplayTypes(e.types());
     f.registerType<GameControllerScript>();
     // The behaviours of later packages the objectives call into.
     f.registerType<LifterController>();

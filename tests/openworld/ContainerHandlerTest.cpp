@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/SharedTypes.h"
 #include "gameplay/GameControllerScript.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/LevelController.h"
 #include "objectives/Destination.h"
-#include "objectives/LevelController.h"
 #include "objectives/ObjectivesTypes.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/VehicleManager.h"
 #include "openworld/OpenWorldController.h"
-#include "openworld/OpenWorldTypes2.h"
+#include "openworld/OpenWorldTypes.h"
 #include "operations/LifterController.h"
 #include "operations/OperationsTypes.h"
 #include "platform/camera/Camera.h"
@@ -49,9 +50,10 @@ class ContainerScene {
     registerCameraTypes(e.types());
     registerFxTypes(e.types());
     registerObjectivesTypes(e.types());
-    registerObjectivesTypes2(e.types());
+    registerGameplayTypes(e.types());
     registerOperationsTypes(e.types());
-    registerOpenWorldTypes2(e.types());
+    registerOpenWorldTypes(e.types());
+    registerSharedTypes(e.types());
     f.registerType<GameControllerScript>();
     f.registerType<OpenWorldController>();
     OpenWorldController::instance.reset();

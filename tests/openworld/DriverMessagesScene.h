@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/PassengerMsgsController.h"
+#include "game/SharedTypes.h"
 #include "openworld/OpenWorldTypes.h"
-#include "openworld/PassengerMsgsController.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
@@ -21,6 +22,7 @@ struct DriverMessagesScene {
     registerUiTypes(e.types());
     registerTweenTypes(e.types());
     registerOpenWorldTypes(e.types());
+    registerSharedTypes(e.types());
     tweens = &installTweens(e);
     // Statics outlive scenes, and so outlive a test.
     PassengerMsgsController::instance.reset();

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "game/SharedTypes.h"
 #include "gameplay/GameControllerScript.h"
 #include "openworld/MissionController.h"
-#include "openworld/OpenWorldTypes2.h"
+#include "openworld/OpenWorldTypes.h"
 #include "platform/Math.h"
 #include "support/Fixture.h"
 
@@ -22,7 +23,8 @@ class LuggageScene {
  public:
   // unsetCargo: the index into kCargo of a cargo setting left empty, or -1.
   LuggageScene(const std::string& mode, int careerLevel, bool carTransporter, int unsetCargo = -1) {
-    registerOpenWorldTypes2(f.engine().types());
+    registerOpenWorldTypes(f.engine().types());
+    registerSharedTypes(f.engine().types());
     f.registerType<MissionController>();
     MissionController::instance.reset();
     f.registerType<GameControllerScript>();

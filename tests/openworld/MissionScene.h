@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/SharedTypes.h"
 #include "gameplay/GameControllerScript.h"
 #include "openworld/MissionController.h"
 #include "openworld/OpenWorldController.h"
-#include "openworld/OpenWorldTypes3.h"
+#include "openworld/OpenWorldTypes.h"
 #include "openworld/TreasureArray.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/minimap/MinimapTypes.h"
@@ -34,7 +35,8 @@ class MissionScene {
     registerUiTypes(e.types());
     registerMinimapTypes(e.types());
     registerVehicleControllerTypes(e.types());
-    registerOpenWorldTypes3(e.types());
+    registerOpenWorldTypes(e.types());
+    registerSharedTypes(e.types());
     f.registerType<GameControllerScript>();
     f.registerType<ChaseCamera>();
     installVehicle(e);

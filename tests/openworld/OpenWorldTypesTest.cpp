@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/PassengerMsgsController.h"
+#include "game/SharedTypes.h"
 #include "openworld/OpenWorldTypes.h"
 #include "openworld/Passenger.h"
-#include "openworld/PassengerMsgsController.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Ui.h"
 #include "support/Fixture.h"
@@ -18,6 +19,7 @@ namespace {
 TEST(OpenWorldTypes, EveryFieldAndOperationIsRegisteredByItsName) {
   TypeRegistry registry;
   registerOpenWorldTypes(registry);
+  registerSharedTypes(registry);
   const std::vector<TypeSurface> cases = {
       {"Passenger",
        {"targetWaypoints", "currentWaypointIndex", "movementSpeed", "rotationSpeed", "ragdolParts", "_animator", "idle"},
@@ -39,6 +41,7 @@ TEST(OpenWorldTypes, EveryFieldAndOperationIsRegisteredByItsName) {
 TEST(OpenWorldTypes, CopiesOfTemplatesKeepEverySetting) {
   Fixture f;
   registerOpenWorldTypes(f.engine().types());
+  registerSharedTypes(f.engine().types());
   PassengerMsgsController::instance.reset();
   GameObject& w0 = f.object("W0");
   GameObject& w1 = f.object("W1");

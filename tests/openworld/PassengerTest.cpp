@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/SharedTypes.h"
 #include "openworld/OpenWorldTypes.h"
 #include "openworld/Passenger.h"
 #include "openworld/PassengerCollisionHandler.h"
@@ -43,6 +44,7 @@ class PassengerTest : public ::testing::Test {
     registerPhysicsTypes(e.types());
     registerAnimationTypes(e.types());
     registerOpenWorldTypes(e.types());
+    registerSharedTypes(e.types());
     installPhysics(e);
     installAnimation(e);
     e.module<AnimationSystem>()->defineFromJson(kWalker, "walker.json");

@@ -9,7 +9,7 @@
 #include "gameplay/GameplayScene.h"
 #include "openworld/DriverMessagesScene.h"
 #include "operations/FireTruckController.h"
-#include "operations/OperationsTypes2.h"
+#include "operations/OperationsTypes.h"
 #include "operations/SplineTube.h"
 
 namespace lh::test {
@@ -18,7 +18,7 @@ namespace {
 class FireScene {
  public:
   explicit FireScene(int fires = 2, int childrenPerFire = 3) {
-    registerOperationsTypes2(scene.f.engine().types());
+    registerOperationsTypes(scene.f.engine().types());
     scene.load();
     scene.startPlaying();
     msgs = std::make_unique<DriverMessagesScene>(scene.f);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "operations/FireWorks.h"
-#include "operations/OperationsTypes2.h"
+#include "operations/OperationsTypes.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -12,7 +12,7 @@ namespace {
 
 struct FireWorksScene {
   FireWorksScene() {
-    registerOperationsTypes2(f.engine().types());
+    registerOperationsTypes(f.engine().types());
     for (const char* name : {"Rocket", "Fountain"}) {
       GameObject& tpl = f.engine().defineTemplate(name);
       templates.push_back(&tpl);

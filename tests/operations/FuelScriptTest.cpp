@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "gameplay/GameplayScene.h"
-#include "menu/VehicleSequence.h"
 #include "objectives/Destination.h"
 #include "openworld/DriverMessagesScene.h"
 #include "operations/FuelScript.h"
-#include "operations/OperationsTypes2.h"
+#include "operations/OperationsTypes.h"
 #include "operations/SplineTube.h"
+#include "vehicle/VehicleSequence.h"
 
 namespace lh::test {
 namespace {
@@ -36,7 +36,7 @@ class FuelScene {
  public:
   explicit FuelScene(const Variant& v) : scene(v.career ? Mode::Career : Mode::OilTanker) {
     TypeRegistry& types = scene.f.engine().types();
-    registerOperationsTypes2(types);
+    registerOperationsTypes(types);
     scene.f.registerType<VehicleSequence>();
     scene.save().set(keys::SelectedTrailer, 1);
     scene.load();
@@ -344,7 +344,7 @@ namespace {
 
 TEST(FuelScriptTest, ACopiedPanelKeepsItsVariantIncludingTheAutoFlag) {
   Fixture f;
-  registerOperationsTypes2(f.engine().types());
+  registerOperationsTypes(f.engine().types());
   GameObject& tpl = f.engine().defineTemplate("FuelPanel");
   auto& fuel = tpl.addComponent<FuelScript>();
   fuel.careerMode = true;

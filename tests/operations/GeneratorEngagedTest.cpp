@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "operations/GeneratorEngaged.h"
-#include "operations/OperationsTypes2.h"
+#include "operations/OperationsTypes.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -12,7 +12,7 @@ TEST(GeneratorEngagedTest, TheGeneratorShowsOnlyInTheOilTankerMode) {
   for (auto [mode, shown] : {std::pair{"OilTanker", true}, {"Career", false}, {"", false}, {"oiltanker", false},
                              {"OpenWorld", false}}) {
     Fixture f;
-    registerOperationsTypes2(f.engine().types());
+    registerOperationsTypes(f.engine().types());
     f.engine().save().set(keys::Mode, mode);
     GameObject& generator = f.object("Generator");
     generator.setActive(!shown);

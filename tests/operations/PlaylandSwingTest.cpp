@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
-#include "operations/OperationsTypes2.h"
+#include "game/SaveKeys.h"
+#include "operations/OperationsTypes.h"
 #include "operations/PlaylandSwing.h"
 #include "operations/SwingRotation.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,7 +12,7 @@ namespace {
 
 struct SwingScene {
   explicit SwingScene(int level, bool picturesOn = true) {
-    registerOperationsTypes2(f.engine().types());
+    registerOperationsTypes(f.engine().types());
     PlaylandSwing::instance.reset();
     f.engine().save().set(keys::OilTankerLevel, level);
     ride = &f.object("Swing");

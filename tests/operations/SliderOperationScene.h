@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "boot/SaveKeys.h"
+#include "game/PassengerMsgsController.h"
+#include "game/SaveKeys.h"
+#include "game/SharedTypes.h"
 #include "gameplay/GameControllerScript.h"
 #include "gameplay/GameplayTypes.h"
-#include "objectives/LevelController.h"
+#include "gameplay/LevelController.h"
 #include "objectives/ObjectivesTypes.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/VehicleManager.h"
 #include "openworld/OpenWorldTypes.h"
-#include "openworld/PassengerMsgsController.h"
 #include "operations/AvoidCollisionController.h"
 #include "operations/LifterController.h"
 #include "operations/OperationsTypes.h"
@@ -42,6 +42,7 @@ class SliderOperationScene {
     registerGameplayTypes(types);
     registerObjectivesTypes(types);
     registerOpenWorldTypes(types);
+    registerSharedTypes(types);
     registerOperationsTypes(types);
     installAnimation(f.engine());
     installCameras(f.engine());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "operations/OperationsTypes2.h"
+#include "operations/OperationsTypes.h"
 #include "operations/SplineTube.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/Fixture.h"

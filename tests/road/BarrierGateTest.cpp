@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "gameplay/GameplayTypes.h"
 #include "platform/GameObject.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
@@ -11,7 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "road/BarrierGate.h"
-#include "road/RoadTypes2.h"
+#include "road/RoadTypes.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -29,7 +30,8 @@ class BarrierGateTest : public ::testing::Test {
     installAnimation(e);
     registerPhysicsTypes(e.types());
     registerAnimationTypes(e.types());
-    registerRoadTypes2(e.types());
+    registerRoadTypes(e.types());
+    registerGameplayTypes(e.types());
     GameObject& arm = f.object("BarrierArm");
     gate = &arm.addComponent<Animator>();
     auto controller = std::make_shared<AnimatorController>();

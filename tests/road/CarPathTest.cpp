@@ -3,9 +3,10 @@
 
 #include <vector>
 
+#include "gameplay/GameplayTypes.h"
 #include "platform/GameObject.h"
 #include "road/CarPath.h"
-#include "road/RoadTypes2.h"
+#include "road/RoadTypes.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -25,7 +26,8 @@ TEST(CarPathTest, LinesRunFromEachPredecessorAndTheFirstClosesTheLoop) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f;
-    registerRoadTypes2(f.engine().types());
+    registerRoadTypes(f.engine().types());
+    registerGameplayTypes(f.engine().types());
     GameObject& root = f.object("Path");
     root.transform().setPosition(Vec3(100, 0, 0));
     CarPath& path = root.addComponent<CarPath>();

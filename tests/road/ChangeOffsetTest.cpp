@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "gameplay/GameplayTypes.h"
 #include "platform/render/MeshRenderer.h"
 #include "road/ChangeOffset.h"
-#include "road/RoadTypes3.h"
+#include "road/RoadTypes.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -14,7 +15,8 @@ namespace {
 TEST(ChangeOffsetTest, TheOffsetFollowsGameTimeTimesSpeed) {
   Fixture f(Time::kFixedDeltaTime);
   registerRenderTypes(f.engine().types());
-  registerRoadTypes3(f.engine().types());
+  registerRoadTypes(f.engine().types());
+  registerGameplayTypes(f.engine().types());
   GameObject& arrow = f.object("Arrow");
   auto& mr = arrow.addComponent<MeshRenderer>();
   mr.setTextureOffset(Vec2(7.0f, 3.0f));
@@ -34,7 +36,8 @@ TEST(ChangeOffsetTest, TheOffsetFollowsGameTimeTimesSpeed) {
 
 TEST(ChangeOffsetTest, AMissingMaterialIsReported) {
   Fixture f(Time::kFixedDeltaTime);
-  registerRoadTypes3(f.engine().types());
+  registerRoadTypes(f.engine().types());
+  registerGameplayTypes(f.engine().types());
   f.object("Arrow").addComponent<ChangeOffset>();
   f.step(10);
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "Arrow (ChangeOffset): _arrow has no material"));

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/GameplayTypes.h"
 #include "openworld/Passenger.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "road/RagdollOnCollision.h"
-#include "road/RoadTypes3.h"
+#include "road/RoadTypes.h"
 #include "support/Fixture.h"
 
 namespace lh::test {
@@ -25,7 +26,8 @@ class RagdollOnCollisionTest : public ::testing::Test {
     registerAnimationTypes(e.types());
     installAnimation(e);
     f.registerType<Passenger>();
-    registerRoadTypes3(e.types());
+    registerRoadTypes(e.types());
+    registerGameplayTypes(e.types());
 
     man = &f.object("Pedestrian");
     man->transform().setPosition(Vec3(0.0f, 5.0f, 0.0f));

@@ -1,11 +1,12 @@
 // The traffic light's cycle, its lamps, its screen copies and the stop line it holds.
 #include <gtest/gtest.h>
 
+#include "gameplay/GameplayTypes.h"
 #include "platform/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/traffic/TrafficLane.h"
 #include "platform/traffic/TrafficSystem.h"
-#include "road/RoadTypes2.h"
+#include "road/RoadTypes.h"
 #include "road/TrafficLight.h"
 #include "support/Fixture.h"
 
@@ -41,7 +42,8 @@ class TrafficLightTest : public ::testing::Test {
   GameObject* lamps[3] = {};
 
   void SetUp() override {
-    registerRoadTypes2(f.engine().types());
+    registerRoadTypes(f.engine().types());
+    registerGameplayTypes(f.engine().types());
     registerTrafficTypes(f.engine().types());
     // The stand-in takes the registered name over from the real controller.
     f.engine().types().add<DS_GameController>();

@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/anim/Animator.h"
+#include "gameplay/GameplayTypes.h"
 #include "platform/anim/AnimationSystem.h"
-#include "road/RoadTypes3.h"
+#include "platform/anim/Animator.h"
+#include "road/RoadTypes.h"
 #include "road/Worker.h"
 #include "support/Fixture.h"
 
@@ -19,7 +20,8 @@ class WorkerTest : public ::testing::Test {
   WorkerTest() : f(Time::kFixedDeltaTime) {
     registerAnimationTypes(f.engine().types());
     installAnimation(f.engine());
-    registerRoadTypes3(f.engine().types());
+    registerRoadTypes(f.engine().types());
+    registerGameplayTypes(f.engine().types());
   }
 
   // A worker at the origin facing +z with an animator knowing every state.

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "boot/SaveKeys.h"
+#include "game/AdsCallerManager.h"
+#include "game/SaveKeys.h"
+#include "game/SharedTypes.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/ConsentSdk.h"
 #include "platform/sdk/SdkServices.h"
-#include "services/AdsCallerManager.h"
 #include "services/AnalyticsInit.h"
 #include "services/ConsentManagerz.h"
 #include "services/ServicesTypes.h"
@@ -27,6 +28,7 @@ class Services {
  public:
   explicit Services(SdkConfig config = frameClock()) {
     registerServicesTypes(f.engine().types());
+    registerSharedTypes(f.engine().types());
     installSdk(f.engine(), config);
     AdsCallerManager::_instance.reset();
     f.engine().scenes().setBuildList({{"Boot", [](Engine&, Scene&) { return true; }},

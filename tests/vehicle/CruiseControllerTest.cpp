@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "gameplay/GameplayTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,11 +13,11 @@
 #include "platform/vehicle/VehicleBuilder.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
+#include "road/RoadTypes.h"
 #include "support/Fixture.h"
-#include "road/CarEngine.h"
-#include "road/RoadTypes2.h"
+#include "vehicle/CarEngine.h"
 #include "vehicle/CruiseController.h"
-#include "vehicle/VehicleTypes2.h"
+#include "vehicle/VehicleTypes.h"
 
 namespace lh::test {
 
@@ -34,8 +35,9 @@ class CruiseControllerTest : public ::testing::Test {
     registerPhysicsTypes(e.types());
     registerVehicleControllerTypes(e.types());
     registerUiTypes(e.types());
-    registerVehicleTypes2(e.types());
-    registerRoadTypes2(e.types());
+    registerVehicleTypes(e.types());
+    registerRoadTypes(e.types());
+    registerGameplayTypes(e.types());
     CarEngine::instance.reset();
     CruiseController::instance.reset();
     e.save().set(keys::Mode, keys::kCareer);

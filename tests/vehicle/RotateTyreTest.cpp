@@ -6,14 +6,14 @@
 #include "platform/anim/AnimatorController.h"
 #include "support/Fixture.h"
 #include "vehicle/RotateTyre.h"
-#include "vehicle/VehicleTypes2.h"
+#include "vehicle/VehicleTypes.h"
 
 namespace lh::test {
 namespace {
 
 TEST(RotateTyreTest, FeedsTheSliderValueIntoTheTyreAnimationEveryFrame) {
   Fixture f;
-  registerVehicleTypes2(f.engine().types());
+  registerVehicleTypes(f.engine().types());
   RotateTyre::instance.reset();
   GameObject& tyre = f.object("Tyre");
   Animator& anim = tyre.addComponent<Animator>();
@@ -39,7 +39,7 @@ TEST(RotateTyreTest, FeedsTheSliderValueIntoTheTyreAnimationEveryFrame) {
 
 TEST(RotateTyreTest, WithoutAnAnimatorItReportsAndKeepsRunning) {
   Fixture f;
-  registerVehicleTypes2(f.engine().types());
+  registerVehicleTypes(f.engine().types());
   RotateTyre& r = f.object("Tyre").addComponent<RotateTyre>();
   f.step();
   r.rotateTyre = 0.7f;

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
+#include "gameplay/GameplayTypes.h"
 #include "objectives/ObjectivesTypes.h"
-#include "objectives/ObjectivesTypes2.h"
 #include "objectives/VehicleManager.h"
 #include "openworld/DriverMessagesScene.h"
 #include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 #include "vehicle/SideMirrorController.h"
-#include "vehicle/VehicleTypes2.h"
+#include "vehicle/VehicleTypes.h"
 
 namespace lh::test {
 
@@ -44,8 +44,9 @@ class SideMirrorControllerTest : public ::testing::Test {
   SideMirrorControllerTest() : messages(f) {
     Engine& e = f.engine();
     registerUiTypes(e.types());
-    registerObjectivesTypes2(e.types());
-    registerVehicleTypes2(e.types());
+    registerObjectivesTypes(e.types());
+    registerGameplayTypes(e.types());
+    registerVehicleTypes(e.types());
     // The stand-in takes the registered name over from the real manager.
     f.engine().types().add<DS_VehicleManager>();
     SideMirrorController::instance.reset();

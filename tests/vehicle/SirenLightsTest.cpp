@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "support/Fixture.h"
 #include "vehicle/SirenLights.h"
-#include "vehicle/VehicleTypes2.h"
+#include "vehicle/VehicleTypes.h"
 
 namespace lh::test {
 namespace {
@@ -14,7 +14,7 @@ class SirenLightsTest : public ::testing::Test, public ::testing::WithParamInter
   SirenLightsTest() {
     installAudio(f.engine());
     registerAudioTypes(f.engine().types());
-    registerVehicleTypes2(f.engine().types());
+    registerVehicleTypes(f.engine().types());
     AudioClip c;
     c.name = "siren";
     c.sampleRate = 100;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "boot/SaveKeys.h"
+#include "game/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Value.h"
 #include "platform/vehicle/VehicleController.h"

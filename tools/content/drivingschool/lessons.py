@@ -243,10 +243,11 @@ class Lesson:
                          "noentry": {"isExitRoad": True}}[kind]
                 rules.append(town.rule_volume(tag + "Forbidden", centre, way, (14, 10),
                                               place="the closed road at " + town.junction(node), **flags))
-                props.append(town.barrier(tag + "Barrier", add(node, mul(way, town.HALF + 18)), way))
-                # Traffic driving up to the closure is taken off the road.
-                rules.append(obj(tag + "TrafficStop", [box([14, 4, 4], center=[0, 2, 0], trigger=True), {"DS_TrafficCollision": {}}],
-                                 pos=p3(add(node, mul(way, town.HALF + 22))), rot=[0, yaw(way), 0]))
+                # The barrier is solid for traffic; the learner passes it and is judged instead.
+                props.append(town.barrier(tag + "Barrier", add(node, mul(way, town.HALF + 18)), way, layer=town.STOPPER_LAYER))
+                # Traffic driving up to the closure, from either side, is taken off the road before it meets the barrier.
+                rules.append(obj(tag + "TrafficStop", [box([14, 4, 12], center=[0, 2, 0], trigger=True), {"DS_TrafficCollision": {}}],
+                                 pos=p3(add(node, mul(way, town.HALF + 18))), rot=[0, yaw(way), 0]))
                 if kind != "noentry":
                     # Crashing on through the closure ends the lesson.
                     rules.append(obj(tag + "Fail", [box([14, 4, 10], center=[0, 2, 0], trigger=True)],

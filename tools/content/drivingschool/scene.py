@@ -9,8 +9,9 @@ school's own furniture (signals, signs, painted lines, pedestrians) comes
 with each lesson template, so a lesson carries everything it judges.
 """
 from lib import *
+from art import dress
 from career import vehicles, world
-from drivingschool import lessons
+from drivingschool import lessons, town
 
 G = "/GameController:DS_GameController"
 def gc(op, arg=None): return [G, op] if arg is None else [G, op, arg]
@@ -32,11 +33,29 @@ def school_truck(name, color, mass, speed):
         (kind, _), = c.items()
         comps.append(swap.get(kind, c))
     t["components"] = comps
+    # The learner's truck drives on its own physics layer, so the road stopper
+    # can let it through closures that are solid for everything else.
+    t["layer"] = town.LEARNER_LAYER
+    for child in t["children"]:
+        if child["name"] == "Chassis":
+            child["layer"] = town.LEARNER_LAYER
     # An L-plate on the roof says who is driving.
     t["children"].append(obj("LPlate", [mr(0, [0.9, 0.9, 0.05], "#ffffff", center=[0, 3.3, 2.4])], [
         obj("L", [mr(0, [0.15, 0.6, 0.06], "#e02020", center=[-0.15, 3.3, 2.42]),
                   mr(0, [0.45, 0.15, 0.06], "#e02020", center=[0.0, 3.07, 2.42])])]))
     return t
+
+
+def schoolyard():
+    """The school every learner sets out from: its building beside the first
+    lesson's street, learner cars parked in front and a row of practice cones."""
+    cars = [obj("LearnerCar%d" % i, [dress.model("car_body", c)], pos=[15.5, 0.0, 78.0 + 7.0 * i], rot=[0, 90, 0])
+            for i, c in enumerate(["#f0c020", "#40a0e0", "#e05040"])]
+    return obj("Schoolyard", None, [
+        town.school_building("School", (27.5, 100.0)),
+        obj("ParkedCars", None, cars),
+        town.cones("PracticeCones", (12.0, 112.0), (40.0, 112.0), 6),
+    ])
 
 
 def touch(name, pos, size, s):
@@ -289,6 +308,11 @@ def generate():
                                            "left": H + "Controller/Left", "right": H + "Controller/Right",
                                            "steeringWheelObject": H + "Controller/SteeringWheel"}}])]),
         obj("StopPlayer", [{"DS_StopPlayer": {}}]),
+        obj("RoadStopper", [{"DS_RoadStopper": {}}]),
+        # Below 3072 MB the career's site dressing, which no lesson drives to, is left out.
+        schoolyard(),
+        # Below 3072 MB the schoolyard's dressing, which no lesson judges, is left out.
+        obj("Trimming", [{"DS_Optimization": {"objs": ["/Schoolyard"], "minRAM": 3072}}]),
         obj("CameraRig", None, [obj("MainCamera", [{"Camera": {"fieldOfView": 60}}, {"ChaseCamera": {"distance": 14, "height": 5}}])]),
         obj("CameraBlender", [{"CameraBlender": {}}]),
         obj("Sun", [{"Light": {"type": 0, "intensity": 0.3}}], rot=[55, 30, 0]),

@@ -104,10 +104,21 @@ def zebra(name, p, d):
     return obj(name, None, stripes, pos=p3(p), rot=[0, yaw(d), 0])
 
 
-def barrier(name, p, d, width=world.ROAD_WIDTH, color="#e03020"):
-    """A striped barrier across a road heading d (no collider: the rule volume in front judges)."""
-    return obj(name, [mr(0, [width, 0.9, 0.4], color, center=[0, 0.9, 0]), mr(0, [width, 0.2, 0.42], "#f0f0f0", center=[0, 1.0, 0])],
-               pos=p3(p), rot=[0, yaw(d), 0])
+# The physics layers the road stopper lets pass through each other: the
+# learner's truck, and the closures' barriers that hold traffic back.
+LEARNER_LAYER, STOPPER_LAYER = 9, 13
+
+
+def barrier(name, p, d, width=world.ROAD_WIDTH, color="#e03020", layer=None):
+    """A striped barrier across a road heading d. On a layer, it is solid for
+    whatever meets that layer; without one it is only a look."""
+    comps = [mr(0, [width, 0.9, 0.4], color, center=[0, 0.9, 0]), mr(0, [width, 0.2, 0.42], "#f0f0f0", center=[0, 1.0, 0])]
+    if layer is not None:
+        comps.append(box([width, 1.8, 0.4], center=[0, 0.9, 0]))
+    o = obj(name, comps, pos=p3(p), rot=[0, yaw(d), 0])
+    if layer is not None:
+        o["layer"] = layer
+    return o
 
 
 def cones(name, a, b, n=6):

@@ -1,9 +1,0 @@
-#pragma once
-namespace lh {
-
-class TypeRegistry;
-
-// The small scene behaviours.
-void registerEnvironmentTypes3(TypeRegistry& registry);
-
-}  // namespace lh
