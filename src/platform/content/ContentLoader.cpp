@@ -39,6 +39,8 @@ struct ContentLibrary::Impl {
   // that does not is still found, by reading the rest.
   std::vector<std::string> unreadFiles;
   std::map<std::string, std::string, std::less<>> unreadByName;
+  // Scene files as parsed, by path.
+  std::map<std::string, content::JsonDocument, std::less<>> scenes;
 
   const content::TemplateDoc* parsed(const std::string& name) const {
     auto it = templates.find(name);
@@ -72,7 +74,7 @@ struct ContentLibrary::Impl {
 
 // --- library --------------------------------------------------------------------------
 
-ContentLibrary::ContentLibrary(std::string root) : root_(std::move(root)), impl_(std::make_unique<Impl>(Impl{*this, {}, {}, {}})) {}
+ContentLibrary::ContentLibrary(std::string root) : root_(std::move(root)), impl_(std::make_unique<Impl>(Impl{*this, {}, {}, {}, {}})) {}
 ContentLibrary::~ContentLibrary() = default;
 
 std::shared_ptr<ContentLibrary> ContentLibrary::create(std::string root) {
@@ -237,10 +239,15 @@ void ContentLibrary::fillTemplate(Engine& engine, GameObject& root) const {
 
 bool ContentLibrary::buildSceneFromText(Engine& engine, Scene& scene, const std::string& file, std::string_view text,
                                         ContentErrors& errors) const {
-  const std::size_t before = errors.size();
   auto doc = parseJson(file, text, errors);
   if (!doc) return false;
-  const Json root = doc->root();
+  return buildSceneFromDocument(engine, scene, file, *doc, errors);
+}
+
+bool ContentLibrary::buildSceneFromDocument(Engine& engine, Scene& scene, const std::string& file,
+                                            const content::JsonDocument& doc, ContentErrors& errors) const {
+  const std::size_t before = errors.size();
+  const Json root = doc.root();
   auto objects = root.find("objects");
   if (!root.is_object() || !objects || !objects->is_array()) {
     errors.push_back({file, "", "objects", "a scene file holds {\"objects\": [...]}"});
@@ -258,9 +265,17 @@ bool ContentLibrary::buildSceneFromText(Engine& engine, Scene& scene, const std:
 
 bool ContentLibrary::buildScene(Engine& engine, Scene& scene, const std::string& file, ContentErrors& errors) const {
   const std::string path = root_ + "/" + file;
-  std::string text;
-  if (!readContentFile(path, text, errors, path)) return false;
-  return buildSceneFromText(engine, scene, path, text, errors);
+  // A scene loaded again (a level restarted, the menu after a level) is
+  // built from the file as it was read the first time.
+  auto cached = impl_->scenes.find(path);
+  if (cached == impl_->scenes.end()) {
+    std::string text;
+    if (!readContentFile(path, text, errors, path)) return false;
+    auto doc = parseJson(path, text, errors);
+    if (!doc) return false;
+    cached = impl_->scenes.emplace(path, std::move(*doc)).first;
+  }
+  return buildSceneFromDocument(engine, scene, path, cached->second, errors);
 }
 
 std::vector<BuildEntry> ContentLibrary::buildEntries() const {

@@ -15,6 +15,9 @@
 
 namespace lh {
 
+namespace content {
+class JsonDocument;
+}
 class Engine;
 class GameObject;
 class Scene;
@@ -82,6 +85,8 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
 
  private:
   explicit ContentLibrary(std::string root);
+  bool buildSceneFromDocument(Engine& engine, Scene& scene, const std::string& file, const content::JsonDocument& doc,
+                              ContentErrors& errors) const;
   void fillTemplate(Engine& engine, GameObject& root) const;
   std::string root_;
   std::vector<SceneFile> scenes_;
