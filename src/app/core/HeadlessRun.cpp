@@ -18,6 +18,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/fx/FxSystem.h"
 #include "platform/sdk/SdkConfig.h"
 
 namespace lh {
@@ -39,9 +40,11 @@ std::unique_ptr<HeadlessHost> makeHost(const LaunchOptions& options) {
   auto host = std::make_unique<HeadlessHost>(config, options.frameTime);
   if (options.frameStats) host->collectFrameStats();
   ensurePlatformPackages(host->engine());
-  // Nothing mixes sound headless: clips keep their lengths (sources still
-  // play, loop and end on time) without the cost of making their sound.
+  // Nothing mixes sound or draws headless: clips keep their lengths (sources
+  // still play, loop and end on time) without the cost of making their sound,
+  // and particles, which no behaviour reads, are not simulated.
   if (AudioSystem* audio = host->engine().module<AudioSystem>()) audio->clips().setMakeSound(false);
+  if (FxSystem* fx = host->engine().module<FxSystem>()) fx->setSimulateParticles(false);
   applyLaunchOptions(options, host->engine());
   return host;
 }

@@ -397,14 +397,13 @@ void Builder::setFields(const Pending& p) {
   };
   for (auto [keyView, value] : node.members()) {
     const std::string key(keyView);
-    const Json* it = &value;
     const std::string where = type.name + "." + key;
     const FieldInfo* field = type.field(key);
     if (!field && key == "enabled") {
       auto* b = dynamic_cast<Behaviour*>(comp);
       if (!b) error(*p.scope, p.path, where, type.name + " cannot be disabled");
-      else if (!it->is_boolean()) error(*p.scope, p.path, where, "expected bool, found " + jsonTypeName(*it));
-      else b->setEnabled(it->boolean());
+      else if (!value.is_boolean()) error(*p.scope, p.path, where, "expected bool, found " + jsonTypeName(value));
+      else b->setEnabled(value.boolean());
       continue;
     }
     if (!field) {
@@ -420,14 +419,14 @@ void Builder::setFields(const Pending& p) {
     currentField_ = field;
     Value v;
     std::string err;
-    const bool ok = contentValueFromJson(*it, field->kind, field->elementKind, ctx, v, err);
+    const bool ok = contentValueFromJson(value, field->kind, field->elementKind, ctx, v, err);
     currentField_ = nullptr;
     if (!ok) {
       error(*p.scope, p.path, where, err);
       continue;
     }
     if (!field->set(*comp, v)) {
-      error(*p.scope, p.path, where, "value " + shortDump(*it) + " does not fit this field" +
+      error(*p.scope, p.path, where, "value " + shortDump(value) + " does not fit this field" +
                                          (field->targetType.empty() ? "" : " (wants a " + field->targetType + ")") +
                                          (field->allowed.empty() ? "" : " (one of " + field->allowed + ")"));
       continue;
