@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <memory>
 #include <vector>
@@ -433,6 +434,40 @@ void BM_EnginePhysicsStep(benchmark::State& state) {
   checkStillDriving(state, scene, from);
 }
 BENCHMARK(BM_EnginePhysicsStep);
+
+// Both worlds stepped in turn in one loop, each step timed on the thread's
+// CPU clock, so that the ratio holds on a loaded machine: the figure to read
+// is the counter "ratio" (engine CPU time over raw CPU time).
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_EngineVsRawStep(benchmark::State& state) {
+  if (!sameWork(state)) return;
+  EngineScene ours;
+  RawScene raw(ours.tuning());
+  const Vec3 ourFrom = ours.truckPosition(), rawFrom = raw.truckPosition();
+  double ourTime = 0.0, rawTime = 0.0;
+  for (auto _ : state) {
+    const double t0 = threadSeconds();
+    ours.physicsStep();
+    const double t1 = threadSeconds();
+    raw.stepOnce();
+    const double t2 = threadSeconds();
+    ourTime += t1 - t0;
+    rawTime += t2 - t1;
+  }
+  checkStillDriving(state, ours, ourFrom);
+  const float rawMoved = glm::length(raw.truckPosition() - rawFrom);
+  if (raw.wheelsOnGround() != kWheels || !(rawMoved > 0.0f)) state.SkipWithError("the raw truck stopped driving while timed");
+  const double n = static_cast<double>(state.iterations());
+  state.counters["engine_us"] = ourTime / n * 1e6;
+  state.counters["raw_us"] = rawTime / n * 1e6;
+  state.counters["ratio"] = rawTime > 0.0 ? ourTime / rawTime : 0.0;
+}
+BENCHMARK(BM_EngineVsRawStep)->MinTime(2.0);
 
 // The same step inside a whole engine frame (behaviours, scheduler, end of frame).
 void BM_EngineFrameWithPhysics(benchmark::State& state) {

@@ -22,9 +22,25 @@ python3 scripts/coverage.py
 echo "== content and scenarios"
 scripts/check-content.sh build/dev/src/app/longhaul-headless
 
-echo "== the monkey: every scene at random, under the sanitizers"
+echo "== fuzz: each target for 20 seconds, under the sanitizers"
+JOBS=$jobs scripts/fuzz.sh all 0.34
+
+echo "== the monkey: every scene and the garage at random, under the sanitizers"
+# The three seeds play side by side; each one's log is shown whole if it fails.
+pids=()
 for seed in 1 2 3; do
-  build/asan/src/app/longhaul --headless --monkey "$seed" --minutes 15 | tail -n 1
+  build/asan/src/app/longhaul --headless --monkey "$seed" --minutes 15 > "build/asan/monkey-$seed.log" 2>&1 &
+  pids+=($!)
 done
+monkey_failed=0
+for seed in 1 2 3; do
+  if wait "${pids[$((seed - 1))]}"; then
+    tail -n 1 "build/asan/monkey-$seed.log"
+  else
+    cat "build/asan/monkey-$seed.log"
+    monkey_failed=1
+  fi
+done
+((monkey_failed == 0))
 
 echo "All tests passed."

@@ -18,7 +18,10 @@ void LoadBar::onEnable() {
     startRoutine(SliderStarts());
   } else if (isGamePlay) {
     GameControllerScript& gc = *_gameController;
-    if (!gc._spawnCheck) {
+    // Only the start-up panel starts the scene: the on-foot panel shown while the
+    // level is still being placed must not place it a second time.
+    const GameObject* startUp = gc.StartLoadingPanel.get();
+    if (!gc._spawnCheck && (!startUp || startUp == &gameObject())) {
       // The scene's first start: no vehicle exists yet.
       invoke("StartGame", kStartGameDelay);
       invoke("DisableLoadingPanel", kHideDelay);

@@ -119,6 +119,10 @@ Routine GameControllerScript::VehicleInstantiation(float delay) {
   _spawnCheck = true;
   ManageVehicles();
   if (playerRef) playerRef->setActive(levelWantsPlayerOn());
+  if (_skipPending) {
+    _skipPending = false;
+    skipCutScene();
+  }
 }
 
 void GameControllerScript::ManageVehicles() {

@@ -100,6 +100,9 @@ class GameControllerScript : public GameplayController {
   bool _ferrisLevel = false;
   bool isOnFootSwitched = false;
   bool _reverseParking = false;
+  // A skip came while the level and its truck were still being placed; it is
+  // carried out once they are.
+  bool _skipPending = false;
   Handle<Animator> currentAnim;
   Handle<RotateTyre> _rotateTyre;
   Handle<GameObject> OW_TemplateVarialble;

@@ -54,6 +54,15 @@ TruckLights* GameControllerScript::lights() {
 
 void GameControllerScript::skipCutScene() {
   if (skipCheck) return;
+  // The opening comes up half a second before the level is placed, under the
+  // loading screen: a skip in that time stops the shot but hands over only once
+  // there is a level and a truck to hand over to.
+  const GameObject* loading = StartLoadingPanel.get();
+  if (!_spawnCheck && loading && loading->activeInHierarchy()) {
+    if (GameObject* cutScene = startingCutScene()) cutScene->setActive(false);
+    _skipPending = true;
+    return;
+  }
   // The cut-scene's caption types on this object; removing it ends the caption.
   if (Component* caption = game::componentNamed(gameObject(), "TypeWriterEffect")) engine().destroy(*caption);
   LevelController* level = LevelController::instance.get();

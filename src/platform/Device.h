@@ -53,6 +53,9 @@ class Device {
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // A host that starts the game again in the same process (the monkey) takes the
+  // request back.
+  void cancelQuit() { quitRequested_ = false; }
 
   // Keys are named as the game names them ("l", "escape", ...), lower case.
   bool keyDown(const std::string& key) const { return keysDown_.count(key) > 0; }

@@ -1,7 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <unordered_map>
 
@@ -80,8 +80,18 @@ void Engine::runPhase(DispatchList& list, const char* name, Call call) {
 }
 
 namespace {
-using FrameClock = std::chrono::steady_clock;
-double secondsSince(FrameClock::time_point t) { return std::chrono::duration<double>(FrameClock::now() - t).count(); }
+// The main thread's own CPU time: what a frame cost, without the spells in
+// which other processes had the core (on a shared machine those swamp the
+// p99 of a wall clock, and a player's device has no such neighbours).
+struct FrameClock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+};
+double secondsSince(FrameClock::time_point t) { return FrameClock::now() - t; }
 }  // namespace
 
 void Engine::frame(float unscaledDeltaTime) {
@@ -173,6 +183,7 @@ bool Engine::isLiveRoot(const GameObject& go) const {
 }
 
 void Engine::refreshActive(GameObject& go, bool parentActive) {
+  ++hierarchyRevision_;
   const bool should = parentActive && go.activeSelf_;
   if (should == go.activeInHierarchy_) return;
   go.activeInHierarchy_ = should;
@@ -233,7 +244,24 @@ void Engine::activeChanged(GameObject& go) {
   refreshActive(go, parentActive);
 }
 
-void Engine::parentChanged(GameObject& go) { activeChanged(go); }
+void Engine::parentChanged(GameObject& go) {
+  activeChanged(go);
+  for (auto& m : modules_) m->parentChanged(go);
+}
+
+void Engine::transformMoved(const Transform& t) { movedTransforms_.push_back(t.id()); }
+
+void Engine::takeMovedTransforms(std::vector<Transform*>& out) {
+  out.clear();
+  for (ObjectTable::Id id : movedTransforms_) {
+    // A destroyed transform's slot reads empty (or names a later object of another generation).
+    if (auto* t = static_cast<Transform*>(table_->find(id))) {
+      t->queued_ = false;
+      out.push_back(t);
+    }
+  }
+  movedTransforms_.clear();
+}
 
 void Engine::behaviourEnabledChanged(Behaviour& b) {
   if (!b.gameObject().activeInHierarchy_ || b.destroyed_) return;
@@ -558,11 +586,21 @@ void Engine::dontDestroyOnLoad(GameObject& root) {
 // --- finding ---------------------------------------------------------------------
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  auto all = findGameObjectsWithTag(tag);
+  const std::vector<GameObject*>& all = taggedObjects(tag);
   return all.empty() ? nullptr : all.front();
 }
 
-std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
+std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const { return taggedObjects(tag); }
+
+// Behaviours ask for tagged objects every frame; the walk over every object
+// is kept until the hierarchy changes (which also means none of the objects
+// kept was destroyed).
+const std::vector<GameObject*>& Engine::taggedObjects(std::string_view tag) const {
+  if (taggedRevision_ != hierarchyRevision_) {
+    tagged_.clear();
+    taggedRevision_ = hierarchyRevision_;
+  }
+  if (auto it = tagged_.find(tag); it != tagged_.end()) return it->second;
   std::vector<GameObject*> out;
   std::function<void(GameObject&)> walk = [&](GameObject& g) {
     if (!g.activeInHierarchy_) return;
@@ -570,7 +608,7 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
     for (auto& c : g.children_) walk(*c);
   };
   forEachLoadedRoot(walk);
-  return out;
+  return tagged_.emplace(std::string(tag), std::move(out)).first->second;
 }
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
@@ -615,6 +653,7 @@ void Engine::unloadAllScenes() {
     }
   }
   loaded_.clear();
+  ++hierarchyRevision_;
 }
 
 bool Engine::buildScene(int buildIndex, const BuildEntry& entry, LoadMode mode) {
@@ -631,6 +670,7 @@ bool Engine::buildScene(int buildIndex, const BuildEntry& entry, LoadMode mode) 
   if (mode == LoadMode::Single) unloadAllScenes();
   Scene& s = *scene;
   loaded_.push_back(std::move(scene));
+  ++hierarchyRevision_;
   s.building_ = false;
   // A root's awake may change the list (move itself to the kept objects,
   // destroy or make others), so the roots are taken first and each is

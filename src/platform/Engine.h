@@ -13,6 +13,7 @@
 //   6. pending destroys, background loads that finished, saved data committed
 // Start runs for new behaviours before each of phases 2, 3 and 5 and at the end.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,12 +114,21 @@ class Engine {
   std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
   // An active object by name, or by "root/child" path.
   GameObject* find(std::string_view nameOrPath) const;
+  // Moves on whenever an object is activated, deactivated, created,
+  // destroyed, moved to another parent or given another tag: the finders
+  // above answer the same while it stays put (names aside).
+  std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
+  void hierarchyChanged() { ++hierarchyRevision_; }
 
   // --- called by objects and components
   void componentAdded(Component& c);
   void activeChanged(GameObject& go);
   void behaviourEnabledChanged(Behaviour& b);
   void parentChanged(GameObject& go);
+  // A transform physics watches was set (see Transform::watch).
+  void transformMoved(const Transform& t);
+  // The live watched transforms set since the last call, in the order first set.
+  void takeMovedTransforms(std::vector<Transform*>& out);
   const OpInfo* findOperation(const Object& target, std::string_view name) const;
   std::unique_ptr<GameObject> detachFromOwner(GameObject& go);
 
@@ -165,6 +175,7 @@ class Engine {
   GameObject* place(std::unique_ptr<GameObject> copy, GameObject* parent);
   template <class F>
   void forEachLoadedRoot(F&& f) const;
+  const std::vector<GameObject*>& taggedObjects(std::string_view tag) const;
 
   std::shared_ptr<ObjectTable> table_;
   Time time_;
@@ -200,6 +211,10 @@ class Engine {
   };
   std::vector<PendingDestroy> delayedDestroys_;
   std::vector<AnyHandle> pendingDestroys_;
+  std::vector<ObjectTable::Id> movedTransforms_;
+  std::uint64_t hierarchyRevision_ = 0;
+  mutable std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+  mutable std::uint64_t taggedRevision_ = ~0ull;
 
   std::vector<std::unique_ptr<EngineModule>> modules_;
   std::unordered_map<std::type_index, EngineModule*> moduleByType_;

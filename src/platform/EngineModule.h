@@ -17,6 +17,8 @@ class EngineModule {
   virtual void afterLateUpdate() {}
   // At the end of the frame, after pending destroys.
   virtual void endFrame() {}
+  // An object moved under another parent (or to a scene's root).
+  virtual void parentChanged(GameObject& /*object*/) {}
   // An object is about to be destroyed (its components still exist).
   virtual void objectDestroyed(GameObject& /*object*/) {}
 };

@@ -7,7 +7,8 @@
 
 namespace lh {
 
-// Seconds of one frame, by part.
+// Seconds of one frame, by part: the engine's parts in the main thread's CPU
+// time (so a loaded machine's preemptions do not count), the host's drawing as it measures it.
 struct FrameTimes {
   double logic = 0.0;    // behaviours, timers, scene loads, modules other than physics
   double physics = 0.0;  // the modules' fixed steps (physics, traffic)

@@ -35,6 +35,12 @@ void GameObject::setLayer(int layer) {
   layer_ = layer;
 }
 
+void GameObject::setTag(std::string t) {
+  if (t == tag_) return;
+  tag_ = std::move(t);
+  engine_->hierarchyChanged();
+}
+
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

@@ -2,23 +2,44 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace lh {
 
+void Transform::changed() {
+  ++version_;
+  if (watched_ && !queued_) {
+    queued_ = true;
+    gameObject().engine().transformMoved(*this);
+  }
+}
+
+void Transform::watch() {
+  // A watched transform's ancestors are all watched, so the climb stops at the first.
+  for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
+}
+
+void Transform::setPoseFromPhysics(const Vec3& p, const Quat& q) {
+  const bool wasQueued = queued_;
+  queued_ = true;  // changed() queues nothing meanwhile
+  setPositionAndRotation(p, q);
+  queued_ = wasQueued;
+}
+
 void Transform::setLocalPosition(const Vec3& p) {
   localPosition_ = p;
-  ++version_;
+  changed();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
   localRotation_ = glm::normalize(q);
-  ++version_;
+  changed();
 }
 
 void Transform::setLocalScale(const Vec3& s) {
   localScale_ = s;
-  ++version_;
+  changed();
 }
 
 Transform* Transform::parent() const {

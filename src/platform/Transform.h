@@ -54,11 +54,26 @@ class Transform final : public Component {
   // Bumped whenever this transform is set; lets physics tell teleports apart.
   std::uint64_t version() const { return version_; }
 
+  // Physics watches the transforms its colliders and bodies hang from (their
+  // own and every ancestor's): setting a watched transform queues it on the
+  // engine for the next physics step, so that colliders nothing moved cost
+  // nothing there. Never cleared: a stale watch costs one queue entry.
+  void watch();
+  bool watched() const { return watched_; }
+  // For physics writing back the pose of a body it moved itself: the same as
+  // setPositionAndRotation but not queued, as physics knows already.
+  void setPoseFromPhysics(const Vec3& p, const Quat& q);
+
  private:
+  friend class Engine;
+  void changed();
+
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = kIdentity;
   Vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
+  bool watched_ = false;
+  bool queued_ = false;  // in the engine's list of moved transforms
 };
 
 }  // namespace lh

@@ -211,6 +211,35 @@ TEST_F(LoadBarTest, FirstStartOpensTheControlDialogAtFourSecondsAndHidesAtFive) 
   EXPECT_FALSE(bar.gameObject().activeSelf());
 }
 
+// A skip in the half second between the opening coming up and the level being
+// placed shows the on-foot panel while no truck exists yet: the level must still
+// be placed once, by the start-up panel alone.
+TEST_F(LoadBarTest, OnFootPanelShownBeforeTheTruckExistsDoesNotStartTheLevelAgain) {
+  GameControllerScript& gc = controller();
+  gc.isContorlDialgueOn = true;
+  gc.careerMode = true;
+  gc.careerlevel = 1;
+  GameObject& levelTemplate = f.engine().defineTemplate("CareerLevel1");
+  levelTemplate.setTag("Level");
+  gc.careerLevelsTemplates = {levelTemplate};
+  LoadBar& start = panel("StartLoadingPanel");
+  start.isGamePlay = true;
+  start._gameController = gc;
+  gc.StartLoadingPanel = start.gameObject();
+  LoadBar& onFoot = panel("LoadingOnFoot");
+  onFoot.isGamePlay = true;
+  onFoot._gameController = gc;
+
+  start.gameObject().setActive(true);
+  f.advance(4.2);
+  ASSERT_FALSE(gc._spawnCheck);
+  onFoot.gameObject().setActive(true);
+  f.advance(10.0);
+  EXPECT_EQ(f.engine().findGameObjectsWithTag("Level").size(), 1u);
+  EXPECT_TRUE(gc.isOnFootSwitched) << "the on-foot panel covers the hand-over instead";
+  EXPECT_FALSE(onFoot.gameObject().activeSelf());
+}
+
 TEST_F(LoadBarTest, StartWithoutDialogPlaysTheCutSceneOrGoesToTheEngineButton) {
   struct Case {
     bool career;

@@ -132,6 +132,34 @@ TEST_F(ObjectTest, FindByTypeTagAndPathSeesOnlyActiveObjects) {
   EXPECT_EQ(f.engine().find("A/B"), nullptr);
 }
 
+// Tag lookups are kept between changes of the hierarchy: every kind of change
+// must show in the next answer.
+TEST_F(ObjectTest, TagLookupsSeeEveryChangeOfTheHierarchy) {
+  Engine& e = f.engine();
+  GameObject& a = f.object("A");
+  a.setTag("CheckPoint");
+  EXPECT_EQ(e.findGameObjectsWithTag("CheckPoint"), (std::vector<GameObject*>{&a}));
+  EXPECT_EQ(e.findGameObjectsWithTag("CheckPoint"), (std::vector<GameObject*>{&a})) << "asked again, unchanged";
+  GameObject& b = f.object("B");
+  EXPECT_EQ(e.findGameObjectsWithTag("CheckPoint").size(), 1u);
+  b.setTag("CheckPoint");
+  EXPECT_EQ(e.findGameObjectsWithTag("CheckPoint"), (std::vector<GameObject*>{&a, &b})) << "retagged";
+  a.setActive(false);
+  EXPECT_EQ(e.findWithTag("CheckPoint"), &b) << "deactivated";
+  a.setActive(true);
+  GameObject& hidden = f.object("Hidden");
+  hidden.setActive(false);
+  b.setParent(&hidden);
+  EXPECT_EQ(e.findGameObjectsWithTag("CheckPoint"), (std::vector<GameObject*>{&a})) << "moved under an inactive parent";
+  GameObject* copy = e.instantiate(a);
+  EXPECT_EQ(e.findGameObjectsWithTag("CheckPoint").size(), 2u) << "instantiated";
+  e.destroy(*copy);
+  e.destroy(a);
+  f.step();
+  EXPECT_TRUE(e.findGameObjectsWithTag("CheckPoint").empty()) << "destroyed";
+  EXPECT_EQ(e.findWithTag("CheckPoint"), nullptr);
+}
+
 TEST_F(ObjectTest, TransformsComposeThroughParents) {
   GameObject& a = f.object("A");
   GameObject& b = f.object("B", &a);

@@ -221,3 +221,108 @@ TEST_F(PhysicsTriggerTest, AScriptErrorInAMessageDoesNotStopTheOthers) {
 
 }  // namespace
 }  // namespace lh::test
+
+namespace lh::test {
+namespace {
+
+// Each case puts a kinematic body's one shape against a static trigger's and
+// asks whether they meet: the exact edges of the boxes and spheres, turned
+// boxes whose boxes round them overlap while they do not, and capsules.
+TEST_F(PhysicsTriggerTest, ShapePairsMeetAtTheirExactEdges) {
+  enum Shape { Box, Sphere, Capsule };
+  struct Case {
+    const char* what;
+    Shape trigger, body;
+    Vec3 at;       // the body's position; the trigger sits at the origin
+    float yawDeg;  // the body's turn about y
+    bool meet;
+  } const cases[] = {
+      {"boxes 0.05 apart", Box, Box, {1.55f, 0, 0}, 0, false},
+      {"boxes 0.05 deep", Box, Box, {1.45f, 0, 0}, 0, true},
+      // A unit box turned 45° reaches 0.707 along x: its corner is 0.04 off the trigger's face.
+      {"turned box corner short of the face", Box, Box, {1.75f, 0, 0}, 45, false},
+      {"turned box corner through the face", Box, Box, {1.65f, 0, 0}, 45, true},
+      // Seen from above the turned box is a diamond whose bounding square overlaps the trigger's corner.
+      {"turned box off the corner, the boxes round them overlap", Box, Box, {1.6f, 0, 1.6f}, 45, false},
+      {"turned box on the corner", Box, Box, {1.3f, 0, 1.3f}, 45, true},
+      {"sphere off the box's corner, the boxes round them overlap", Box, Sphere, {1.42f, 0, 1.42f}, 0, false},
+      {"sphere on the box's corner", Box, Sphere, {1.3f, 0, 1.3f}, 0, true},
+      {"sphere beside the face", Box, Sphere, {1.45f, 0, 0}, 0, true},
+      {"sphere trigger, box body apart", Sphere, Box, {1.6f, 0, 0}, 0, false},
+      {"sphere trigger, box body inside", Sphere, Box, {0.2f, 0, 0}, 0, true},
+      {"sphere and sphere apart", Sphere, Sphere, {1.55f, 0, 0}, 0, false},
+      {"sphere and sphere touching", Sphere, Sphere, {1.45f, 0, 0}, 0, true},
+      {"capsule beside the box", Box, Capsule, {1.6f, 0, 0}, 0, false},
+      {"capsule into the box", Box, Capsule, {1.4f, 0, 0}, 0, true},
+      {"capsule deep in the box", Box, Capsule, {0, 0, 0}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& zone = f.object("Zone");
+    if (c.trigger == Box) {
+      auto& box = zone.addComponent<BoxCollider>();
+      box.size = Vec3(2.0f);  // x, y, z in [-1, 1]
+      box.isTrigger = true;
+    } else {
+      auto& ball = zone.addComponent<SphereCollider>();
+      ball.radius = 1.0f;
+      ball.isTrigger = true;
+    }
+    zone.addComponent<PhysicsProbe>();
+    GameObject& mover = f.object("Mover");
+    mover.transform().setPositionAndRotation(c.at, glm::angleAxis(glm::radians(c.yawDeg), Vec3(0, 1, 0)));
+    if (c.body == Box) mover.addComponent<BoxCollider>();  // unit box
+    if (c.body == Sphere) mover.addComponent<SphereCollider>().radius = 0.5f;
+    if (c.body == Capsule) {
+      auto& cap = mover.addComponent<CapsuleCollider>();
+      cap.radius = 0.5f;
+      cap.height = 3.0f;  // upright, through the box's top and bottom
+    }
+    mover.addComponent<Rigidbody>().isKinematic = true;
+    f.step();
+    const Journal got = take();
+    EXPECT_EQ(std::count(got.begin(), got.end(), std::string("Zone:enter:Mover")), c.meet ? 1 : 0);
+    f.engine().destroy(zone);
+    f.engine().destroy(mover);
+    f.step();
+    take();
+  }
+}
+
+// Physics re-reads only what was moved; a move of an ancestor, a reparenting
+// or a trigger moved after it was built must still reach it.
+TEST_F(PhysicsTriggerTest, StaticTriggersFollowTheirParentsAndNewParents) {
+  GameObject& holder = f.object("Holder");
+  GameObject& zone = trigger("Zone");
+  zone.setParent(&holder);
+  GameObject& mover = kinematicBox("Mover", Vec3(20, 0, 0));
+  f.step();
+  EXPECT_TRUE(take().empty());
+
+  holder.transform().setPosition(Vec3(20, 0, 0));  // only the parent is set
+  f.step();
+  EXPECT_EQ(take().front(), "Zone:enter:Mover") << "the trigger went along with its parent";
+
+  GameObject& elsewhere = f.object("Elsewhere");
+  elsewhere.transform().setPosition(Vec3(-20, 0, 0));
+  zone.setParent(&elsewhere, false);  // keeps its local pose, so it lands at -20
+  f.step();
+  EXPECT_EQ(take().front(), "Zone:exit:Mover");
+  elsewhere.transform().setPosition(Vec3(20, 0, 0));  // the new parent is watched as well
+  f.step();
+  EXPECT_EQ(take().front(), "Zone:enter:Mover");
+
+  // A collider moved under a body rides with the body from then on.
+  GameObject& carrier = kinematicBox("Carrier", Vec3(-40, 0, 0));
+  zone.setParent(&carrier, false);
+  f.step();
+  EXPECT_EQ(take().front(), "Zone:exit:Mover") << "it sits at the carrier now";
+  carrier.transform().setPosition(Vec3(20, 0, 0));
+  f.step();
+  const Journal got = take();
+  EXPECT_NE(std::find(got.begin(), got.end(), "Zone:enter:Mover"), got.end()) << "it moved with the carrier";
+  (void)mover;
+}
+
+}  // namespace
+}  // namespace lh::test

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the game at random for a while: taps, holds and drags on whatever the
 // screen shows and drives whatever truck there is, in every scene of the build
-// list in turn. It proves the game survives what no scenario thought of: it fails
+// list in turn and in the menu's garage; a quit starts the game again. It proves the game survives what no scenario thought of: it fails
 // on a script error and on a frame that takes longer than a second; a crash or a
 // sanitizer report ends the process by itself.
 #include <cstdint>

@@ -9,6 +9,7 @@ namespace lh {
 void PhysicsWorld::Impl::removeObject(ColliderRec& c) {
   if (c.inWorld && c.object) world.removeCollisionObject(c.object.get());
   c.inWorld = false;
+  if (c.isTrigger) triggerListDirty = true;
 }
 
 void PhysicsWorld::Impl::removeBody(BodyRec& b) {
@@ -160,6 +161,7 @@ void PhysicsWorld::Impl::buildCollider(ColliderRec& c) {
                            c.isTrigger ? 0 : kSolidGroup | kQueryGroup);
   c.object->setActivationState(ISLAND_SLEEPING);
   c.inWorld = true;
+  if (c.isTrigger) triggerListDirty = true;
   if (c.body) placeAttached(c);
 }
 
@@ -300,16 +302,13 @@ void PhysicsWorld::Impl::buildJoint(JointRec& j) {
   j.joint->connected_ = true;
 }
 
-void PhysicsWorld::Impl::sync() {
-  for (auto& c : colliders) {
-    GameObject* p = c->collider->gameObject().parent();
-    if (p != c->parentSeen) {
-      c->parentSeen = p;
-      structureDirty = true;
-    }
-  }
+void PhysicsWorld::Impl::sync(bool checkSettings) {
   if (structureDirty) {
     structureDirty = false;
+    for (auto& b : bodies) b->carriesBodies = false;
+    for (auto& b : bodies)
+      for (const GameObject* g = b->rb->gameObject().parent(); g; g = g->parent())
+        if (const Rigidbody* above = g->getComponent<Rigidbody>(); above && above->rec_) above->rec_->carriesBodies = true;
     for (auto& c : colliders) {
       Rigidbody* rb = c->collider->attachedRigidbody();
       BodyRec* want = rb ? rb->rec_ : nullptr;
@@ -323,25 +322,30 @@ void PhysicsWorld::Impl::sync() {
           want->dirty = true;
         }
         c->built = false;
+        unbuilt = true;
       }
     }
   }
-  for (auto& c : colliders) {
-    if (c->built) {
-      const bool trig = c->collider->isTrigger;
-      if (trig == c->isTrigger && c->collider->shapeDesc() == c->desc) continue;
-      if (c->body && trig != c->isTrigger && c->desc.kind != ShapeKind::Wheel) {
-        std::erase(c->body->solids, c.get());
-        std::erase(c->body->triggers, c.get());
-        (trig ? c->body->triggers : c->body->solids).push_back(c.get());
+  if (checkSettings || unbuilt) {
+    unbuilt = false;
+    for (auto& c : colliders) {
+      if (c->built) {
+        if (!checkSettings) continue;
+        const bool trig = c->collider->isTrigger;
+        if (trig == c->isTrigger && c->collider->shapeDesc() == c->desc) continue;
+        if (c->body && trig != c->isTrigger && c->desc.kind != ShapeKind::Wheel) {
+          std::erase(c->body->solids, c.get());
+          std::erase(c->body->triggers, c.get());
+          (trig ? c->body->triggers : c->body->solids).push_back(c.get());
+        }
       }
+      buildCollider(*c);
     }
-    buildCollider(*c);
   }
   for (auto& b : bodies) {
     if (b->dirty || !b->body) {
       buildBody(*b);
-    } else {
+    } else if (checkSettings) {
       applySettings(*b, false);
     }
   }
@@ -349,8 +353,47 @@ void PhysicsWorld::Impl::sync() {
     if (!j->constraint || !j->a || !j->b) buildJoint(*j);
 }
 
+void PhysicsWorld::Impl::track(const Transform& t, Owner o) {
+  recordsAt.emplace(&t, o);
+  const_cast<Transform&>(t).watch();
+}
+
+void PhysicsWorld::Impl::untrack(const Transform& t, const void* rec) {
+  auto [lo, hi] = recordsAt.equal_range(&t);
+  for (auto it = lo; it != hi; ++it) {
+    if (it->second.rec == rec) {
+      recordsAt.erase(it);
+      return;
+    }
+  }
+}
+
+// Queues the records on a moved transform and on the watched ones under it
+// (a parent's move moves them all); what did not really move is sorted out
+// by the chain versions when they are read. After a reparenting the chain is
+// another one whose version sum may happen to match, so it is always read.
+void PhysicsWorld::Impl::markMoved(const Transform& t, bool reparented) {
+  auto [lo, hi] = recordsAt.equal_range(&t);
+  for (auto it = lo; it != hi; ++it) {
+    if (it->second.kind == OwnerKind::Body) {
+      auto* b = static_cast<BodyRec*>(it->second.rec);
+      if (reparented) b->chainVersion = ~0ull;
+      if (!b->posed) b->posed = true, posedBodies.push_back(b);
+    } else {
+      auto* c = static_cast<ColliderRec*>(it->second.rec);
+      if (reparented) c->chainVersion = ~0ull;
+      if (!c->posed) c->posed = true, posedColliders.push_back(c);
+    }
+  }
+  for (const auto& child : t.gameObject().children())
+    if (child->transform().watched()) markMoved(child->transform(), reparented);
+}
+
 void PhysicsWorld::Impl::readTransforms() {
-  for (auto& b : bodies) {
+  engine.takeMovedTransforms(movedTransforms);
+  for (const Transform* t : movedTransforms) markMoved(*t);
+  for (BodyRec* b : posedBodies) {
+    b->posed = false;
     if (!b->body) continue;
     const std::uint64_t v = chainVersion(&b->rb->gameObject(), nullptr);
     if (v == b->chainVersion) continue;
@@ -364,7 +407,9 @@ void PhysicsWorld::Impl::readTransforms() {
       world.updateSingleAabb(b->body.get());
     }
   }
-  for (auto& c : colliders) {
+  posedBodies.clear();
+  for (ColliderRec* c : posedColliders) {
+    c->posed = false;
     if (!c->built || c->desc.kind == ShapeKind::Wheel) continue;
     if (c->body) {
       const std::uint64_t v = chainVersion(&c->collider->gameObject(), &c->body->rb->gameObject());
@@ -383,15 +428,20 @@ void PhysicsWorld::Impl::readTransforms() {
       c->chainVersion = v;
       c->object->setWorldTransform(shapePose(*c->collider, c->desc));
       if (c->inWorld) world.updateSingleAabb(c->object.get());
+      if (c->isTrigger) triggerListDirty = true;  // its box in the trigger tree moved
     }
   }
+  posedColliders.clear();
 }
 
 void PhysicsWorld::Impl::writeTransforms() {
   for (auto& b : bodies) {
     if (!b->body || b->isKinematic || !b->body->isActive()) continue;
     const btTransform& t = b->body->getWorldTransform();
-    b->rb->transform().setPositionAndRotation(lhv(t.getOrigin()), lhq(t.getRotation()));
+    // Its own colliders ride with it; only bodies hanging below it must be read again.
+    Transform& moved = b->rb->transform();
+    moved.setPoseFromPhysics(lhv(t.getOrigin()), lhq(t.getRotation()));
+    if (b->carriesBodies) markMoved(moved);
     b->chainVersion = chainVersion(&b->rb->gameObject(), nullptr);
     world.updateSingleAabb(b->body.get());
   }

@@ -2,6 +2,8 @@
 // they send.
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 namespace lh {
 
 namespace {
@@ -24,44 +26,125 @@ struct OverlapTest final : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Two boxes touch unless one of the fifteen axes of separation parts them.
+bool boxesTouch(const btBoxShape& a, const btTransform& ta, const btBoxShape& b, const btTransform& tb) {
+  const btVector3 ha = a.getHalfExtentsWithMargin(), hb = b.getHalfExtentsWithMargin();
+  const btMatrix3x3& ra = ta.getBasis();
+  const btMatrix3x3& rb = tb.getBasis();
+  // b's axes and centre in a's frame.
+  const btMatrix3x3 r = ra.transposeTimes(rb);
+  const btVector3 d = ra.transpose() * (tb.getOrigin() - ta.getOrigin());
+  btMatrix3x3 absR;
+  constexpr btScalar kParallel = 1e-6f;  // keeps the edge axes of parallel boxes from vanishing
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) absR[i][j] = btFabs(r[i][j]) + kParallel;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar rbProj = hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
+    if (btFabs(d[i]) > ha[i] + rbProj) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const btScalar raProj = ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j];
+    const btScalar dist = d[0] * r[0][j] + d[1] * r[1][j] + d[2] * r[2][j];
+    if (btFabs(dist) > raProj + hb[j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const btScalar raProj = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
+      const btScalar rbProj = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+      const btScalar dist = d[i2] * r[i1][j] - d[i1] * r[i2][j];
+      if (btFabs(dist) > raProj + rbProj) return false;
+    }
+  }
+  return true;
+}
+
+bool sphereTouchesBox(const btSphereShape& s, const btTransform& ts, const btBoxShape& b, const btTransform& tb) {
+  const btVector3 h = b.getHalfExtentsWithMargin();
+  const btVector3 c = tb.invXform(ts.getOrigin());
+  btVector3 nearest = c;
+  nearest.setMax(-h);
+  nearest.setMin(h);
+  return (c - nearest).length2() <= s.getRadius() * s.getRadius();
+}
+
+// Whether two colliders' shapes touch or overlap: the answer of Bullet's
+// narrow phase (distance ≤ 0) without the contact points and penetration
+// depth it would also work out, which were most of a trigger test's cost.
+// Boxes and spheres are tested exactly as Bullet's box and sphere algorithms
+// see them; other convex pairs by GJK on the margin-rounded shapes, as
+// Bullet's convex algorithm does; concave shapes by Bullet's own test.
+bool touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
+  const btCollisionShape* sa = a.getCollisionShape();
+  const btCollisionShape* sb = b.getCollisionShape();
+  const btTransform& ta = a.getWorldTransform();
+  const btTransform& tb = b.getWorldTransform();
+  const int ka = sa->getShapeType(), kb = sb->getShapeType();
+  if (ka == BOX_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
+    return boxesTouch(*static_cast<const btBoxShape*>(sa), ta, *static_cast<const btBoxShape*>(sb), tb);
+  if (ka == SPHERE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE) {
+    const btScalar r = static_cast<const btSphereShape*>(sa)->getRadius() + static_cast<const btSphereShape*>(sb)->getRadius();
+    return (ta.getOrigin() - tb.getOrigin()).length2() <= r * r;
+  }
+  if (ka == SPHERE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
+    return sphereTouchesBox(*static_cast<const btSphereShape*>(sa), ta, *static_cast<const btBoxShape*>(sb), tb);
+  if (ka == BOX_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
+    return sphereTouchesBox(*static_cast<const btSphereShape*>(sb), tb, *static_cast<const btBoxShape*>(sa), ta);
+  if (sa->isConvex() && sb->isConvex()) {
+    const auto* ca = static_cast<const btConvexShape*>(sa);
+    const auto* cb = static_cast<const btConvexShape*>(sb);
+    btGjkEpaSolver2::sResults r;
+    if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r))
+      return r.distance <= ca->getMargin() + cb->getMargin();
+    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+  }
+  OverlapTest test;
+  world.contactPairTest(&a, &b, test);
+  return test.hit;
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
   CandidateCollector cands(triggerCandidates);
   // A static trigger can only meet a body or a body's trigger, so only those
   // a body's broadphase box reaches are tested; the many others far from any
-  // body cost nothing. The boxes are the broadphase's own, so the triggers
-  // kept are a superset of those the full test would find anything for.
+  // body cost nothing. They are found in a tree of the static triggers alone
+  // (a few dozen, against the whole scene's broadphase); its boxes are a
+  // little larger than the triggers, so the triggers kept are a superset of
+  // those the full test would find anything for.
   ++triggerStep;
+  if (triggerListDirty) {
+    triggerListDirty = false;
+    triggerRecords.clear();
+    staticTriggerTree.clear();
+    for (auto& c : colliders) {
+      if (!c->isTrigger || !c->inWorld || !c->object) continue;
+      triggerRecords.push_back(c.get());
+      if (c->body) continue;
+      btVector3 lo, hi;
+      c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), lo, hi);
+      const btVector3 slack(kTreeSlack, kTreeSlack, kTreeSlack);
+      staticTriggerTree.insert(btDbvtVolume::FromMM(lo - slack, hi + slack), c.get());
+    }
+  }
+  struct MarkNear final : btDbvt::ICollide {
+    std::uint64_t step = 0;
+    void Process(const btDbvtNode* leaf) override { static_cast<ColliderRec*>(leaf->data)->nearMoverStep = step; }
+  } mark;
+  mark.step = triggerStep;
   auto markNear = [&](const btCollisionObject* mover) {
     const auto* proxy = static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle());
-    if (!proxy || !proxy->leaf) return;
-    cands.found.clear();
-    broadphase.aabbTest(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs(), cands);
-    for (const btCollisionObject* o : cands.found) {
-      const Owner* ow = ownerOf(o);
-      if (ow && ow->kind == OwnerKind::Collider) static_cast<ColliderRec*>(ow->rec)->nearMoverStep = triggerStep;
-    }
+    if (proxy && proxy->leaf && staticTriggerTree.m_root) staticTriggerTree.collideTV(staticTriggerTree.m_root, proxy->leaf->volume, mark);
   };
-  // One query per body pays only when static triggers outnumber the bodies.
-  std::size_t staticTriggers = 0, movers = 0;
-  for (auto& c : colliders) {
-    if (!c->isTrigger || !c->inWorld || !c->object) continue;
-    if (c->body) ++movers;
-    else ++staticTriggers;
-  }
-  for (auto& b : bodies) movers += b->body && b->inWorld ? 1 : 0;
-  const bool onlyNear = staticTriggers > movers;
-  if (onlyNear) {
-    for (auto& b : bodies)
-      if (b->body && b->inWorld) markNear(b->body.get());
-    for (auto& c : colliders)
-      if (c->isTrigger && c->body && c->inWorld && c->object) markNear(c->object.get());
-  }
-  for (auto& tp : colliders) {
+  for (auto& b : bodies)
+    if (b->body && b->inWorld) markNear(b->body.get());
+  for (const ColliderRec* c : triggerRecords)
+    if (c->body) markNear(c->object.get());
+  for (ColliderRec* tp : triggerRecords) {
     ColliderRec& t = *tp;
-    if (!t.isTrigger || !t.inWorld || !t.object) continue;
-    if (onlyNear && !t.body && t.nearMoverStep != triggerStep) continue;
+    if (!t.body && t.nearMoverStep != triggerStep) continue;
     btVector3 lo, hi;
     t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
     cands.found.clear();
@@ -73,9 +156,7 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       if (!t.body && !c.body) return;  // two static colliders never meet
       if (c.isTrigger && c.serial < t.serial) return;  // that trigger reports the pair itself
       if (!layersMeet(tl, layerOf(c))) return;
-      OverlapTest test;
-      world.contactPairTest(t.object.get(), probe, test);
-      if (test.hit) out.push_back({&t, &c});
+      if (touching(world, *t.object, *probe)) out.push_back({&t, &c});
     };
     for (const btCollisionObject* o : cands.found) {
       const Owner* ow = ownerOf(o);
@@ -148,7 +229,8 @@ void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, const 
     if (!go) continue;
     // Disabled behaviours are told as well.
     targets.clear();
-    for (Behaviour* b : go->getComponents<Behaviour>()) targets.emplace_back(b);
+    for (const auto& c : go->components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
   }

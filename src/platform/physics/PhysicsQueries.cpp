@@ -55,7 +55,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
   const float len = glm::length(direction);
   if (len < 1e-8f || !(maxDistance > 0.0f)) return std::nullopt;
   if (impl_->queryBatches == 0 || !impl_->batchSynced) {
-    impl_->sync();
+    impl_->sync(false);
     impl_->readTransforms();
     impl_->batchSynced = impl_->queryBatches > 0;
   }

@@ -24,7 +24,7 @@ int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->collide
 
 void PhysicsWorld::fixedStep(float dt) {
   Impl& m = *impl_;
-  m.sync();
+  m.sync(true);
   m.readTransforms();
   m.applyWheels(dt);
   // Wheels push before the integration rather than as a Bullet action after
@@ -46,14 +46,22 @@ void PhysicsWorld::fixedStep(float dt) {
   m.deliver(m.previousTriggerPairs, m.previousContactPairs);
 }
 
+void PhysicsWorld::parentChanged(GameObject& object) {
+  Transform& t = object.transform();
+  if (!t.watched()) return;  // nothing of physics hangs from it
+  if (Transform* p = t.parent()) p->watch();
+  impl_->structureDirty = true;  // its colliders may belong to another body now
+  impl_->markMoved(t, true);
+}
+
 void PhysicsWorld::attach(Collider& c) {
   if (c.rec_) return;
   auto rec = std::make_unique<ColliderRec>();
   rec->collider = &c;
   rec->owner.rec = rec.get();
   rec->serial = impl_->nextSerial++;
-  rec->parentSeen = c.gameObject().parent();
   c.rec_ = rec.get();
+  impl_->track(c.transform(), rec->owner);
   impl_->colliders.push_back(std::move(rec));
   impl_->structureDirty = true;
 }
@@ -61,6 +69,8 @@ void PhysicsWorld::attach(Collider& c) {
 void PhysicsWorld::detach(Collider& c) {
   ColliderRec* rec = c.rec_;
   if (!rec) return;
+  impl_->untrack(c.transform(), rec);
+  if (rec->posed) std::erase(impl_->posedColliders, rec);
   impl_->purgePairs(rec);
   impl_->unbindFromBody(*rec);
   impl_->removeObject(*rec);
@@ -74,6 +84,7 @@ void PhysicsWorld::attach(Rigidbody& rb) {
   rec->rb = &rb;
   rec->owner.rec = rec.get();
   rb.rec_ = rec.get();
+  impl_->track(rb.transform(), rec->owner);
   impl_->bodies.push_back(std::move(rec));
   impl_->structureDirty = true;
 }
@@ -81,6 +92,8 @@ void PhysicsWorld::attach(Rigidbody& rb) {
 void PhysicsWorld::detach(Rigidbody& rb) {
   BodyRec* rec = rb.rec_;
   if (!rec) return;
+  impl_->untrack(rb.transform(), rec);
+  if (rec->posed) std::erase(impl_->posedBodies, rec);
   if (rec->body) {
     rb.pendingVelocity_ = lhv(rec->body->getLinearVelocity());
     rb.pendingAngular_ = lhv(rec->body->getAngularVelocity());

@@ -6,7 +6,9 @@
 // Each fixed step: transforms set by code since the last step are read
 // (kinematic bodies are moved, others teleported), the world steps, moved
 // bodies write their transforms back, then trigger enter, stay (also in the
-// step of the entry) and exit are sent, then collision enter.
+// step of the entry) and exit are sent, then collision enter. Only what was
+// set is read: colliders and bodies watch their transforms and ancestors,
+// and the engine queues the watched ones that were set.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -78,6 +80,7 @@ class PhysicsWorld final : public EngineModule {
   int colliderCount() const;
 
   void fixedStep(float dt) override;
+  void parentChanged(GameObject& object) override;
 
   // --- called by the physics components
   void attach(Collider& c);

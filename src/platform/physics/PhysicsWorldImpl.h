@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include <glm/gtc/constants.hpp>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -43,7 +45,6 @@ struct ColliderRec {
   Owner owner{OwnerKind::Collider, nullptr};
   std::uint64_t serial = 0;
   BodyRec* body = nullptr;
-  GameObject* parentSeen = nullptr;
   ShapeDesc desc;
   bool isTrigger = false;
   bool built = false;
@@ -58,6 +59,7 @@ struct ColliderRec {
   std::uint64_t chainVersion = ~0ull;
   int childIndex = -1;
   std::uint64_t nearMoverStep = 0;  // a static trigger: the last step a body came near it
+  bool posed = false;               // in Impl::posedColliders
 };
 
 struct MotionState final : btMotionState {
@@ -86,6 +88,8 @@ struct BodyRec {
   int constraints = -1;
   std::uint64_t chainVersion = ~0ull;
   btVector3 velocityBeforeStep{0, 0, 0};  // collisions report the speed of the impact
+  bool posed = false;                     // in Impl::posedBodies
+  bool carriesBodies = false;             // another body hangs below it
 };
 
 struct JointRec {
@@ -173,6 +177,19 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<JointRec>> joints;
   std::uint64_t nextSerial = 1;
   bool structureDirty = true;
+  bool unbuilt = false;  // some collider waits to be built
+
+  // Change tracking: the engine queues the watched transforms that were set;
+  // the records on them and under them are re-read, no others.
+  std::unordered_multimap<const Transform*, Owner> recordsAt;
+  std::vector<Transform*> movedTransforms;
+  std::vector<ColliderRec*> posedColliders;
+  std::vector<BodyRec*> posedBodies;
+  // The colliders in the world as triggers, rebuilt when one is built or removed.
+  std::vector<ColliderRec*> triggerRecords;
+  btDbvt staticTriggerTree;  // the static ones among them, by box
+  static constexpr float kTreeSlack = 0.05f;  // metres round each box (more than Bullet's contact threshold)
+  bool triggerListDirty = true;
   int queryBatches = 0;       // open QueryBatch scopes
   bool batchSynced = false;   // the open batch has brought the world up to date
 
@@ -228,7 +245,13 @@ struct PhysicsWorld::Impl {
   void buildVehicle(BodyRec& b);
   void buildJoint(JointRec& j);
 
-  void sync();
+  // Builds what was added or changed. Collider and body settings are plain
+  // fields, so each step compares them (checkSettings); ray casts between
+  // steps only build what is new.
+  void sync(bool checkSettings);
+  void track(const Transform& t, Owner o);
+  void untrack(const Transform& t, const void* rec);
+  void markMoved(const Transform& t, bool reparented = false);
   void readTransforms();
   void writeTransforms();
   void applyWheels(float dt);

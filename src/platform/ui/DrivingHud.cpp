@@ -42,56 +42,97 @@ void DrivingHud::lookUp() {
   for (GameObject* cp : e.findGameObjectsWithTag(checkpointTag)) checkpoints_.emplace_back(cp);
 }
 
+void DrivingHud::show(Text* t, const std::string& value) {
+  if (t && t->text != value) t->text = value;
+}
+
+// The route is read again only when its children or their transforms changed.
+void DrivingHud::refreshRoute() {
+  GameObject* r = route_.get();
+  if (r && !r->activeInHierarchy()) r = nullptr;
+  std::uint64_t stamp = 0;
+  if (r) {
+    for (const GameObject* g = r; g; g = g->parent()) stamp = stamp * 31 + g->transform().version();
+    stamp = stamp * 31 + r->children().size();
+    for (const auto& c : r->children()) stamp = stamp * 31 + c->transform().version() + reinterpret_cast<std::uintptr_t>(c.get());
+  }
+  if (stamp == routeStamp_ && !(r == nullptr && !route.empty())) return;
+  routeStamp_ = stamp;
+  route.clear();
+  if (r)
+    for (const auto& c : r->children()) route.push_back(c->transform().position());
+}
+
 void DrivingHud::update() {
   Engine& e = engine();
-  if (e.time().unscaledTime() >= nextLookUp_) {
+  if (e.hierarchyRevision() != lookedUpAt_ && e.time().unscaledTime() >= nextLookUp_) {
     lookUp();
+    lookedUpAt_ = e.hierarchyRevision();
     nextLookUp_ = e.time().unscaledTime() + kLookUpEvery;
   }
   drivenTime += e.time().deltaTime();
   const VehicleRegistry* registry = e.module<VehicleRegistry>();
   const VehicleController* vehicle = registry ? registry->activeVehicle() : nullptr;
-  if (Text* t = speedText.get()) t->text = vehicle ? std::to_string(static_cast<int>(std::lround(vehicle->speedKmh()))) : "0";
-  if (Text* t = gearText.get()) t->text = vehicle ? gearName(vehicle->currentGear) : "N";
-  if (Text* t = timerText.get()) t->text = clockText(drivenTime);
+  const int speed = vehicle ? static_cast<int>(std::lround(vehicle->speedKmh())) : 0;
+  if (speed != shownSpeed_) {
+    shownSpeed_ = speed;
+    show(speedText.get(), std::to_string(speed));
+  }
+  const int gear = vehicle ? vehicle->currentGear : 0;
+  if (gear != shownGear_) {
+    shownGear_ = gear;
+    show(gearText.get(), gearName(gear));
+  }
+  const int seconds = std::clamp(static_cast<int>(drivenTime), 0, 99 * 60 + 59);
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    show(timerText.get(), clockText(drivenTime));
+  }
 
-  route.clear();
-  if (GameObject* r = route_.get(); r && r->activeInHierarchy())
-    for (const auto& c : r->children()) route.push_back(c->transform().position());
+  refreshRoute();
 
   // The way on: the nearest checkpoint showing, else the destination.
   objectiveDistance = -1.0f;
   bearing = 0.0f;
-  std::string what;
+  const char* what = nullptr;
   if (vehicle) {
     const Vec3 at = vehicle->transform().position();
     const GameObject* best = nullptr;
+    Vec3 bestAt(0.0f);
     float bestD = std::numeric_limits<float>::max();
     for (const Handle<GameObject>& h : checkpoints_) {
       const GameObject* cp = h.get();
       if (!cp || !cp->activeInHierarchy()) continue;
-      const float d = glm::length(Vec2(cp->transform().position().x - at.x, cp->transform().position().z - at.z));
-      if (d < bestD) bestD = d, best = cp;
+      const Vec3 p = cp->transform().position();
+      const float d = glm::length(Vec2(p.x - at.x, p.z - at.z));
+      if (d < bestD) bestD = d, best = cp, bestAt = p;
     }
     if (best) {
       what = "Checkpoint";
     } else if (GameObject* dest = destination_.get(); dest && dest->activeInHierarchy()) {
       best = dest;
       what = "Destination";
-      bestD = glm::length(Vec2(dest->transform().position().x - at.x, dest->transform().position().z - at.z));
+      bestAt = dest->transform().position();
+      bestD = glm::length(Vec2(bestAt.x - at.x, bestAt.z - at.z));
     }
     if (best) {
       objectiveDistance = bestD;
-      bearing = bearingTo(at, vehicle->transform().forward(), best->transform().position());
+      bearing = bearingTo(at, vehicle->transform().forward(), bestAt);
     }
   }
-  if (Text* t = objectiveText.get()) {
-    t->text = objectiveDistance < 0.0f ? "" : what + "  " + std::to_string(static_cast<int>(std::lround(objectiveDistance))) + " m";
+  const int distance = objectiveDistance < 0.0f ? -1 : static_cast<int>(std::lround(objectiveDistance));
+  if (distance != shownDistance_ || what != shownWhat_) {
+    shownDistance_ = distance;
+    shownWhat_ = what;
+    show(objectiveText.get(), distance < 0 ? std::string() : std::string(what) + "  " + std::to_string(distance) + " m");
   }
   if (GameObject* a = arrow.get()) {
     a->setActive(objectiveDistance >= 0.0f);
     // UI rotation about z is anticlockwise on screen, the bearing clockwise.
-    a->transform().setLocalEulerAngles({0.0f, 0.0f, -bearing});
+    if (bearing != shownBearing_) {
+      shownBearing_ = bearing;
+      a->transform().setLocalEulerAngles({0.0f, 0.0f, -bearing});
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 // route (the waypoints under the object named `routeName`) for the minimap to
 // draw. Every reference it reads is looked up each frame, so levels that
 // come and go need no wiring.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ class DrivingHud final : public Behaviour {
   void onEnable() override {
     drivenTime = 0.0f;
     nextLookUp_ = 0.0;
+    lookedUpAt_ = ~0ull;
+    shownSpeed_ = shownSeconds_ = -1;
+    shownGear_ = 1 << 30;
+    shownDistance_ = -2;
+    shownWhat_ = nullptr;
+    shownBearing_ = 1e9f;
+    routeStamp_ = ~0ull;
   }
   void update() override;
 
@@ -52,14 +60,24 @@ class DrivingHud final : public Behaviour {
   static void reflect(TypeBuilder<DrivingHud>& t);
 
  private:
-  // Looking objects up walks the scenes, so it is done a few times a second,
-  // not every frame; between lookups the handles read empty once destroyed.
+  // Looking objects up walks the scenes, so it is done only after the
+  // engine's hierarchy changed (something activated, created, destroyed,
+  // retagged), and at most a few times a second of real time; between
+  // lookups the handles read empty once destroyed.
   void lookUp();
+  void refreshRoute();
+  void show(Text* t, const std::string& value);
   static constexpr double kLookUpEvery = 0.25;  // seconds of real time
   double nextLookUp_ = 0.0;
+  std::uint64_t lookedUpAt_ = ~0ull;  // the hierarchy revision of the last lookup
   Handle<GameObject> route_;
   Handle<GameObject> destination_;
   std::vector<Handle<GameObject>> checkpoints_;
+  // What is on show, so that an unchanged readout costs no text and no transform change.
+  int shownSpeed_ = -1, shownGear_ = 1 << 30, shownSeconds_ = -1, shownDistance_ = -2;
+  const char* shownWhat_ = nullptr;
+  float shownBearing_ = 1e9f;
+  std::uint64_t routeStamp_ = ~0ull;  // the route's children and their transform versions
 };
 
 }  // namespace lh
