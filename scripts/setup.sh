@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libbullet-dev libsdl2-dev libimgui-dev libstb-dev libsqlite3-dev
-  nlohmann-json3-dev libglm-dev
+  nlohmann-json3-dev libsimdjson-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3

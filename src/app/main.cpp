@@ -28,5 +28,9 @@ int main(int argc, char** argv) {
     std::cout << "longhaul: this build has no desktop front end; running headless\n";
 #endif
   }
+#ifdef LH_END_WITHOUT_TEARDOWN
+  return lh::runHeadless(*options, std::cout, lh::HeadlessExit::EndProcess);
+#else
   return lh::runHeadless(*options, std::cout);
+#endif
 }

@@ -60,6 +60,8 @@ Engine::~Engine() {
   // destroyNow takes each root out of the list.
   while (!persistent_->roots_.empty()) destroyNow(*persistent_->roots_.back());
   templates_->roots_.clear();
+  unbuiltTemplates_.clear();
+  templateSource_ = nullptr;
   modules_.clear();
 }
 
@@ -384,10 +386,12 @@ GameObject* Engine::place(std::unique_ptr<GameObject> copy, GameObject* parent) 
 }
 
 GameObject* Engine::instantiate(const GameObject& original) {
+  buildDeclaredTemplate(original);
   return instantiate(original, original.transform().pose(), nullptr);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, const Pose& pose, GameObject* parent) {
+  buildDeclaredTemplate(original);
   GameObject* go = place(cloneTree(original), parent);
   go->transform().setPositionAndRotation(pose.position, pose.rotation);
   activeChanged(*go);
@@ -395,6 +399,7 @@ GameObject* Engine::instantiate(const GameObject& original, const Pose& pose, Ga
 }
 
 GameObject* Engine::instantiate(const GameObject& original, GameObject& parent, bool worldPositionStays) {
+  buildDeclaredTemplate(original);
   const Pose world = original.transform().pose();
   GameObject* go = place(cloneTree(original), &parent);
   if (worldPositionStays) go->transform().setPositionAndRotation(world.position, world.rotation);
@@ -430,9 +435,37 @@ GameObject& Engine::defineTemplate(std::string name) {
   return go;
 }
 
-GameObject* Engine::findTemplate(std::string_view name) const {
-  auto it = templateByName_.find(std::string(name));
+GameObject& Engine::declareTemplate(std::string name, std::function<void(GameObject& root)> fill) {
+  GameObject& root = defineTemplate(std::move(name));
+  unbuiltTemplates_[&root] = {&root, std::move(fill)};
+  return root;
+}
+
+void Engine::setTemplateSource(std::function<void(std::string_view name)> source) { templateSource_ = std::move(source); }
+
+GameObject* Engine::templateRoot(std::string_view name) {
+  const std::string key(name);
+  auto it = templateByName_.find(key);
+  if (it != templateByName_.end()) return it->second;
+  if (!templateSource_) return nullptr;
+  templateSource_(name);
+  it = templateByName_.find(key);
   return it == templateByName_.end() ? nullptr : it->second;
+}
+
+GameObject* Engine::findTemplate(std::string_view name) {
+  GameObject* root = templateRoot(name);
+  if (root) buildDeclaredTemplate(*root);
+  return root;
+}
+
+void Engine::buildDeclaredTemplate(const GameObject& root) {
+  auto it = unbuiltTemplates_.find(&root);
+  if (it == unbuiltTemplates_.end()) return;
+  // Out of the list before it runs: the template may refer to itself.
+  UnbuiltTemplate pending = std::move(it->second);
+  unbuiltTemplates_.erase(it);
+  pending.fill(*pending.root);
 }
 
 bool Engine::isTemplate(const GameObject& go) const { return go.scene() == templates_.get(); }
@@ -497,7 +530,10 @@ void Engine::destroyNow(GameObject& go) {
   go.pendingDestroy_ = true;
   refreshActive(go, false);
   callDestroy(go);
-  if (isTemplate(go)) std::erase_if(templateByName_, [&go](const auto& kv) { return kv.second == &go; });
+  if (isTemplate(go)) {
+    std::erase_if(templateByName_, [&go](const auto& kv) { return kv.second == &go; });
+    unbuiltTemplates_.erase(&go);
+  }
   std::unique_ptr<GameObject> owned = detachFromOwner(go);
   owned.reset();
 }

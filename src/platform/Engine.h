@@ -12,6 +12,7 @@
 //   5. late update, then modules' afterLateUpdate
 //   6. pending destroys, background loads that finished, saved data committed
 // Start runs for new behaviours before each of phases 2, 3 and 5 and at the end.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,7 +91,18 @@ class Engine {
 
   // --- templates: object trees kept out of every scene, never active
   GameObject& defineTemplate(std::string name);
-  GameObject* findTemplate(std::string_view name) const;
+  // A template whose root exists at once (references to it can be set) and
+  // whose contents `fill` builds the first time they are needed: when a copy
+  // is made or it is found by name. Most levels use few of the templates.
+  GameObject& declareTemplate(std::string name, std::function<void(GameObject& root)> fill);
+  // Asked for a name no template has yet; it may declare or define one.
+  void setTemplateSource(std::function<void(std::string_view name)> source);
+  // The template, built first if it was only declared; nullptr when there is none.
+  GameObject* findTemplate(std::string_view name);
+  // The template's root as it stands: a declared one is not built.
+  GameObject* templateRoot(std::string_view name);
+  // Builds a declared template's contents now; nothing for any other object.
+  void buildDeclaredTemplate(const GameObject& root);
   bool isTemplate(const GameObject& go) const;
 
   // --- finding (active objects of loaded scenes unless told otherwise)
@@ -180,6 +192,12 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> templates_;
   std::unordered_map<std::string, GameObject*> templateByName_;
+  struct UnbuiltTemplate {
+    GameObject* root;
+    std::function<void(GameObject&)> fill;
+  };
+  std::unordered_map<const GameObject*, UnbuiltTemplate> unbuiltTemplates_;
+  std::function<void(std::string_view)> templateSource_;
 
   DispatchList updates_{{}, &Behaviour::updateSlot_};
   DispatchList fixedUpdates_{{}, &Behaviour::fixedSlot_};

@@ -75,7 +75,6 @@ class Routine {
 // Waits this many seconds of game time (0: until the next frame).
 struct WaitSeconds {
   double seconds;
-  bool unscaled = false;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
@@ -89,7 +88,6 @@ struct WaitFrame {
 };
 
 inline WaitSeconds seconds(double s) { return WaitSeconds{s}; }
-inline WaitSeconds realSeconds(double s) { return WaitSeconds{s, true}; }
 inline WaitFrame nextFrame() { return {}; }
 
 }  // namespace lh

@@ -276,7 +276,9 @@ SaveStore::SaveStore(const std::string& path) : impl_(std::make_unique<Impl>()) 
 
 // What was set after the last frame still reaches the file on a normal shutdown: the
 // writer writes what it holds before it stops.
-SaveStore::~SaveStore() {
+SaveStore::~SaveStore() { close(); }
+
+void SaveStore::close() {
   impl_->commitFrame();
   impl_->writer.reset();
 }

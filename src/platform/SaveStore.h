@@ -68,6 +68,10 @@ class SaveStore {
   // Commits the frame and waits until every value handed over is written; false when
   // that did not happen within the timeout (the writer goes on trying).
   bool flush(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // Hands over what is left and waits for the writer to write it and stop, as
+  // destruction does: for a process that ends without tearing down. Values set
+  // after it are kept in memory only.
+  void close();
   // False while the game's progress cannot be written: the player must be told.
   bool savingWorks() const;
 

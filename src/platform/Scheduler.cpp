@@ -65,7 +65,7 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
   auto& p = h.promise();
-  if (p.scheduler) p.scheduler->waitSeconds(p.record, h, seconds, unscaled);
+  if (p.scheduler) p.scheduler->waitSeconds(p.record, h, seconds);
 }
 
 void WaitFrame::await_suspend(Routine::Handle h) const {
@@ -164,8 +164,7 @@ void Scheduler::stopEverything() {
   for (std::uint32_t i = 0; i < records_.size(); ++i) {
     if (records_[i].live) release(i, false);
   }
-  scaledWaits_.clear();
-  unscaledWaits_.clear();
+  waits_.clear();
   frameWaits_.clear();
   invokes_.clear();
   dueInvokes_.clear();
@@ -184,14 +183,11 @@ void Scheduler::fail(std::uint32_t record, const std::string& what) {
   reportScriptError(r.host.get(), "timed sequence", what);
 }
 
-void Scheduler::waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, double secs, bool unscaled) {
+void Scheduler::waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, double secs) {
   Record& r = records_[record];
   r.leaf = leaf;
   if (r.stopRequested) return;
-  const double now = unscaled ? time_.unscaledTime() : time_.time();
-  TimedWait w{now + std::max(0.0, secs), order_++, time_.frameCount() + 1, record, r.generation, unscaled};
-  auto& waits = unscaled ? unscaledWaits_ : scaledWaits_;
-  waits.push(w);
+  waits_.push({time_.time() + std::max(0.0, secs), order_++, time_.frameCount() + 1, record, r.generation});
 }
 
 void Scheduler::waitFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
@@ -201,18 +197,19 @@ void Scheduler::waitFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
   frameWaits_.push_back({record, r.generation, time_.frameCount() + 1});
 }
 
-void Scheduler::runTimed(TimerWheel<TimedWait>& waits, double now) {
-  if (waits.empty()) return;
+void Scheduler::runTimedWaits() {
+  if (waits_.empty()) return;
+  const double now = time_.time();
   const std::int64_t frame = time_.frameCount();
   std::vector<TimedWait>& due = dueScratch_;
   due.clear();
   // A wait begun this frame is due at the earliest on the next one.
-  waits.takeDue(
+  waits_.takeDue(
       now + kTimeSlack, [frame](const TimedWait& w) { return w.notBeforeFrame <= frame; },
       [](const TimedWait&) { return false; }, due);
   if (due.empty()) return;
   sortIfNeeded(due, earlierMade<TimedWait>);
-  // Resumed sequences push their next waits onto `waits`; the batch is kept
+  // Resumed sequences push their next waits onto `waits_`; the batch is kept
   // apart and its storage reused next frame.
   std::vector<TimedWait> batch = std::move(due);
   for (const TimedWait& w : batch) resume(w.record, w.generation);
@@ -221,8 +218,7 @@ void Scheduler::runTimed(TimerWheel<TimedWait>& waits, double now) {
 }
 
 void Scheduler::runDueRoutines() {
-  runTimed(scaledWaits_, time_.time());
-  runTimed(unscaledWaits_, time_.unscaledTime());
+  runTimedWaits();
   if (!frameWaits_.empty()) {
     std::vector<FrameWait> waits;
     waits.swap(frameWaits_);

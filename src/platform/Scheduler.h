@@ -31,7 +31,7 @@ class Scheduler {
   void stopEverything();
 
   // Called by the awaitables of Routine.h.
-  void waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, double seconds, bool unscaled);
+  void waitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, double seconds);
   void waitFrame(std::uint32_t record, std::coroutine_handle<> leaf);
   bool failed(std::uint32_t record) const;
   void fail(std::uint32_t record, const std::string& what);
@@ -67,7 +67,6 @@ class Scheduler {
     std::int64_t notBeforeFrame;
     std::uint32_t record;
     std::uint32_t generation;
-    bool unscaled;
   };
   struct FrameWait {
     std::uint32_t record;
@@ -88,7 +87,7 @@ class Scheduler {
   void resume(std::uint32_t record, std::uint32_t generation);
   void finishIfDone(std::uint32_t record);
   void release(std::uint32_t record, bool detachFromHost = true);
-  void runTimed(TimerWheel<TimedWait>& waits, double now);
+  void runTimedWaits();
   void pushInvoke(const Invoke& inv);
   void dropCancelledInvokes();
 
@@ -101,8 +100,7 @@ class Scheduler {
   // calls run in the order of their due times, then of their making. A
   // cancelled call stays on the wheel, marked, until its slot comes round or
   // the marked ones are many.
-  TimerWheel<TimedWait> scaledWaits_;
-  TimerWheel<TimedWait> unscaledWaits_;
+  TimerWheel<TimedWait> waits_;
   std::vector<TimedWait> dueScratch_;
   std::vector<FrameWait> frameWaits_;
   TimerWheel<Invoke> invokes_;

@@ -1,6 +1,8 @@
 #include "app/core/HeadlessRun.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -14,7 +16,9 @@
 #include "platform/Log.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/fx/FxSystem.h"
 #include "platform/sdk/SdkConfig.h"
 
 namespace lh {
@@ -36,6 +40,11 @@ std::unique_ptr<HeadlessHost> makeHost(const LaunchOptions& options) {
   auto host = std::make_unique<HeadlessHost>(config, options.frameTime);
   if (options.frameStats) host->collectFrameStats();
   ensurePlatformPackages(host->engine());
+  // Nothing mixes sound or draws headless: clips keep their lengths (sources
+  // still play, loop and end on time) without the cost of making their sound,
+  // and particles, which no behaviour reads, are not simulated.
+  if (AudioSystem* audio = host->engine().module<AudioSystem>()) audio->clips().setMakeSound(false);
+  if (FxSystem* fx = host->engine().module<FxSystem>()) fx->setSimulateParticles(false);
   applyLaunchOptions(options, host->engine());
   return host;
 }
@@ -88,7 +97,7 @@ int checkContent(const std::string& root, std::ostream& out) {
     ensurePlatformPackages(scratch.engine());
     ContentErrors ignored;  // animation and template errors are reported once, above
     loadAnimationControllers(scratch.engine(), root, ignored);
-    lib->defineTemplates(scratch.engine(), ignored);
+    lib->declareTemplates(scratch.engine());
     const std::size_t before = errors.size();
     BuildEntry entry{scenes[i].name, [&, file = scenes[i].file](Engine& e, Scene& s) {
                        return lib->buildScene(e, s, file, errors);
@@ -106,8 +115,10 @@ int checkContent(const std::string& root, std::ostream& out) {
   return static_cast<int>(errors.size());
 }
 
-int runHeadless(const LaunchOptions& options, std::ostream& out) {
-  auto host = makeHost(options);
+namespace {
+
+int play(HeadlessHost& hostRef, const LaunchOptions& options, std::ostream& out) {
+  HeadlessHost* host = &hostRef;
   Engine& engine = host->engine();
   ContentErrors errors;
   installContent(engine, options.contentRoot, errors);
@@ -160,6 +171,21 @@ int runHeadless(const LaunchOptions& options, std::ostream& out) {
   const ScenarioOutcome outcome = runner.runFile(scenario);
   printStats();
   return outcome.exitCode;
+}
+
+}  // namespace
+
+int runHeadless(const LaunchOptions& options, std::ostream& out, HeadlessExit exit) {
+  auto host = makeHost(options);
+  const int code = play(*host, options, out);
+  if (exit == HeadlessExit::EndProcess) {
+    // Everything the game confirmed is on disk before the process goes.
+    host->engine().save().close();
+    out.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }
 
 }  // namespace lh

@@ -26,10 +26,14 @@ class ClipLibrary {
   void add(AudioClip clip);
   // Every name the library can make or holds.
   std::vector<std::string> names() const;
+  // Off where nothing mixes the sound (headless runs): clips made from then
+  // on have their length but no sound.
+  void setMakeSound(bool on) { makeSound_ = on; }
 
  private:
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> made_;
-  std::map<std::string, std::function<AudioClip()>, std::less<>> recipes_;
+  std::map<std::string, std::function<AudioClip(bool sound)>, std::less<>> recipes_;
+  bool makeSound_ = true;
 };
 
 }  // namespace lh

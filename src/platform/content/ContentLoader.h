@@ -15,7 +15,11 @@
 
 namespace lh {
 
+namespace content {
+class JsonDocument;
+}
 class Engine;
+class GameObject;
 class Scene;
 
 struct ContentError {
@@ -40,8 +44,10 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
 
   // An empty library whose files are named relative to root.
   static std::shared_ptr<ContentLibrary> create(std::string root = "content");
-  // Reads root/build.json and every root/templates/*.json.
-  static std::shared_ptr<ContentLibrary> open(const std::string& root, ContentErrors& errors);
+  // Reads root/build.json and every root/templates/*.json; unless told to
+  // read the templates now, each is read the first time it is asked for.
+  static std::shared_ptr<ContentLibrary> open(const std::string& root, ContentErrors& errors,
+                                              bool readTemplatesNow = true);
 
   ~ContentLibrary();
   ContentLibrary(const ContentLibrary&) = delete;
@@ -61,6 +67,10 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
   // Creates every template in the engine (engine.defineTemplate). Templates
   // may refer to each other; a template with errors is left out.
   bool defineTemplates(Engine& engine, ContentErrors& errors) const;
+  // Lets the engine build each template the first time it is used
+  // (engine.declareTemplate): a run pays only for the templates it plays.
+  // Errors found then are logged.
+  void declareTemplates(Engine& engine) const;
 
   // Fills a scene being built from a scene file (path relative to root) or text.
   bool buildScene(Engine& engine, Scene& scene, const std::string& file, ContentErrors& errors) const;
@@ -75,6 +85,9 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
 
  private:
   explicit ContentLibrary(std::string root);
+  bool buildSceneFromDocument(Engine& engine, Scene& scene, const std::string& file, const content::JsonDocument& doc,
+                              ContentErrors& errors) const;
+  void fillTemplate(Engine& engine, GameObject& root) const;
   std::string root_;
   std::vector<SceneFile> scenes_;
   std::unique_ptr<Impl> impl_;
@@ -88,9 +101,11 @@ bool readContentFile(const std::string& path, std::string& out, ContentErrors& e
 // file is one error naming the file and where the mistake is.
 int loadAnimationControllers(Engine& engine, const std::string& root, ContentErrors& errors);
 
-// Opens the content folder, defines its animation controllers and templates
-// and sets the engine's build list. Errors are returned and logged; the build list is set even when some
-// scene is broken (that scene then refuses to load).
+// Opens the content folder, defines its animation controllers, declares its
+// templates (each is read and built when first used) and sets the engine's
+// build list. Errors are returned and logged (a template's when it is first
+// used); the build list is set even when some scene is broken (that scene
+// then refuses to load).
 std::shared_ptr<ContentLibrary> installContent(Engine& engine, const std::string& root, ContentErrors& errors);
 
 }  // namespace lh

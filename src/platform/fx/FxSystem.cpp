@@ -43,6 +43,7 @@ void FxSystem::afterUpdate() {
   const std::vector<Handle<Timeline>> timelines = timelines_;
   for (const auto& h : timelines)
     if (Timeline* t = h.get(); t && t->isActiveAndEnabled()) guarded(t, "timeline", [&] { t->advance(dt); });
+  if (!simulateParticles_) return;
   const std::vector<Handle<ParticleSystem>> particles = particles_;
   for (const auto& h : particles)
     if (ParticleSystem* p = h.get(); p && p->isActiveAndEnabled()) p->simulate(dt);

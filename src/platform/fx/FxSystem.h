@@ -26,9 +26,13 @@ class FxSystem final : public EngineModule {
   void remove(Timeline& t);
   // The live particle systems, for the renderer.
   std::vector<ParticleSystem*> particleSystems() const;
+  // Off where nothing draws (headless runs): particles are not moved, aged or
+  // emitted over time, since no behaviour reads them. Timelines still run.
+  void setSimulateParticles(bool on) { simulateParticles_ = on; }
 
  private:
   Engine& engine_;
+  bool simulateParticles_ = true;
   std::vector<Handle<ParticleSystem>> particles_;
   std::vector<Handle<Timeline>> timelines_;
 };
