@@ -11,7 +11,14 @@ target=${1:?usage: scripts/fuzz.sh content|save|scenario|all [MINUTES]}
 minutes=${2:-10}
 if [[ ${FUZZ_BUILD:-1} == 1 ]]; then
   [[ -f build/fuzz/build.ninja ]] || cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -- -j "${JOBS:-4}" >/dev/null
+  # Quiet when it builds; the whole build log when it does not.
+  log=$(mktemp)
+  if ! cmake --build --preset fuzz -- -j "${JOBS:-4}" > "$log" 2>&1; then
+    grep -E 'error|FAILED' "$log" >&2 || cat "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
 fi
 if [[ $target == all ]]; then
   for t in content save scenario; do FUZZ_BUILD=0 "$0" "$t" "$minutes"; done

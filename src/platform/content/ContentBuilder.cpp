@@ -78,7 +78,7 @@ GameObject* Builder::build(const Json& node, Scope& scope, const std::string& pa
   }
   for (auto [key, value] : node.members()) {
     static const char* known[] = {"name", "tag", "layer", "active", "id", "transform", "components", "children"};
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+    if (std::none_of(std::begin(known), std::end(known), [&key = key](const char* k) { return key == k; }))
       error(scope, guessPath, std::string(key), "unknown key (known: name, tag, layer, active, id, transform, components, children)");
   }
   GameObject& go = make(name);
@@ -284,7 +284,7 @@ GameObject* Builder::buildInstance(const Json& node, Scope& scope, const std::st
   }
   for (auto [key, value] : node.members()) {
     static const char* known[] = {"template", "name", "tag", "layer", "active", "id", "transform", "components", "children"};
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+    if (std::none_of(std::begin(known), std::end(known), [&key = key](const char* k) { return key == k; }))
       error(scope, guessPath, std::string(key), "unknown key for a template instance");
   }
   if (stack_.empty() && topTemplate_.empty()) topTemplate_ = name;
