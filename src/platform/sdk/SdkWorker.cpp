@@ -24,12 +24,17 @@ std::thread::id SdkWorker::threadId() const {
 }
 
 void SdkWorker::after(float delaySeconds, std::function<void()> task) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   if (stopping_ || !task) return;
   const double due = now() + (delaySeconds > 0.0f ? delaySeconds : 0.0f);
   tasks_.emplace(Key{due, nextOrder_++}, std::move(task));
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   wake_.notify_all();
+  // On the frame clock a task due at once has run when the caller goes on:
+  // left to race the caller's frame, its callback would land on one frame
+  // or the next by chance, and runs would differ.
+  if (clock_ == SdkClock::EngineFrames && std::this_thread::get_id() != thread_.get_id())
+    idle_.wait(lock, [this] { return stopping_ || (!running_ && !dueTaskLocked()); });
 }
 
 void SdkWorker::run() {

@@ -24,6 +24,7 @@ class SdkWorker {
   SdkWorker& operator=(const SdkWorker&) = delete;
 
   // Runs task on the worker thread after delay seconds. Ignored after shutdown.
+  // EngineFrames clock: a task due at once has run when this returns.
   void after(float delaySeconds, std::function<void()> task);
   // EngineFrames clock: moves the clock on and returns once every task that
   // is now due (and any due task those start) has run.
