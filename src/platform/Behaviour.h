@@ -59,7 +59,7 @@ class Behaviour : public Component {
   const BehaviourPhases& phases() const { return phases_; }
 
  protected:
-  Behaviour() = default;
+  Behaviour() { isBehaviour_ = true; }
 
  private:
   friend class Engine;
@@ -78,6 +78,11 @@ class Behaviour : public Component {
   int startSlot_ = -1;
   std::vector<std::uint32_t> routines_;  // scheduler records hosted here
 };
+
+inline Behaviour* Component::asBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
+inline const Behaviour* Component::asBehaviour() const {
+  return isBehaviour_ ? static_cast<const Behaviour*>(this) : nullptr;
+}
 
 // Callbacks a class defines itself (not inherited from Behaviour).
 template <class T>

@@ -16,6 +16,7 @@
 
 namespace lh {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Engine;
@@ -23,6 +24,11 @@ class Engine;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *owner_; }
+  // This component as a behaviour, or nullptr: the engine and physics ask
+  // for every component of an object many times a frame, and a dynamic_cast
+  // there costs a walk of the class hierarchy by name (see Behaviour.h).
+  Behaviour* asBehaviour();
+  const Behaviour* asBehaviour() const;
   Transform& transform() const;
   Engine& engine() const;
 
@@ -35,7 +41,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;  // the owning object; outlives its components
+  bool isBehaviour_ = false;     // set by Behaviour's constructor
 };
 
 }  // namespace lh

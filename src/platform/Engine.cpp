@@ -196,7 +196,7 @@ void Engine::refreshActive(GameObject& go, bool parentActive) {
       refreshActive(*go.children_[i], true);
   } else {
     for (std::size_t i = 0; i < go.components_.size() && !go.activeInHierarchy_; ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) {
+      if (auto* b = go.components_[i]->asBehaviour()) {
         scheduler_.stopAll(*b);
         exitEnabled(*b);
       }
@@ -207,7 +207,7 @@ void Engine::refreshActive(GameObject& go, bool parentActive) {
 }
 
 void Engine::activateComponent(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = c.asBehaviour();
   if (!b || b->destroyed_) return;
   if (!b->awoken_) {
     b->awoken_ = true;
@@ -340,7 +340,7 @@ std::unique_ptr<GameObject> Engine::cloneTree(const GameObject& original) {
         continue;
       }
       Component& nc = ti->create(*dst);
-      if (auto* sb = dynamic_cast<const Behaviour*>(&c)) static_cast<Behaviour&>(nc).enabled_ = sb->enabled_;
+      if (auto* sb = c.asBehaviour()) static_cast<Behaviour&>(nc).enabled_ = sb->enabled_;
       copies[&c] = &nc;
       components.emplace_back(&c, &nc);
     }
@@ -516,7 +516,7 @@ void Engine::runPendingDestroys() {
 void Engine::callDestroy(GameObject& go) {
   for (auto& m : modules_) m->objectDestroyed(go);
   for (std::size_t i = 0; i < go.components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) {
+    if (auto* b = go.components_[i]->asBehaviour()) {
       if (b->destroyed_) continue;
       b->destroyed_ = true;
       scheduler_.stopAll(*b);
@@ -543,7 +543,7 @@ void Engine::destroyNow(GameObject& go) {
 
 void Engine::destroyComponentNow(Component& c) {
   GameObject& go = c.gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.asBehaviour()) {
     if (b->destroyed_) return;
     scheduler_.stopAll(*b);
     exitEnabled(*b);

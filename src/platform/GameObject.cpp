@@ -131,7 +131,7 @@ std::string GameObject::path() const {
 
 Component& GameObject::adoptComponent(std::unique_ptr<Component> c, BehaviourPhases phases) {
   c->owner_ = this;
-  if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->phases_ = phases;
+  if (auto* b = c->asBehaviour()) b->phases_ = phases;
   Component& ref = *c;
   ref.attach(table());
   components_.push_back(std::move(c));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -94,10 +95,21 @@ T& GameObject::addComponent(Args&&... args) {
   return ref;
 }
 
+namespace detail {
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (std::is_same_v<T, Behaviour>) {
+    return c->asBehaviour();
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::getComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = detail::componentAs<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -106,7 +118,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
   }
   return out;
 }

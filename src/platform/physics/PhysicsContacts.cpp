@@ -230,7 +230,7 @@ void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, const 
     // Disabled behaviours are told as well.
     targets.clear();
     for (const auto& c : go->components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+      if (auto* b = c->asBehaviour()) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
   }
