@@ -1,0 +1,118 @@
+#include "openworld/SightTargets.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/Transform.h"
+
+namespace lh {
+
+namespace {
+
+// Distance from p to the segment a-b.
+float distanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
+  const Vec3 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + ab * t));
+}
+
+// A sphere round the collider's world centre that holds its shape, drawn a
+// little larger than the physics builds it.
+bool boundOf(const Collider& c, Vec3& center, float& radius) {
+  const physics_detail::ShapeDesc d = c.shapeDesc();
+  const Transform& t = c.transform();
+  const Vec3 s = glm::abs(t.lossyScale());
+  const float most = std::max({s.x, s.y, s.z});
+  switch (d.kind) {
+    case physics_detail::ShapeKind::Box:
+      radius = glm::length(glm::abs(d.size) * s * 0.5f);
+      break;
+    case physics_detail::ShapeKind::Sphere:
+      radius = std::abs(d.radius) * most;
+      break;
+    case physics_detail::ShapeKind::Capsule:
+      radius = (std::abs(d.radius) + std::abs(d.height) * 0.5f) * most;
+      break;
+    case physics_detail::ShapeKind::Mesh: {
+      radius = 0.0f;
+      if (const auto* mesh = dynamic_cast<const MeshCollider*>(&c))
+        for (const Vec3& v : mesh->vertices) radius = std::max(radius, glm::length(v - d.center));
+      radius *= most;
+      break;
+    }
+    case physics_detail::ShapeKind::Wheel:
+      return false;  // wheels are rays of their own: sight rays never meet them
+  }
+  center = t.transformPoint(d.center);
+  return true;
+}
+
+}  // namespace
+
+SightTargets& SightTargets::of(Engine& engine) {
+  if (SightTargets* s = engine.module<SightTargets>()) return *s;
+  return engine.addModule(std::make_unique<SightTargets>(engine));
+}
+
+float SightTargets::reachOf(const Target& t, const Vec3& origin) {
+  float reach = 0.0f;
+  for (const Handle<Collider>& h : t.colliders) {
+    const Collider* c = h.get();
+    Vec3 center;
+    float radius = 0.0f;
+    if (c && boundOf(*c, center, radius)) reach = std::max(reach, glm::length(center - origin) + radius);
+  }
+  return reach;
+}
+
+void SightTargets::refresh() {
+  if (engine_.hierarchyRevision() == revision_) return;
+  revision_ = engine_.hierarchyRevision();
+  std::vector<Target> fresh;
+  for (std::string_view tag : kTags) {
+    for (GameObject* go : engine_.findGameObjectsWithTag(tag)) {
+      Target t;
+      t.object = go;
+      for (Collider* c : go->getComponentsInChildren<Collider>(true)) t.colliders.emplace_back(c);
+      // What it was seen at before stays: physics may still hold it there.
+      for (const Target& old : targets_)
+        if (old.object.get() == go) t.steps = old.steps;
+      t.reach = reachOf(t, go->transform().position());
+      fresh.push_back(std::move(t));
+    }
+  }
+  targets_ = std::move(fresh);
+}
+
+std::size_t SightTargets::targetCount() {
+  refresh();
+  return targets_.size();
+}
+
+void SightTargets::fixedStep(float /*dt*/) {
+  refresh();
+  for (Target& t : targets_) {
+    const GameObject* go = t.object.get();
+    if (!go) continue;
+    const Vec3 at = go->transform().position();
+    t.reach = reachOf(t, at);
+    t.steps[1] = t.steps[0];
+    t.steps[0] = Sphere{at, t.reach};
+  }
+}
+
+bool SightTargets::mayMeet(const Vec3& a, const Vec3& b) {
+  refresh();
+  for (const Target& t : targets_) {
+    const GameObject* go = t.object.get();
+    if (!go) continue;
+    if (distanceToSegment(go->transform().position(), a, b) <= t.reach + kSlack) return true;
+    for (const Sphere& s : t.steps)
+      if (s.radius >= 0.0f && distanceToSegment(s.center, a, b) <= s.radius + kSlack) return true;
+  }
+  return false;
+}
+
+}  // namespace lh
