@@ -75,10 +75,16 @@ void SightTargets::refresh() {
     for (GameObject* go : engine_.findGameObjectsWithTag(tag)) {
       Target t;
       t.object = go;
+      t.live = go;
       for (Collider* c : go->getComponentsInChildren<Collider>(true)) t.colliders.emplace_back(c);
       // What it was seen at before stays: physics may still hold it there.
       for (const Target& old : targets_)
-        if (old.object.get() == go) t.steps = old.steps;
+        if (old.object.get() == go) {
+          t.stepCenter = old.stepCenter;
+          t.stepRadius = old.stepRadius;
+          t.lastStep = old.lastStep;
+          t.lastReach = old.lastReach;
+        }
       t.reach = reachOf(t, go->transform().position());
       fresh.push_back(std::move(t));
     }
@@ -94,23 +100,20 @@ std::size_t SightTargets::targetCount() {
 void SightTargets::fixedStep(float /*dt*/) {
   refresh();
   for (Target& t : targets_) {
-    const GameObject* go = t.object.get();
-    if (!go) continue;
-    const Vec3 at = go->transform().position();
+    const Vec3 at = t.live->transform().position();
     t.reach = reachOf(t, at);
-    t.steps[1] = t.steps[0];
-    t.steps[0] = Sphere{at, t.reach};
+    t.stepCenter = at;
+    t.stepRadius = t.lastReach < 0.0f ? t.reach : std::max(t.reach, glm::length(t.lastStep - at) + t.lastReach);
+    t.lastStep = at;
+    t.lastReach = t.reach;
   }
 }
 
 bool SightTargets::mayMeet(const Vec3& a, const Vec3& b) {
   refresh();
   for (const Target& t : targets_) {
-    const GameObject* go = t.object.get();
-    if (!go) continue;
-    if (distanceToSegment(go->transform().position(), a, b) <= t.reach + kSlack) return true;
-    for (const Sphere& s : t.steps)
-      if (s.radius >= 0.0f && distanceToSegment(s.center, a, b) <= s.radius + kSlack) return true;
+    if (distanceToSegment(t.live->transform().position(), a, b) <= t.reach + kSlack) return true;
+    if (t.stepRadius >= 0.0f && distanceToSegment(t.stepCenter, a, b) <= t.stepRadius + kSlack) return true;
   }
   return false;
 }

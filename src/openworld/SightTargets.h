@@ -49,15 +49,17 @@ class SightTargets final : public EngineModule {
   void fixedStep(float dt) override;
 
  private:
-  struct Sphere {
-    Vec3 center{0.0f};
-    float radius = -1.0f;  // negative: none
-  };
   struct Target {
     Handle<GameObject> object;
+    GameObject* live = nullptr;  // the same, while the hierarchy stands as it was read
     std::vector<Handle<Collider>> colliders;
-    float reach = 0.0f;          // from the object's position to the far side of its farthest collider
-    std::array<Sphere, 2> steps;  // at the end of the last step and the one before
+    float reach = 0.0f;  // from the object's position to the far side of its farthest collider
+    // One sphere round where it stood at the end of the last two steps;
+    // a negative radius: not seen at a step yet.
+    Vec3 stepCenter{0.0f};
+    float stepRadius = -1.0f;
+    Vec3 lastStep{0.0f};
+    float lastReach = -1.0f;
   };
 
   void refresh();
