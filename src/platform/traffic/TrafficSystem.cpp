@@ -23,8 +23,7 @@ void TrafficSystem::startTraffic() {
   lanes_.clear();
   for (TrafficLane* l : engine_.findObjectsOfType<TrafficLane>())
     if (l->build()) lanes_.emplace_back(l);
-  laneIndex_.clear();
-  for (std::size_t i = 0; i < lanes_.size(); ++i) laneIndex_[lanes_[i].get()] = static_cast<int>(i);
+  for (std::size_t i = 0; i < lanes_.size(); ++i) lanes_[i]->trafficIndex_ = static_cast<int>(i);
   for (const auto& h : lanes_) {
     TrafficLane& l = *h;
     bool leads = false;
@@ -128,11 +127,11 @@ void TrafficSystem::chooseNext(TrafficCar& car) {
 
 int TrafficSystem::laneIndexOf(const TrafficLane* lane) const {
   if (!lane) return -1;
-  auto it = laneIndex_.find(lane);
-  // The address may belong to a lane made after the traffic started, where a
-  // destroyed one stood: the handle says whether the entry is still that lane.
-  if (it == laneIndex_.end() || lanes_[static_cast<std::size_t>(it->second)].get() != lane) return -1;
-  return it->second;
+  // A lane made later may carry an index from another run or a copied lane:
+  // the handle says whether the entry is this very lane.
+  const int i = lane->trafficIndex_;
+  if (i < 0 || static_cast<std::size_t>(i) >= lanes_.size() || lanes_[static_cast<std::size_t>(i)].get() != lane) return -1;
+  return i;
 }
 
 void TrafficSystem::rebuildIndex() {
@@ -157,6 +156,20 @@ void TrafficSystem::rebuildIndex() {
     auto& v = onLane_[i];
     if (v.size() > 1)
       std::sort(v.begin(), v.end(), [](const TrafficCar* a, const TrafficCar* b) { return a->distance < b->distance; });
+  }
+  // Stops may be told another lane or go at any time: sorted again each step.
+  if (stopsOn_.size() != lanes_.size()) stopsOn_.assign(lanes_.size(), {});
+  for (auto& list : stopsOn_) list.clear();
+  strayStops_.clear();
+  for (const auto& sh : stops_) {
+    const TrafficStop* s = sh.get();
+    if (!s) continue;
+    const int i = laneIndexOf(s->lane.get());
+    if (i >= 0) {
+      stopsOn_[static_cast<std::size_t>(i)].push_back(s);
+    } else if (s->lane.get()) {
+      strayStops_.push_back(s);
+    }
   }
 }
 
@@ -183,14 +196,14 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
       }
     }
     if (depth < 2) {
-      for (const auto& sh : stops_) {
-        const TrafficStop* s = sh.get();
-        if (!s || !s->isRed || s->lane.get() != l) continue;
+      auto stopAt = [&](const TrafficStop* s) {
+        if (!s->isRed || s->lane.get() != l) return;
         const float gap = base + s->distance - front;
-        if (gap < -0.5f) continue;  // already over the line
-        if (car.speed * car.speed / (2.0f * kEmergencyBraking) > gap + 0.5f && gap < 20.0f) continue;  // too late to stop
+        if (gap < -0.5f) return;  // already over the line
+        if (car.speed * car.speed / (2.0f * kEmergencyBraking) > gap + 0.5f && gap < 20.0f) return;  // too late to stop
         consider(gap, 0.0f);
-      }
+      };
+      for (const TrafficStop* s : li >= 0 ? stopsOn_[static_cast<std::size_t>(li)] : strayStops_) stopAt(s);
     }
     if (best.gap < 1e8f && best.gap < base) break;
     base += l->length();
@@ -328,8 +341,9 @@ void TrafficSystem::endFrame() {
   if (started_ && std::none_of(lanes_.begin(), lanes_.end(), [](const Handle<TrafficLane>& l) { return !l.isEmpty(); })) {
     started_ = false;
     lanes_.clear();
-    laneIndex_.clear();
     stops_.clear();
+    stopsOn_.clear();
+    strayStops_.clear();
     cars_.clear();
     onLane_.clear();
     occupied_.clear();
