@@ -19,34 +19,31 @@ float distanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
 }
 
 // A sphere round the collider's world centre that holds its shape, drawn a
-// little larger than the physics builds it.
-bool boundOf(const Collider& c, Vec3& center, float& radius) {
-  const physics_detail::ShapeDesc d = c.shapeDesc();
-  const Transform& t = c.transform();
-  const Vec3 s = glm::abs(t.lossyScale());
+// little larger than the physics builds it; `scale` is the object's lossy one.
+bool shapeRadius(const Collider& c, const physics_detail::ShapeDesc& d, const Vec3& scale, float& radius) {
+  const Vec3 s = glm::abs(scale);
   const float most = std::max({s.x, s.y, s.z});
   switch (d.kind) {
     case physics_detail::ShapeKind::Box:
       radius = glm::length(glm::abs(d.size) * s * 0.5f);
-      break;
+      return true;
     case physics_detail::ShapeKind::Sphere:
       radius = std::abs(d.radius) * most;
-      break;
+      return true;
     case physics_detail::ShapeKind::Capsule:
       radius = (std::abs(d.radius) + std::abs(d.height) * 0.5f) * most;
-      break;
+      return true;
     case physics_detail::ShapeKind::Mesh: {
       radius = 0.0f;
       if (const auto* mesh = dynamic_cast<const MeshCollider*>(&c))
         for (const Vec3& v : mesh->vertices) radius = std::max(radius, glm::length(v - d.center));
       radius *= most;
-      break;
+      return true;
     }
     case physics_detail::ShapeKind::Wheel:
       return false;  // wheels are rays of their own: sight rays never meet them
   }
-  center = t.transformPoint(d.center);
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -60,9 +57,17 @@ float SightTargets::reachOf(const Target& t, const Vec3& origin) {
   float reach = 0.0f;
   for (const Handle<Collider>& h : t.colliders) {
     const Collider* c = h.get();
-    Vec3 center;
+    if (!c) continue;
+    const physics_detail::ShapeDesc d = c->shapeDesc();
+    const Transform& tr = c->transform();
+    const bool own = &c->gameObject() == t.live && !t.live->parent();
+    // On a vehicle at the root the centre's distance is its scaled offset,
+    // however the vehicle stands; elsewhere the centre is placed in the world.
+    const Vec3 scale = own ? tr.localScale() : tr.lossyScale();
     float radius = 0.0f;
-    if (c && boundOf(*c, center, radius)) reach = std::max(reach, glm::length(center - origin) + radius);
+    if (!shapeRadius(*c, d, scale, radius)) continue;
+    const float offset = own ? glm::length(scale * d.center) : glm::length(tr.transformPoint(d.center) - origin);
+    reach = std::max(reach, offset + radius);
   }
   return reach;
 }

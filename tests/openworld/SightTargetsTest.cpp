@@ -61,7 +61,10 @@ TEST_F(SightTargetsTest, AnswersAsTheRayWouldForVehiclesAllAround) {
     body.isKinematic = true;
     body.useGravity = false;
     if (i % 2 == 0) {
-      v.addComponent<BoxCollider>().size = Vec3(1.9f, 1.5f, 4.5f);
+      auto& box = v.addComponent<BoxCollider>();
+      box.size = Vec3(1.9f, 1.5f, 4.5f);
+      box.center = Vec3(0.0f, 0.75f, 4.0f);  // well ahead of the origin, as a long bonnet
+      v.transform().setLocalScale(Vec3(1.0f, 1.0f, 1.5f));
     } else {
       // A long rig whose box sits on a child, off the vehicle's own origin.
       GameObject& cargo = f.object("Cargo", &v);
