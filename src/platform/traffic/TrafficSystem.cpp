@@ -144,8 +144,19 @@ void TrafficSystem::rebuildIndex() {
   }
   for (const std::size_t i : occupied_) onLane_[i].clear();
   occupied_.clear();
+  if (joining_.size() != lanes_.size()) {
+    joining_.assign(lanes_.size(), {});
+    joined_.clear();
+  }
+  for (const std::size_t i : joined_) joining_[i].clear();
+  joined_.clear();
   for (const auto& h : cars_) {
     TrafficCar& c = *h;
+    if (const int n = laneIndexOf(c.nextLane_.get()); n >= 0) {
+      auto& list = joining_[static_cast<std::size_t>(n)];
+      if (list.empty()) joined_.push_back(static_cast<std::size_t>(n));
+      list.push_back(&c);
+    }
     const int i = laneIndexOf(c.lane.get());
     if (i < 0) continue;
     auto& list = onLane_[static_cast<std::size_t>(i)];
@@ -222,12 +233,16 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
   // Two lanes joining: the car nearer the join goes first.
   const float remain = lane->length() - car.distance;
   if (const TrafficLane* nl = car.nextLane_.get(); nl && remain <= kJoinLookout) {
-    for (const auto& h : cars_) {
-      const TrafficCar* o = h.get();
-      if (!o || o == &car || o->lane.get() == lane || o->nextLane_.get() != nl || !o->lane.get()) continue;
+    auto giveWay = [&](const TrafficCar* o) {
+      if (!o || o == &car || o->lane.get() == lane || o->nextLane_.get() != nl || !o->lane.get()) return;
       const float oRemain = o->lane->length() - o->distance;
-      if (oRemain >= remain) continue;
+      if (oRemain >= remain) return;
       consider(remain - oRemain - (o->length + car.length) * 0.5f, o->speed);
+    };
+    if (const int ni = deciding_ ? laneIndexOf(nl) : -1; ni >= 0) {
+      for (const TrafficCar* o : joining_[static_cast<std::size_t>(ni)]) giveWay(o);
+    } else {
+      for (const auto& h : cars_) giveWay(h.get());
     }
   }
   if (car.obstacle_ >= 0.0f) consider(car.obstacle_, 0.0f);
@@ -257,6 +272,12 @@ void TrafficSystem::fixedStep(float dt) {
     return c && c->placedVersion_ != 0 && c->transform().version() != c->placedVersion_;
   });
   rebuildIndex();
+  // The joining lists hold only while no car has moved on: cleared however the loop ends.
+  deciding_ = true;
+  struct EndDecisions {
+    bool& flag;
+    ~EndDecisions() { flag = false; }
+  } endDecisions{deciding_};
   PhysicsWorld* physics = lookAhead ? engine_.module<PhysicsWorld>() : nullptr;
   // The cars move after every car has looked, so their rays can share one sync.
   std::optional<PhysicsWorld::QueryBatch> batch;
@@ -303,6 +324,7 @@ void TrafficSystem::fixedStep(float dt) {
     moves.push_back({&c, adv});
   }
   batch.reset();
+  deciding_ = false;
   for (const Move& m : moves) {
     TrafficCar& c = *m.car;
     c.distance += m.advance;
@@ -347,6 +369,8 @@ void TrafficSystem::endFrame() {
     cars_.clear();
     onLane_.clear();
     occupied_.clear();
+    joining_.clear();
+    joined_.clear();
   }
 }
 

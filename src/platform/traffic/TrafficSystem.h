@@ -57,6 +57,12 @@ class TrafficSystem final : public EngineModule {
   // Per lane (by index in lanes_): the cars on it, ordered by distance.
   std::vector<std::vector<TrafficCar*>> onLane_;
   std::vector<std::size_t> occupied_;  // the lanes onLane_ holds cars for
+  // Per lane: the cars (in the order of cars_) heading onto it next, for the
+  // give-way at joins; only while the cars decide, as they pick new lanes
+  // when they move.
+  std::vector<std::vector<const TrafficCar*>> joining_;
+  std::vector<std::size_t> joined_;  // the lanes joining_ holds cars for
+  bool deciding_ = false;
 };
 
 // Scene settings for the traffic system; also lets content start it by name.
