@@ -52,6 +52,7 @@ GlLitPass::Uniforms GlLitPass::uniformsOf(GLuint prog) {
   u.texRepeat = loc("uTexRepeat");
   u.color = loc("uColor");
   u.emissive = loc("uEmissive");
+  u.twoSided = loc("uTwoSided");
   u.texMode = loc("uTexMode");
   u.tex = loc("uTex");
   u.shadowMap = loc("uShadowMap");
@@ -83,8 +84,9 @@ const GlLitPass::Variant* GlLitPass::variant(int features, std::string& error) {
   const std::array<std::string, 3> kinds{"", "#define TEXTURED 1\n", "#define TEXTURED 1\n#define CUTOUT 1\n"};
   Variant v;
   for (std::size_t k = 0; k < kinds.size(); ++k) {
-    const std::string src = defines + kinds[k] + shaders::kLitFragment;
-    v.programs[k] = linkProgram(shaders::kLitVertex, src.c_str(), error);
+    const std::string vertex = defines + kinds[k] + shaders::kLitVertex;
+    const std::string fragment = defines + kinds[k] + shaders::kLitFragment;
+    v.programs[k] = linkProgram(vertex.c_str(), fragment.c_str(), error);
     if (!v.programs[k]) {
       for (GLuint p : v.programs)
         if (p) glDeleteProgram(p);
@@ -181,6 +183,7 @@ void GlLitPass::draw(const MeshDraw& d, GlAssets& assets, int& drawCalls) {
     glUniform4fv(u.color, 1, glm::value_ptr(it.model->color));
     glUniform1i(u.emissive, 0);
   }
+  glUniform1i(u.twoSided, twoSided ? 1 : 0);
   if (twoSided) glDisable(GL_CULL_FACE);
   const GpuMesh& mesh = d.at(frame_.eye, frame_.detailDistance);
   glBindVertexArray(mesh.vao);

@@ -59,7 +59,8 @@ class GlLitPass {
 
  private:
   struct Uniforms {
-    GLint model, viewProj, normalMat, shadowMat, texOffset, texRepeat, color, emissive, texMode, tex, shadowMap,
+    GLint model, viewProj, normalMat, shadowMat, texOffset, texRepeat, color, emissive, twoSided, texMode, tex,
+        shadowMap,
         shadowTexel, sunDir, sunColor, skyAmbient, groundAmbient, cameraPos, fogColor, fogDensity, night, wet,
         lampCount, lampPos, lampColor, lampDir;
   };
