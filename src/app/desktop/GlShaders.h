@@ -222,7 +222,9 @@ void main() {
   gl_Position = vec4(p, 1.0, 1.0);
 })";
 
-inline const char* kSkyFragment = R"(#version 330 core
+// Compiled twice: with STARS for the night, without for the day. The sun's
+// disc and glow are powers by repeated squaring, far cheaper here than pow.
+inline const char* kSkyFragment = R"(
 in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -235,14 +237,25 @@ float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 4
 void main() {
   vec3 dir = normalize(vRay);
   float t = clamp(dir.y * 2.2, 0.0, 1.0);
-  vec3 sky = dir.y < 0.0 ? mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0)) : mix(uHorizon, uTop, sqrt(t));
-  float sunDot = max(dot(dir, -uSunDir), 0.0);
-  sky += uSunColor * (pow(sunDot, 900.0) * 4.0 + pow(sunDot, 12.0) * 0.25) * (1.0 - uNight);
-  if (uNight > 0.0 && dir.y > 0.05) {
+  // Above the horizon the gradient to the top, below it the haze to the ground.
+  vec3 sky = mix(mix(uHorizon, uTop, sqrt(t)), uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
+  float s = max(dot(dir, -uSunDir), 0.0);
+  float s4 = s * s;
+  s4 *= s4;
+  float s8 = s4 * s4;
+  float s128 = s8 * s8;
+  s128 *= s128;
+  s128 *= s128;
+  float s256 = s128 * s128;
+  float s512 = s256 * s256;
+  sky += uSunColor * (s512 * s256 * s128 * 4.0 + s8 * s4 * 0.25) * (1.0 - uNight);
+#ifdef STARS
+  if (dir.y > 0.05) {
     vec3 cell = floor(dir * 220.0);
     float star = step(0.9965, hash(cell));
     sky += vec3(star) * uNight * 0.8 * t;
   }
+#endif
   fragColor = vec4(sky, 1.0);
 })";
 
