@@ -97,7 +97,11 @@ bool GlShadowPass::render(const std::vector<MeshDraw>& draws, const ViewPose& vi
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // The parts are closed shapes, so the faces towards the sun hold the
+  // nearest depth alone: the ones away from it would double the work for nothing.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(program_);
