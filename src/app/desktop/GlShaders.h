@@ -16,8 +16,13 @@ inline constexpr int kMaxLamps = 12;
 // test a discard turns off, and the sun and the sky's light are worked out
 // per vertex: the models' faces are flat, so that is exact on them. Only
 // the lamps and the wet shine, which change across a face, need the normal
-// per pixel.
+// per pixel; where neither shines nor a texture shows, the colour is
+// folded into the light per vertex too.
 inline const char* kLitVertex = R"(
+#if !defined(TEXTURED) && !defined(LAMPS) && !defined(WET)
+// The surface's colour folded into its light, per vertex.
+#define BAKED 1
+#endif
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -38,10 +43,12 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform float uNight;
-out vec3 vBase;     // the surface's own colour
 out vec3 vAmbient;  // the sky's and the ground's light; 1 on what glows
 out vec3 vSun;      // the sun's light where no shadow falls
+#ifndef BAKED
+out vec3 vBase;     // the surface's own colour
 out float vWindow;  // how warm a window glows at night
+#endif
 out vec3 vToEye;
 #ifdef TEXTURED
 out vec2 vUv;
@@ -62,12 +69,21 @@ void main() {
   // point of a flat face agrees which side that is.
   if (uTwoSided != 0 && dot(n, vToEye) < 0.0) n = -n;
   float look = aColor.a;
-  vBase = look > 0.5 && look < 1.5 ? aColor.rgb * uColor.rgb : aColor.rgb;
+  vec3 base = look > 0.5 && look < 1.5 ? aColor.rgb * uColor.rgb : aColor.rgb;
   float lit = uEmissive == 0 && look < 2.5 ? 1.0 : 0.0;
   vAmbient = mix(vec3(1.0), mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), lit);
   float ndl = max(dot(n, -uSunDir), 0.0);
   vSun = uSunColor * ndl * lit;
-  vWindow = look > 1.5 ? uNight * 0.7 * lit : 0.0;
+  float window = look > 1.5 ? uNight * 0.7 * lit : 0.0;
+#ifdef BAKED
+  // What the fragment would work out as mix(base * light, warm, window)
+  // with light = ambient + sun * shadow: linear in the shadow, so exact.
+  vAmbient = mix(base * vAmbient, vec3(0.95, 0.74, 0.42) * 0.8, window);
+  vSun = base * vSun * (1.0 - window);
+#else
+  vBase = base;
+  vWindow = window;
+#endif
 #ifdef TEXTURED
   vUv = aUv * uTexRepeat + uTexOffset;
   vTextured = aTextured;
@@ -87,10 +103,15 @@ void main() {
 
 inline const char* kLitFragment = R"(
 #define MAX_LAMPS 12
-in vec3 vBase;
+#if !defined(TEXTURED) && !defined(LAMPS) && !defined(WET)
+#define BAKED 1
+#endif
 in vec3 vAmbient;
 in vec3 vSun;
+#ifndef BAKED
+in vec3 vBase;
 in float vWindow;
+#endif
 in vec3 vToEye;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -142,6 +163,10 @@ float sunShadow() {
 }
 
 void main() {
+#ifdef BAKED
+  vec3 rgb = vAmbient + vSun * sunShadow();
+  float d = length(vToEye);
+#else
   vec3 base = vBase;
 #ifdef TEXTURED
   if (vTextured > 0.5) {
@@ -196,6 +221,7 @@ void main() {
   vec3 rgb = base * light;
 #endif
   rgb = mix(rgb, vec3(0.95, 0.74, 0.42) * 0.8, vWindow);
+#endif
   float fog = 1.0 - exp(-uFogDensity * d);
   fragColor = vec4(mix(rgb, uFogColor, clamp(fog, 0.0, 0.92)), uColor.a);
 })";
