@@ -26,6 +26,7 @@ RenderQuality qualityForLevel(int level) {
     q.drawDistance = 350.0f;
     q.detailDistance = 30.0f;
     q.smallestPixels = 3.0f;
+    q.vertexFog = true;
     q.particleShare = 0.35f;
     q.lampCount = 4;
   } else if (level <= 2) {
@@ -35,6 +36,7 @@ RenderQuality qualityForLevel(int level) {
     q.drawDistance = 500.0f;
     q.detailDistance = 40.0f;
     q.smallestPixels = 2.5f;
+    q.vertexFog = true;
     q.particleShare = 0.7f;
     q.lampCount = 8;
   } else {

@@ -37,6 +37,7 @@ struct RenderQuality {
   float particleShare = 1.0f;   // of each system's particles drawn
   int lampCount = 12;           // lamps lighting a frame at night
   int antiAliasSamples = 0;     // multisampling of the scene, 0 for none
+  bool vertexFog = false;       // things (not the ground) fogged per vertex, not per pixel
 };
 
 RenderQuality qualityForLevel(int level);

@@ -8,7 +8,8 @@ namespace lh::desktop::shaders {
 inline constexpr int kMaxLamps = 12;
 
 // Both halves are compiled per set of features a frame needs (SHADOWS,
-// SOFT_SHADOWS, LAMPS at night, WET in the rain), each three ways: plain
+// SOFT_SHADOWS, LAMPS at night, WET in the rain, VERTEX_FOG for small things
+// in the lower tiers), each three ways: plain
 // colour, TEXTURED, and TEXTURED with CUTOUT for cut-out textures. A
 // software rasterizer pays for every instruction of a fragment on every
 // pixel and runs both sides of a branch, so whatever a draw does not use is
@@ -43,11 +44,16 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform float uNight;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
 out vec3 vAmbient;  // the sky's and the ground's light; 1 on what glows
 out vec3 vSun;      // the sun's light where no shadow falls
 #ifndef BAKED
 out vec3 vBase;     // the surface's own colour
 out float vWindow;  // how warm a window glows at night
+#endif
+#if defined(VERTEX_FOG) && !defined(BAKED)
+out float vFog;
 #endif
 out vec3 vToEye;
 #ifdef TEXTURED
@@ -80,7 +86,19 @@ void main() {
   // with light = ambient + sun * shadow: linear in the shadow, so exact.
   vAmbient = mix(base * vAmbient, vec3(0.95, 0.74, 0.42) * 0.8, window);
   vSun = base * vSun * (1.0 - window);
+#endif
+#ifdef VERTEX_FOG
+  // Per vertex on small things only: a big face's nearest point may lie far
+  // nearer than its corners.
+  float fog = clamp(1.0 - exp(-uFogDensity * length(vToEye)), 0.0, 0.92);
+#ifdef BAKED
+  vAmbient = mix(vAmbient, uFogColor, fog);
+  vSun *= 1.0 - fog;
 #else
+  vFog = fog;
+#endif
+#endif
+#ifndef BAKED
   vBase = base;
   vWindow = window;
 #endif
@@ -111,6 +129,9 @@ in vec3 vSun;
 #ifndef BAKED
 in vec3 vBase;
 in float vWindow;
+#endif
+#if defined(VERTEX_FOG) && !defined(BAKED)
+in float vFog;
 #endif
 in vec3 vToEye;
 #ifdef TEXTURED
@@ -222,8 +243,16 @@ void main() {
 #endif
   rgb = mix(rgb, vec3(0.95, 0.74, 0.42) * 0.8, vWindow);
 #endif
-  float fog = 1.0 - exp(-uFogDensity * d);
-  fragColor = vec4(mix(rgb, uFogColor, clamp(fog, 0.0, 0.92)), uColor.a);
+#if defined(VERTEX_FOG) && defined(BAKED)
+  fragColor = vec4(rgb, uColor.a);  // the fog is in the light already
+#else
+#ifdef VERTEX_FOG
+  float fog = vFog;
+#else
+  float fog = clamp(1.0 - exp(-uFogDensity * d), 0.0, 0.92);
+#endif
+  fragColor = vec4(mix(rgb, uFogColor, fog), uColor.a);
+#endif
 })";
 
 inline const char* kDepthVertex = R"(#version 330 core
