@@ -134,6 +134,47 @@ TEST_F(PhysicsBodyTest, TeleportingADynamicBodyMovesIt) {
   EXPECT_NEAR(a.transform().position().x, 30.0f, 1e-3f);
 }
 
+// Bullet puts a kinematic body to sleep once it has stood still for two
+// seconds; setting its transform, or a child collider's, must wake it.
+TEST_F(PhysicsBodyTest, AKinematicBodyThatFellAsleepMovesWhenSetAgain) {
+  GameObject& mover = f.object("Mover");
+  mover.addComponent<Rigidbody>().isKinematic = true;
+  mover.addComponent<BoxCollider>();
+  GameObject& arm = f.object("Arm", &mover);
+  arm.transform().setLocalPosition(Vec3(3, 0, 0));
+  arm.addComponent<BoxCollider>();
+  GameObject& zone = f.object("Zone");
+  zone.transform().setPosition(Vec3(40, 0, 0));
+  auto& zoneBox = zone.addComponent<BoxCollider>();
+  zoneBox.isTrigger = true;
+  zone.addComponent<PhysicsProbe>();
+  auto hitAt = [&](float x, float z = 0.0f) {
+    const auto h = world->raycast(Vec3(x, 10, z), Vec3(0, -1, 0));
+    return h ? h->collider->gameObject().name() : std::string("nothing");
+  };
+  f.step(150);
+  EXPECT_EQ(hitAt(0), "Mover");
+  EXPECT_EQ(hitAt(3), "Arm");
+
+  mover.transform().setPosition(Vec3(20, 0, 0));
+  f.step();
+  EXPECT_EQ(hitAt(0), "nothing");
+  EXPECT_EQ(hitAt(20), "Mover");
+  EXPECT_EQ(hitAt(23), "Arm");
+
+  f.step(150);
+  arm.transform().setLocalPosition(Vec3(0, 0, 3));
+  f.step();
+  EXPECT_EQ(hitAt(23), "nothing") << "the arm moved on its sleeping body";
+  EXPECT_EQ(hitAt(20, 3), "Arm");
+
+  f.step(150);
+  journal.clear();
+  mover.transform().setPosition(Vec3(40, 0, 0));
+  f.step();
+  EXPECT_EQ(count("Zone:enter:Mover"), 1) << "the trigger sees the woken body";
+}
+
 TEST_F(PhysicsBodyTest, RaycastReturnsTheFirstHitSkippingTriggersUnlessAsked) {
   ground();
   GameObject& box = f.object("Crate");

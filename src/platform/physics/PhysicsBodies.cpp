@@ -193,7 +193,11 @@ void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setLinearVelocity(btVector3(0, 0, 0));
       body.setAngularVelocity(btVector3(0, 0, 0));
-      body.setActivationState(DISABLE_DEACTIVATION);
+      // Awake, and woken again whenever its transform is set: Bullet lets a
+      // kinematic body that stood still for its deactivation time sleep, so
+      // parked cars and standing people cost the step nothing.
+      body.forceActivationState(ACTIVE_TAG);
+      body.setDeactivationTime(0.0f);
       b.motion.pose = body.getWorldTransform();
     } else {
       const float m = std::max(rb.mass, 0.0001f);
@@ -354,15 +358,24 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
 }
 
 void PhysicsWorld::Impl::track(const Transform& t, Owner o) {
-  recordsAt.emplace(&t, o);
+  const ObjectTable::Id id = t.id();
+  if (id.slot >= recordsAt.size()) recordsAt.resize(id.slot + 1);
+  TrackedSlot& s = recordsAt[id.slot];
+  if (s.generation != id.generation) {
+    s.generation = id.generation;
+    s.owners.clear();
+  }
+  s.owners.push_back(o);
   const_cast<Transform&>(t).watch();
 }
 
 void PhysicsWorld::Impl::untrack(const Transform& t, const void* rec) {
-  auto [lo, hi] = recordsAt.equal_range(&t);
-  for (auto it = lo; it != hi; ++it) {
-    if (it->second.rec == rec) {
-      recordsAt.erase(it);
+  const ObjectTable::Id id = t.id();
+  if (id.slot >= recordsAt.size() || recordsAt[id.slot].generation != id.generation) return;
+  std::vector<Owner>& owners = recordsAt[id.slot].owners;
+  for (auto it = owners.begin(); it != owners.end(); ++it) {
+    if (it->rec == rec) {
+      owners.erase(it);
       return;
     }
   }
@@ -373,16 +386,17 @@ void PhysicsWorld::Impl::untrack(const Transform& t, const void* rec) {
 // by the chain versions when they are read. After a reparenting the chain is
 // another one whose version sum may happen to match, so it is always read.
 void PhysicsWorld::Impl::markMoved(const Transform& t, bool reparented) {
-  auto [lo, hi] = recordsAt.equal_range(&t);
-  for (auto it = lo; it != hi; ++it) {
-    if (it->second.kind == OwnerKind::Body) {
-      auto* b = static_cast<BodyRec*>(it->second.rec);
-      if (reparented) b->chainVersion = ~0ull;
-      if (!b->posed) b->posed = true, posedBodies.push_back(b);
-    } else {
-      auto* c = static_cast<ColliderRec*>(it->second.rec);
-      if (reparented) c->chainVersion = ~0ull;
-      if (!c->posed) c->posed = true, posedColliders.push_back(c);
+  if (const std::vector<Owner>* owners = recordsOn(t)) {
+    for (const Owner& o : *owners) {
+      if (o.kind == OwnerKind::Body) {
+        auto* b = static_cast<BodyRec*>(o.rec);
+        if (reparented) b->chainVersion = ~0ull;
+        if (!b->posed) b->posed = true, posedBodies.push_back(b);
+      } else {
+        auto* c = static_cast<ColliderRec*>(o.rec);
+        if (reparented) c->chainVersion = ~0ull;
+        if (!c->posed) c->posed = true, posedColliders.push_back(c);
+      }
     }
   }
   for (const auto& child : t.gameObject().children())
@@ -399,8 +413,13 @@ void PhysicsWorld::Impl::readTransforms() {
     if (v == b->chainVersion) continue;
     b->chainVersion = v;
     const btTransform pose = poseOf(b->rb->transform());
-    b->motion.pose = pose;
-    if (!b->isKinematic) {
+    if (b->isKinematic) {
+      // Set again where it stands (walkers and animations do so every frame): no move, so it may sleep on.
+      if (pose == b->motion.pose) continue;
+      b->motion.pose = pose;
+      b->body->activate(true);
+    } else {
+      b->motion.pose = pose;
       b->body->setWorldTransform(pose);
       b->body->setInterpolationWorldTransform(pose);
       b->body->activate(true);
@@ -415,10 +434,16 @@ void PhysicsWorld::Impl::readTransforms() {
       const std::uint64_t v = chainVersion(&c->collider->gameObject(), &c->body->rb->gameObject());
       if (v == c->chainVersion) continue;
       refreshLocal(*c);
-      if (c->isTrigger) continue;
+      if (c->isTrigger) {
+        // Its body may be asleep, and a sleeping body's triggers are not placed after the step.
+        placeAttached(*c);
+        continue;
+      }
       btCompoundShape* comp = c->body->compound.get();
       if (comp && c->childIndex >= 0 && c->childIndex < comp->getNumChildShapes()) {
         comp->updateChildTransform(c->childIndex, c->local);
+        // Woken, so that the step brings its box up to date (a sleeping body's is left alone).
+        if (c->body->body) c->body->body->activate(true);
       } else {
         c->body->dirty = true;  // was a direct shape; needs a compound now
       }

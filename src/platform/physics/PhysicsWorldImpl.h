@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -180,8 +179,20 @@ struct PhysicsWorld::Impl {
   bool unbuilt = false;  // some collider waits to be built
 
   // Change tracking: the engine queues the watched transforms that were set;
-  // the records on them and under them are re-read, no others.
-  std::unordered_multimap<const Transform*, Owner> recordsAt;
+  // the records on them and under them are re-read, no others. The records on
+  // a transform are found by its slot in the object table (no hashing on the
+  // way); the generation tells a slot's later object from the one tracked.
+  struct TrackedSlot {
+    std::uint32_t generation = 0;
+    std::vector<Owner> owners;
+  };
+  std::vector<TrackedSlot> recordsAt;
+  const std::vector<Owner>* recordsOn(const Transform& t) const {
+    const ObjectTable::Id id = t.id();
+    if (id.slot >= recordsAt.size()) return nullptr;
+    const TrackedSlot& s = recordsAt[id.slot];
+    return s.generation == id.generation && !s.owners.empty() ? &s.owners : nullptr;
+  }
   std::vector<Transform*> movedTransforms;
   std::vector<ColliderRec*> posedColliders;
   std::vector<BodyRec*> posedBodies;
