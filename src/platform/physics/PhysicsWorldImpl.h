@@ -155,6 +155,7 @@ struct PhysicsWorld::Impl {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     world.setLatencyMotionStateInterpolation(false);
+    broadphase.setVelocityPrediction(kBoxPrediction);
   }
   ~Impl() {
     for (auto& j : joints)
@@ -162,6 +163,12 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) removeBody(*b);
     for (auto& c : colliders) removeObject(*c);
   }
+
+  // A moving body's broadphase box reaches this share of its half size ahead
+  // in the direction it moves, so that Bullet re-sorts it into the tree every
+  // few steps instead of every step (walkers and trucks both outrun Bullet's
+  // fixed 5 cm margin in a step or two).
+  static constexpr float kBoxPrediction = 0.5f;
 
   Engine& engine;
   std::array<std::uint32_t, 32> layerMatrix{};
