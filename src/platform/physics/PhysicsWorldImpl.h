@@ -57,7 +57,10 @@ struct ColliderRec {
   btTransform local = btTransform::getIdentity();  // relative to the body
   std::uint64_t chainVersion = ~0ull;
   int childIndex = -1;
-  std::uint64_t nearMoverStep = 0;  // a static trigger: the last step a body came near it
+  // A static trigger: the last step a body came near it, and what came near then
+  // (bodies and body triggers, in the order of the world's lists).
+  std::uint64_t nearMoverStep = 0;
+  std::vector<const btCollisionObject*> nearMovers;
   bool posed = false;               // in Impl::posedColliders
 };
 
@@ -236,6 +239,7 @@ struct PhysicsWorld::Impl {
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
   std::vector<const btCollisionObject*> triggerCandidates;
+  btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
   std::uint64_t triggerStep = 0;
 
   static int layerOf(const ColliderRec& c) { return c.collider->gameObject().layer(); }
