@@ -240,15 +240,15 @@ void recipients(const ColliderRec& c, bool asTrigger, std::vector<Handle<GameObj
 }
 
 template <class Fn>
-void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, const char* callback,
-          std::vector<Handle<Behaviour>>& targets, Fn&& fn) {
+void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, std::string_view callback,
+          BehaviourTypes& types, std::vector<Handle<Behaviour>>& targets, Fn&& fn) {
   for (const Handle<GameObject>* h = begin; h != end; ++h) {
     GameObject* go = h->get();
     if (!go) continue;
     // Disabled behaviours are told as well.
     targets.clear();
     for (const auto& c : go->components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+      if (Behaviour* b = types.of(*c)) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
   }
@@ -323,7 +323,8 @@ void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, cons
 
   // Behaviours told below may cast rays or move objects, but never step the
   // world, so the lists stay put while they are read.
-  static constexpr const char* kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+  static constexpr std::string_view kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+  static constexpr std::string_view kCollisionEnter = "onCollisionEnter";
   std::vector<Handle<Behaviour>>& targets = deliveryTargets;
   const Handle<GameObject>* base = to.data();
   for (const Message& m : messages) {
@@ -337,14 +338,14 @@ void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, cons
         else target.onTriggerExit(other);
       };
     };
-    tell(base + m.aBegin, base + m.aEnd, kNames[m.kind], targets, call(*b));
-    if (m.b.get() && m.a.get()) tell(base + m.bBegin, base + m.bEnd, kNames[m.kind], targets, call(*a));
+    tell(base + m.aBegin, base + m.aEnd, kNames[m.kind], behaviourTypes, targets, call(*b));
+    if (m.b.get() && m.a.get()) tell(base + m.bBegin, base + m.bEnd, kNames[m.kind], behaviourTypes, targets, call(*a));
   }
   for (Hit& h : hits) {
     if (!h.a.get() || !h.b.get()) continue;
-    tell(base + h.aBegin, base + h.aEnd, "onCollisionEnter", targets, [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
+    tell(base + h.aBegin, base + h.aEnd, kCollisionEnter, behaviourTypes, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
     if (!h.a.get() || !h.b.get()) continue;
-    tell(base + h.bBegin, base + h.bEnd, "onCollisionEnter", targets, [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
+    tell(base + h.bBegin, base + h.bEnd, kCollisionEnter, behaviourTypes, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
   }
 }
 

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -133,6 +135,22 @@ inline float bulletDamping(float drag) {
   return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
 }
 
+// Tells the behaviours among an object's components by their dynamic type:
+// one look-up among the types met so far instead of a dynamic_cast for every
+// component of every object told of every pair in every step.
+class BehaviourTypes {
+ public:
+  Behaviour* of(Component& c) {
+    const std::type_info* type = &typeid(c);
+    auto it = known_.find(type);
+    if (it == known_.end()) it = known_.emplace(type, dynamic_cast<Behaviour*>(&c) != nullptr).first;
+    return it->second ? static_cast<Behaviour*>(&c) : nullptr;
+  }
+
+ private:
+  std::unordered_map<const std::type_info*, bool> known_;
+};
+
 }  // namespace physics_detail
 
 using namespace physics_detail;
@@ -238,6 +256,7 @@ struct PhysicsWorld::Impl {
   std::vector<Message> deliveryMessages;
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
+  BehaviourTypes behaviourTypes;
   std::vector<const btCollisionObject*> triggerCandidates;
   btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
   std::uint64_t triggerStep = 0;
