@@ -175,6 +175,48 @@ TEST_F(PhysicsBodyTest, AKinematicBodyThatFellAsleepMovesWhenSetAgain) {
   EXPECT_EQ(count("Zone:enter:Mover"), 1) << "the trigger sees the woken body";
 }
 
+// A shape setting changed while the game runs rebuilds the shape at the next
+// step: a ray straight down onto each shape meets its new top.
+TEST_F(PhysicsBodyTest, ShapeSettingsChangedAtRunTimeTakeEffectAtTheNextStep) {
+  GameObject& boxObj = f.object("Box");
+  auto& box = boxObj.addComponent<BoxCollider>();
+  GameObject& sphereObj = f.object("Sphere");
+  sphereObj.transform().setPosition(Vec3(10, 0, 0));
+  auto& sphere = sphereObj.addComponent<SphereCollider>();
+  GameObject& capsuleObj = f.object("Capsule");
+  capsuleObj.transform().setPosition(Vec3(20, 0, 0));
+  auto& capsule = capsuleObj.addComponent<CapsuleCollider>();
+  GameObject& bodyObj = f.object("Body");
+  bodyObj.transform().setPosition(Vec3(30, 0, 0));
+  bodyObj.addComponent<Rigidbody>().isKinematic = true;
+  auto& bodyBox = bodyObj.addComponent<BoxCollider>();
+  auto topAt = [&](float x) {
+    const auto h = world->raycast(Vec3(x, 10, 0), Vec3(0, -1, 0));
+    return h ? h->point.y : -100.0f;
+  };
+  f.step();
+  EXPECT_NEAR(topAt(0), 0.5f, 1e-3f);
+  EXPECT_NEAR(topAt(10), 0.5f, 1e-3f);
+  EXPECT_NEAR(topAt(20), 1.0f, 1e-3f);
+  EXPECT_NEAR(topAt(30), 0.5f, 1e-3f);
+
+  box.size = Vec3(1, 4, 1);
+  sphere.radius = 2.0f;
+  capsule.height = 6.0f;
+  bodyBox.center = Vec3(0, 1, 0);
+  f.step();
+  EXPECT_NEAR(topAt(0), 2.0f, 1e-3f);
+  EXPECT_NEAR(topAt(10), 2.0f, 1e-3f);
+  EXPECT_NEAR(topAt(20), 3.0f, 1e-3f);
+  EXPECT_NEAR(topAt(30), 1.5f, 1e-3f);
+
+  capsule.direction = 0;  // lying along x now: its top is its radius
+  box.isTrigger = true;
+  f.step();
+  EXPECT_NEAR(topAt(20), 0.5f, 0.02f);  // Bullet's convex ray test is a hair off on round shapes
+  EXPECT_LT(topAt(0), -99.0f) << "a trigger is not hit by a plain ray";
+}
+
 TEST_F(PhysicsBodyTest, RaycastReturnsTheFirstHitSkippingTriggersUnlessAsked) {
   ground();
   GameObject& box = f.object("Crate");

@@ -306,6 +306,41 @@ void PhysicsWorld::Impl::buildJoint(JointRec& j) {
   j.joint->connected_ = true;
 }
 
+namespace {
+
+// A collider's settings against those its shape was built from, read in place
+// (its kind never changes) rather than through a description built each step.
+bool shapeUnchanged(const ColliderRec& c) {
+  const ShapeDesc& d = c.desc;
+  switch (d.kind) {
+    case ShapeKind::Box: {
+      const auto& box = static_cast<const BoxCollider&>(*c.collider);
+      return box.center == d.center && box.size == d.size;
+    }
+    case ShapeKind::Sphere: {
+      const auto& sphere = static_cast<const SphereCollider&>(*c.collider);
+      return sphere.center == d.center && sphere.radius == d.radius;
+    }
+    case ShapeKind::Capsule: {
+      const auto& capsule = static_cast<const CapsuleCollider&>(*c.collider);
+      return capsule.center == d.center && capsule.radius == d.radius && capsule.height == d.height &&
+             capsule.direction == d.direction;
+    }
+    case ShapeKind::Mesh:
+    case ShapeKind::Wheel:
+      break;
+  }
+  return c.collider->shapeDesc() == d;
+}
+
+bool settingsChanged(const BodyRec& b) {
+  const Rigidbody& rb = *b.rb;
+  return rb.isKinematic != b.isKinematic || rb.mass != b.mass || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
+         rb.useGravity != b.useGravity || rb.constraints != b.constraints;
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::sync(bool checkSettings) {
   if (structureDirty) {
     structureDirty = false;
@@ -336,7 +371,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
       if (c->built) {
         if (!checkSettings) continue;
         const bool trig = c->collider->isTrigger;
-        if (trig == c->isTrigger && c->collider->shapeDesc() == c->desc) continue;
+        if (trig == c->isTrigger && shapeUnchanged(*c)) continue;
         if (c->body && trig != c->isTrigger && c->desc.kind != ShapeKind::Wheel) {
           std::erase(c->body->solids, c.get());
           std::erase(c->body->triggers, c.get());
@@ -349,7 +384,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
   for (auto& b : bodies) {
     if (b->dirty || !b->body) {
       buildBody(*b);
-    } else if (checkSettings) {
+    } else if (checkSettings && settingsChanged(*b)) {
       applySettings(*b, false);
     }
   }
