@@ -39,6 +39,7 @@ void PhysicsWorld::Impl::unbindFromBody(ColliderRec& c) {
   removeBody(*c.body);
   c.body->dirty = true;
   c.body = nullptr;
+  c.onBodyObject = false;
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::meshShape(ColliderRec& c) {
@@ -354,6 +355,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
       if (want != c->body || !c->built) {
         unbindFromBody(*c);
         c->body = want;
+        c->onBodyObject = want && &want->rb->gameObject() == &c->collider->gameObject();
         if (want) {
           const ShapeDesc d = c->collider->shapeDesc();
           auto& list = d.kind == ShapeKind::Wheel ? want->wheels : c->collider->isTrigger ? want->triggers : want->solids;
@@ -429,6 +431,7 @@ void PhysicsWorld::Impl::markMoved(const Transform& t, bool reparented) {
         if (!b->posed) b->posed = true, posedBodies.push_back(b);
       } else {
         auto* c = static_cast<ColliderRec*>(o.rec);
+        if (c->onBodyObject && c->body && !reparented) continue;
         if (reparented) c->chainVersion = ~0ull;
         if (!c->posed) c->posed = true, posedColliders.push_back(c);
       }

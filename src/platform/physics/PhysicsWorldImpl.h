@@ -46,6 +46,7 @@ struct ColliderRec {
   Owner owner{OwnerKind::Collider, nullptr};
   std::uint64_t serial = 0;
   BodyRec* body = nullptr;
+  bool onBodyObject = false;  // on its body's own object: moves of that object never move it on the body
   ShapeDesc desc;
   bool isTrigger = false;
   bool built = false;
