@@ -21,6 +21,7 @@ void PhysicsWorld::Impl::removeBody(BodyRec& b) {
       j->joint->connected_ = false;
     }
   }
+  if (b.vehicle) vehicleListDirty = true;
   b.vehicle.reset();
   b.raycaster.reset();
   if (b.inWorld && b.body) world.removeRigidBody(b.body.get());
@@ -499,18 +500,18 @@ void PhysicsWorld::Impl::readTransforms() {
 
 void PhysicsWorld::Impl::writeTransforms() {
   for (auto& b : bodies) {
-    if (!b->body || b->isKinematic || !b->body->isActive()) continue;
-    const btTransform& t = b->body->getWorldTransform();
-    // Its own colliders ride with it; only bodies hanging below it must be read again.
-    Transform& moved = b->rb->transform();
-    moved.setPoseFromPhysics(lhv(t.getOrigin()), lhq(t.getRotation()));
-    if (b->carriesBodies) markMoved(moved);
-    b->chainVersion = chainVersion(&b->rb->gameObject(), nullptr);
-    world.updateSingleAabb(b->body.get());
+    if (!b->body || !b->body->isActive()) continue;
+    if (!b->isKinematic) {
+      const btTransform& t = b->body->getWorldTransform();
+      // Its own colliders ride with it; only bodies hanging below it must be read again.
+      Transform& moved = b->rb->transform();
+      moved.setPoseFromPhysics(lhv(t.getOrigin()), lhq(t.getRotation()));
+      if (b->carriesBodies) markMoved(moved);
+      b->chainVersion = chainVersion(&b->rb->gameObject(), nullptr);
+      world.updateSingleAabb(b->body.get());
+    }
+    for (ColliderRec* t : b->triggers) placeAttached(*t);
   }
-  for (auto& b : bodies)
-    if (b->body && b->body->isActive())
-      for (ColliderRec* t : b->triggers) placeAttached(*t);
 }
 
 }  // namespace lh

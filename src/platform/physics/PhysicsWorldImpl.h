@@ -203,6 +203,9 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
   std::vector<std::unique_ptr<JointRec>> joints;
+  // The bodies that drive as vehicles, in the order of bodies; rebuilt when one is built or removed.
+  std::vector<BodyRec*> vehicles;
+  bool vehicleListDirty = true;
   std::uint64_t nextSerial = 1;
   bool structureDirty = true;
   bool unbuilt = false;  // some collider waits to be built
@@ -296,6 +299,7 @@ struct PhysicsWorld::Impl {
   void markMoved(const Transform& t, bool reparented = false);
   void readTransforms();
   void writeTransforms();
+  const std::vector<BodyRec*>& vehicleBodies();
   void applyWheels(float dt);
   void driveVehicles(float dt);
   void readWheels(float dt);
