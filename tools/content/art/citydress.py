@@ -59,7 +59,8 @@ def people(world, every=3):
 
 
 def generate():
-    from art import vehicles
+    from art import vehicles, specials
     city.props()
     sites.site_models()
     vehicles.generate()
+    specials.generate()

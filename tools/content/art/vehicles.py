@@ -217,22 +217,6 @@ def machines():
     lift.cyl(0.1, 3.5, [0, 2.2, 4.45], CHROME, segments=8)
     for x in (-0.5, 0.5):
         lift.box([0.15, 0.1, 1.4], [x, 0.5, 5.4], STEEL)
-    # The fire truck's ladder, hose reel, light bar and lockers.
-    fire = Model("fire_equipment")
-    fire.box([2.4, 1.7, 4.2], [0, 1.6, -1.4], "#c81e1e")
-    for z in (-2.8, -1.4, 0.0):
-        for x in (-1.21, 1.21):
-            fire.box([0.03, 1.3, 1.2], [x, 1.6, z], "#d8d8dc")
-    fire.box([2.4, 0.08, 4.2], [0, 0.75, -1.4], "#e8e8e8")
-    for x in (-0.4, 0.4):
-        fire.box([0.1, 0.12, 6.2], [x, 2.75, -0.9], "#d0d0d4")
-    for i in range(12):
-        fire.box([0.8, 0.06, 0.06], [0, 2.75, -3.8 + i * 0.5], "#d0d0d4")
-    fire.cyl(0.45, 0.6, [0, 2.6, -3.2], "#303030", axis="x", segments=12)
-    fire.cyl(0.3, 0.62, [0, 2.6, -3.2], "#e0c020", axis="x", segments=10)
-    fire.box([1.6, 0.15, 0.35], [0, 3.45, 2.6], "#202020")
-    fire.box([0.5, 0.14, 0.3], [-0.5, 3.55, 2.6], "#2050ff", GLOW)
-    fire.box([0.5, 0.14, 0.3], [0.5, 3.55, 2.6], "#ff2020", GLOW)
     # Ambulance box and stripes (on the small-car body).
     amb = Model("ambulance_body")
     amb.box([2.0, 1.5, 3.3], [0, 1.15, -0.9], "#f4f4f4")
@@ -244,16 +228,6 @@ def machines():
     amb.box([1.2, 0.15, 0.3], [0, 1.98, 0.9], "#202020")
     amb.box([0.4, 0.14, 0.28], [-0.35, 2.06, 0.9], "#2050ff", GLOW)
     amb.box([0.4, 0.14, 0.28], [0.35, 2.06, 0.9], "#ff2020", GLOW)
-    # The food van's box with its serving hatch, awning and menu board.
-    van = Model("foodvan_body")
-    van.box([2.0, 1.6, 3.6], [0, 1.2, -0.9], "#f0a040")
-    van.box([0.06, 0.9, 2.2], [1.01, 1.3, -0.9], "#3a2a20")
-    van.wedge([0.9, 0.08, 2.4], [1.4, 1.92, -0.9], "#e84040", rot=[0, -90, 0])
-    for i in range(5):
-        van.box([0.05, 0.3, 0.44], [1.02, 1.95, -1.8 + i * 0.45], "#ffffff" if i % 2 else "#e84040")
-    van.box([0.5, 0.5, 0.9], [0, 2.2, -0.6], "#ffe080")
-    van.box([0.52, 0.3, 0.7], [0, 2.25, -0.6], "#d04020")
-    van.box([0.04, 0.4, 0.9], [1.03, 0.5, -0.9], "#202020")
 
 
 def site_machines():
