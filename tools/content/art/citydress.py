@@ -62,5 +62,6 @@ def generate():
     from art import vehicles, specials
     city.props()
     sites.site_models()
+    sites.fire_hall()
     vehicles.generate()
     specials.generate()

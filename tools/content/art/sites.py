@@ -150,3 +150,58 @@ def site_fence(name, lot, inward, width, depth, gate_width=16):
         p = _place(lot, inward, along, across)
         inst.append((p[0], 0, p[1], yaw + turn))
     return obj(name + "Fence", [model("fence_panel", instances=inst, static=True)])
+
+
+def fire_hall():
+    """The burning hall of the fire level, 26 by 10 m and 10 high, origin on
+    the ground at its middle, its front (-z) to the road: brick walls with
+    pilasters, soot over the charred windows and the roller door, a roof
+    parapet with vents, a faded company sign."""
+    m = Model("fire_hall")
+    brick, pier, soot = "#7a5646", "#6a4a3c", "#2a2420"
+    m.box([26, 9.6, 10], [0, 4.8, 0], brick)
+    m.box([26.2, 0.5, 10.2], [0, 0.25, 0], "#5a5450")  # plinth
+    m.box([26.4, 0.6, 10.4], [0, 9.9, 0], "#3a3634")  # parapet
+    for x in (-12.8, -4.4, 4.4, 12.8):  # pilasters front and back
+        for z in (-5.08, 5.08):
+            m.box([0.7, 9.6, 0.16], [x, 4.8, z], pier)
+    for z in (-3, 0, 3):  # pilasters on the ends
+        for x in (-13.08, 13.08):
+            m.box([0.16, 9.6, 0.6], [x, 4.8, z], pier)
+    for i in range(12):  # brick courses, a darker line every metre
+        m.box([26.02, 0.05, 10.02], [0, 1.0 + i * 0.75, 0], "#6a4a3c")
+    # The front: the roller door half up over the dark inside, and soot.
+    m.box([6.4, 5.4, 0.2], [0, 2.7, -5.02], "#3a3634")  # door frame
+    m.box([6.0, 2.2, 0.1], [0, 3.9, -5.1], "#5a5e62")  # the door, half up
+    for k in range(5):
+        m.box([6.0, 0.04, 0.12], [0, 3.0 + k * 0.42, -5.12], "#42464a")
+    m.box([6.0, 2.8, 0.08], [0, 1.4, -5.08], "#120e0c")  # the dark inside below it
+    m.box([7.0, 2.6, 0.04], [0, 6.5, -5.1], soot)
+    for i, x in enumerate((-8, 0, 8)):
+        m.box([3.4, 2.4, 0.14], [x, 7, -5.05], "#3a3634")  # frame
+        m.box([3.0, 2.0, 0.12], [x, 7, -5.08], "#141010")  # the burnt-out window
+        m.box([0.08, 2.0, 0.14], [x, 7, -5.12], "#3a3634")  # mullion
+        m.box([3.6, 1.2 + 0.3 * (i % 2), 0.04], [x, 8.7, -5.1], soot)  # soot above
+    m.box([6, 1.0, 0.1], [-8, 9.0, -5.15], "#c8c0b0")  # sign
+    m.box([5.4, 0.5, 0.12], [-8, 9.0, -5.17], "#8a3a2a")
+    # Roof vents and a ladder up the side.
+    for x in (-8, 0, 8):
+        m.box([1.4, 0.9, 1.4], [x, 10.6, 1.5], "#585450")
+        m.box([1.6, 0.12, 1.6], [x, 11.1, 1.5], "#3a3634")
+    for x in (12.2, 12.8):
+        m.box([0.08, 9.6, 0.08], [x, 4.8, -5.2], "#505458")
+    for i in range(18):
+        m.box([0.7, 0.05, 0.06], [12.5, 0.6 + i * 0.52, -5.2], "#505458")
+    hydrant = Model("fire_hydrant")
+    hydrant.cyl(0.16, 0.7, [0, 0.35, 0], "#d02020", segments=10)
+    hydrant.cyl(0.22, 0.08, [0, 0.04, 0], "#a01818", segments=10)
+    hydrant.cyl(0.2, 0.1, [0, 0.72, 0], "#a01818", segments=10)
+    hydrant.ball([0.34, 0.22, 0.34], [0, 0.8, 0], "#d02020", segments=10)
+    for x in (-0.2, 0.2):
+        hydrant.cyl(0.07, 0.14, [x, 0.48, 0], "#c0c4c8", axis="x", segments=8)
+    hydrant.cyl(0.09, 0.14, [0, 0.45, -0.2], "#c0c4c8", axis="z", segments=8)
+    post = Model("cordon_post")
+    post.cyl(0.05, 1.05, [0, 0.55, 0], "#f0f0f0", segments=6)
+    post.cyl(0.22, 0.08, [0, 0.04, 0], "#303030", segments=10)
+    for y in (0.3, 0.7):
+        post.cyl(0.055, 0.12, [0, y, 0], "#e02020", segments=6)

@@ -380,6 +380,7 @@ def generate():
     site_machines()
     figure("worker", "#f07010", hat="#f0d020")
     figure("cook", "#f4f4f4", "#404048", hat="#f4f4f4")
+    figure("firefighter", "#2e3034", "#2e3034", hat="#e8c020")
     for kind, (shirt, trousers, skin, hair) in WALKERS.items():
         figure(kind, shirt, trousers, skin, hair=hair)
     plane_and_ship()

@@ -6,7 +6,7 @@ grows along its curve as the slider moves, then the water jet plays while
 the button is held and the three fires die down. The stage stays hidden
 until the panel opens (the panel's timeline shows it)."""
 from lib import *
-from art import dress, specials
+from art import dress, specials, stage
 from career import vehicles, world
 
 SITE = "Fire"
@@ -76,6 +76,8 @@ def scene():
         # The hose from the reel along the ground to the nozzle; hidden until the slider runs it out.
         obj("Hose", [{"SplineTube": {"points": [REEL_OUT, [2.3, 0.2, 0.5], [2.6, 0.1, 3.0], [2.6, 0.1, 6.0], NOZZLE],
                                      "radius": 0.09, "segments": 24, "color": "#c8b020", "clipTo": 0}}]),
+        # The firefighter on the branch.
+        stage.person("Firefighter", "firefighter", (NOZZLE[0] - 0.35, 0, NOZZLE[2] - 0.7), -8),
         obj("Nozzle", [mr(0, [0.2, 0.2, 0.6], "#606060")], [
             # The jet widens as it flies and a fine mist trails round it.
             obj("Water", [_ps(playOnAwake=False, maxParticles=400, emissionRate=240, lifetime=1.4, startSpeed=16,
@@ -87,7 +89,8 @@ def scene():
             pos=NOZZLE, rot=[-12, -8, 0]),
         obj("Fires", None, [fire("Fire%d" % (i + 1), p) for i, p in enumerate(FIRES)], pos=[0, 0, FIRES_AT]),
         _cam("Cam01", [7, 4, -6], "Hose", active=True),
-        _cam("Cam02", [-5, 4, 4], "Fires"),
+        # Spraying: from behind the truck, over the hose and the jet to the fires.
+        _cam("Cam02", [7, 6.5, -7], "Fires"),
         _cam("Cam03", [16, 10, FIRES_AT - 14], "Fires"),
     ], active=False, pos=world.pos3(PARK), rot=[0, HEADING, 0])]
 
