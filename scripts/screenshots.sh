@@ -66,6 +66,13 @@ shot career-level01-day 20 "$(upto content/scenarios/career-fail.scn 'press /HUD
 night="$(drive content/scenarios/career/level02.scn 8)"
 echo "press /HUD/Controller/HeadLights" >> "$night"
 shot career-level02-night 20 "$night" --clock 22:30
+# The rain key on level 2 (a phone with memory enough for rain): parked
+# while the roads soak, then on along the street.
+keyrain="$work/keyrain.scn"
+awk '{ print } /press \/HUD\/EngineStart\/StartEngine/ { exit }' content/scenarios/career/level02.scn |
+  sed 's/^memory 2048$/memory 4096/' > "$keyrain"
+printf '%s\n' "key r" "wait 14" "drive 0.45 0 0 6" >> "$keyrain"
+shot career-level02-rain 20 "$keyrain"
 # Level 16 rains on the way to the port; the roads soak for a while.
 rain="$(upto content/scenarios/career/level16.scn 'SkyboxChanger.isRaining == true')"
 echo "wait 20" >> "$rain"
