@@ -63,5 +63,6 @@ def generate():
     city.props()
     sites.site_models()
     sites.fire_hall()
+    sites.port_lifter()
     vehicles.generate()
     specials.generate()

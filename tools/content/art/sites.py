@@ -205,3 +205,51 @@ def fire_hall():
     post.cyl(0.22, 0.08, [0, 0.04, 0], "#303030", segments=10)
     for y in (0.3, 0.7):
         post.cyl(0.055, 0.12, [0, y, 0], "#e02020", segments=6)
+
+
+def port_lifter():
+    """The port's container handler, split where the unloading moves it: the
+    machine (origin on the ground at its middle, +z towards its mast: body,
+    raised cab, counterweight, mast with its rams, four big wheels) and the
+    side spreader on the mast (origin at the height of the container's middle,
+    +z towards the container: the clamping frame and the arms that reach over
+    its top)."""
+    yellow, dark, steel = "#e0a020", "#2c2e32", "#6c7076"
+    m = Model("port_lifter")
+    m.box([2.8, 1.2, 6.2], [0, 1.3, -0.2], yellow)
+    m.box([2.9, 1.4, 1.4], [0, 1.6, -3.4], "#3a3c40")  # counterweight
+    m.box([2.7, 0.3, 0.5], [0, 0.6, 3.0], dark)  # front bumper under the mast
+    for z in (-1.9, 2.0):  # wheel arches
+        for x in (-1.42, 1.42):
+            m.box([0.7, 0.12, 1.8], [x, 2.0, z], dark)
+    # The cab on the left, glazed all round, with a roof beacon.
+    m.box([1.5, 1.9, 1.9], [-0.55, 2.85, -1.3], yellow)
+    m.box([1.52, 1.2, 1.7], [-0.55, 3.1, -1.3], "#2b3c50", WINDOW)
+    m.box([1.6, 0.1, 2.0], [-0.55, 3.85, -1.3], dark)
+    m.box([0.22, 0.2, 0.22], [-0.55, 4.0, -1.3], "#ffa000", GLOW)
+    # Engine hood on the right, exhaust, steps.
+    m.box([1.1, 0.5, 2.8], [0.8, 2.15, -1.6], "#c89018")
+    m.cyl(0.08, 1.2, [1.1, 2.9, -2.6], steel, segments=8)
+    m.box([0.4, 0.06, 0.5], [-1.45, 1.0, -0.3], steel)
+    # The mast: two posts, a crossbeam, the lift rams.
+    for x in (-1.2, 1.2):
+        m.box([0.32, 6.0, 0.36], [x, 3.0, 4.4], dark)
+        m.cyl(0.1, 4.2, [x * 0.65, 2.3, 4.1], "#c8ccd2", segments=8)
+    m.box([2.8, 0.3, 0.4], [0, 5.9, 4.4], dark)
+    m.box([2.8, 0.3, 0.4], [0, 0.6, 4.4], dark)
+    m.box([1.0, 0.2, 0.05], [-0.55, 2.4, -0.34], "#ffffff")  # a number plate on the cab
+    for z in (-1.9, 2.0):
+        for x in (-1.4, 1.4):
+            m.cyl(0.75, 0.6, [x, 0.75, z], "#1b1b1d", axis="x", segments=14)
+            m.cyl(0.45, 0.62, [x, 0.75, z], "#b8bcc4", axis="x", segments=10)
+            m.cyl(0.15, 0.66, [x, 0.75, z], dark, axis="x", segments=8)
+    s = Model("port_lifter_spreader")
+    s.box([3.0, 0.3, 0.3], [0, -0.2, 0], dark)  # the carriage on the mast
+    s.box([6.0, 2.2, 0.2], [0, 0, 0.3], yellow)  # the frame against the container's side
+    for x in (-2.0, 0, 2.0):
+        s.box([0.2, 2.2, 0.24], [x, 0, 0.32], "#c89018")
+    s.box([6.2, 0.3, 0.35], [0, 1.45, 0.3], dark)
+    for x in (-2.8, 2.8):
+        s.box([0.3, 0.3, 1.1], [x, 1.45, 0.9], dark)  # arms over the top
+        s.box([0.25, 0.35, 0.25], [x, 1.2, 1.35], steel)  # twistlocks
+    s.box([5.6, 0.25, 0.4], [0, -1.2, 0.45], dark)  # bottom pads
