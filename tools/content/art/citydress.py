@@ -64,5 +64,6 @@ def generate():
     sites.site_models()
     sites.fire_hall()
     sites.port_lifter()
+    sites.airfield_shed()
     vehicles.generate()
     specials.generate()

@@ -3,7 +3,7 @@ port's cranes, water and stacked containers, the refinery's tanks, the
 airfield's hangar and plane, and a small office with a fence elsewhere."""
 import math
 
-from art.model import Model, PLAIN, WINDOW, GLOW
+from art.model import Model, CYLINDER, PLAIN, WINDOW, GLOW
 from art.dress import model
 from lib import obj, box
 
@@ -253,3 +253,19 @@ def port_lifter():
         s.box([0.3, 0.3, 1.1], [x, 1.45, 0.9], dark)  # arms over the top
         s.box([0.25, 0.35, 0.25], [x, 1.2, 1.35], steel)  # twistlocks
     s.box([5.6, 0.25, 0.4], [0, -1.2, 0.45], dark)  # bottom pads
+
+
+def airfield_shed():
+    """A 30 by 20 m steel shed with an arched roof, origin on the ground at
+    its middle, its doors to -z."""
+    m = Model("airfield_shed")
+    m.box([30, 8, 20], [0, 4, 0], "#8a9098")
+    m.part(CYLINDER, [30.4, 20.4, 8], [0, 8, 0], "#6a7078", rot=[90, 0, 0], segments=16)
+    for x in range(-14, 15, 2):  # wall ribs
+        m.box([0.12, 8, 20.1], [x, 4, 0], "#7a8088")
+    m.box([16, 7, 0.2], [0, 3.5, -10.05], "#5a6068")  # the doors
+    for k in range(4):
+        m.box([0.1, 7, 0.25], [-6 + k * 4, 3.5, -10.1], "#4a5058")
+    m.box([14, 1.2, 0.15], [0, 9.4, -10.1], "#2060c0")  # sign
+    for x in (-12, 12):
+        m.box([2.4, 1.2, 0.1], [x, 6, -10.05], GLASS, WINDOW)

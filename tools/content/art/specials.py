@@ -201,6 +201,40 @@ def food_van():
     return m
 
 
+def hook_lifter():
+    """The container lifter's frame on the truck's nose (origin the truck's,
+    the posts 4.7 m ahead of it, 1.3 m either side: posts in hazard stripes,
+    the boom with its sheaves, the rams and the braces back to the chassis)
+    and the spreader its hook carries (origin the hook's: a 6 m frame with
+    corner twistlocks and the chains up to the boom's sheaves)."""
+    m = Model("hook_lifter_mast")
+    dark = "#2c2e32"
+    for x in (-1.3, 1.3):
+        m.box([0.36, 5.6, 0.36], [x, 2.75, 4.7], YELLOW)
+        for i in range(6):  # hazard bands
+            m.box([0.38, 0.2, 0.38], [x, 0.6 + i * 0.8, 4.7], "#202020")
+        m.box([0.6, 0.2, 0.8], [x, -0.05, 4.7], dark)  # foot
+        m.cyl(0.09, 3.4, [x * 0.72, 1.9, 4.45], CHROME, segments=8)  # ram
+        m.box([0.14, 0.14, 1.9], [x * 0.9, 1.5, 3.8], dark, rot=[40, 0, 0])  # brace to the chassis
+    m.box([3.2, 0.4, 0.5], [0, 5.55, 4.7], YELLOW)
+    m.box([3.2, 0.08, 0.52], [0, 5.3, 4.7], "#202020")
+    for x in (-1.0, 1.0):
+        m.cyl(0.18, 0.16, [x, 5.3, 4.95], dark, axis="x", segments=10)  # sheaves
+    m.box([2.6, 0.3, 0.3], [0, 0.4, 4.7], dark)  # bottom crossbar
+    m.box([0.3, 0.2, 0.3], [0, 5.85, 4.7], "#ffa000", GLOW)  # beacon
+    h = Model("hook_spreader")
+    h.box([6.0, 0.22, 0.3], [0, 0.2, 0], YELLOW)
+    h.box([2.4, 0.25, 0.8], [0, 0, 0], dark)
+    for x in (-2.9, 2.9):
+        h.box([0.3, 0.3, 0.9], [x, 0.2, 0], dark)
+        h.box([0.2, 0.25, 0.2], [x, -0.05, 0], STEEL)  # twistlocks
+    for x in (-1.0, 1.0):
+        h.box([0.08, 0.9, 0.08], [x, 0.75, 0.25], "#404448")  # chains
+        h.cyl(0.12, 0.1, [x, 0.3, 0.25], STEEL, axis="x", segments=8)  # lugs
+    return m
+
+
 def generate():
     fire_truck()
     food_van()
+    hook_lifter()

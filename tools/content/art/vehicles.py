@@ -369,6 +369,9 @@ def generate():
     container("port_container_blue", "#2060a0", 12.0)
     container("port_container_green", "#30a050", 12.0)
     container("port_container_yellow", "#c0a020", 12.0)
+    # Twenty-footers: the airfield's container for the hook lifter and the port's short stacks.
+    for name, color in SHORT_CONTAINERS.items():
+        container(name, color, 6.0)
     crates()
     car("car_body")
     car("wreck_body")
@@ -385,6 +388,8 @@ def generate():
         figure(kind, shirt, trousers, skin, hair=hair)
     plane_and_ship()
 
+
+SHORT_CONTAINERS = {"container20_red": "#b04020", "container20_blue": "#2a70b0", "container20_green": "#3a9040"}
 
 TRAFFIC_MODELS = ["traffic_sedan", "traffic_hatch", "traffic_wagon", "traffic_pickup"]
 
