@@ -269,3 +269,61 @@ def airfield_shed():
     m.box([14, 1.2, 0.15], [0, 9.4, -10.1], "#2060c0")  # sign
     for x in (-12, 12):
         m.box([2.4, 1.2, 0.1], [x, 6, -10.05], GLASS, WINDOW)
+
+
+def shed_model(w, h, d, color, doors=2, roof="#4a4e54"):
+    """A steel shed w by d and h high, origin on the ground at its middle,
+    its doors to -z: ribbed walls, a pitched roof, roller doors with a canopy,
+    windows high on the sides, a gutter and downpipes. Named by its figures,
+    so the same shed is one model wherever it stands."""
+    name = "shed_%d_%d_%d_%s" % (w, h, d, color.lstrip("#"))
+    m = Model(name)
+    m.box([w, h, d], [0, h / 2, 0], color)
+    m.wedge([w + 0.4, 2.0, d / 2 + 0.2], [0, h + 1.0, d / 4], roof)
+    m.wedge([w + 0.4, 2.0, d / 2 + 0.2], [0, h + 1.0, -d / 4], roof, rot=[0, 180, 0])
+    step = 2.0
+    for i in range(int(w / step) + 1):  # ribs on the long walls
+        x = -w / 2 + i * (w / int(w / step))
+        for z in (-d / 2 - 0.04, d / 2 + 0.04):
+            m.box([0.12, h, 0.08], [x, h / 2, z], _shade(color))
+    for i in range(int(d / step) + 1):  # and on the ends
+        z = -d / 2 + i * (d / int(d / step))
+        for x in (-w / 2 - 0.04, w / 2 + 0.04):
+            m.box([0.08, h, 0.12], [x, h / 2, z], _shade(color))
+    door_w = min(6.0, w / (doors + 1))
+    for k in range(doors):
+        x = -w / 2 + (k + 1) * w / (doors + 1)
+        dh = min(5.0, h * 0.6)
+        m.box([door_w, dh, 0.1], [x, dh / 2, -d / 2 - 0.1], "#6c7076")
+        for y in range(int(dh / 0.6)):
+            m.box([door_w, 0.05, 0.12], [x, 0.4 + y * 0.6, -d / 2 - 0.12], "#50545a")
+        m.box([door_w + 0.8, 0.25, 1.4], [x, dh + 0.5, -d / 2 - 0.7], "#3a3e44")
+    for k in range(max(2, int(w / 8))):
+        x = -w / 2 + (k + 0.5) * w / max(2, int(w / 8))
+        for z in (-d / 2 - 0.07, d / 2 + 0.07):
+            m.box([2.4, 0.9, 0.06], [x, h - 1.4, z], GLASS, WINDOW)
+    m.box([w + 0.5, 0.25, 0.3], [0, h, -d / 2 - 0.15], "#8a8e94")  # gutter
+    for x in (-w / 2 + 0.3, w / 2 - 0.3):
+        m.box([0.18, h, 0.18], [x, h / 2, -d / 2 - 0.2], "#8a8e94")
+    m.box([w + 0.2, 0.6, d + 0.2], [0, 0.3, 0], "#5a5a5e")  # plinth
+    return name
+
+
+def _shade(color):
+    """A colour a fifth darker, for ribs and trims."""
+    c = color.lstrip("#")
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return "#%02x%02x%02x" % (int(r * 0.8), int(g * 0.8), int(b * 0.8))
+
+
+def market_stall():
+    m = Model("market_stall")
+    for x in (-2.8, 2.8):
+        for z in (-1.8, 1.8):
+            m.box([0.12, 2.6, 0.12], [x, 1.3, z], "#8a6a40")
+    m.box([5.8, 0.9, 1.2], [0, 0.45, -1.3], "#a07a4a")  # counter
+    for i in range(7):
+        m.box([0.9, 0.12, 4.2], [-2.7 + i * 0.9, 2.75, 0], "#f4f4f4" if i % 2 else "#d04030", rot=[12, 0, 0])
+    for x, c in ((-1.8, "#e04020"), (-0.6, "#f0c020"), (0.6, "#40a030"), (1.8, "#e08020")):
+        m.ball([0.9, 0.3, 0.7], [x, 1.0, -1.3], c, segments=6)
+    return "market_stall"
