@@ -69,6 +69,19 @@ def truck_cab(style=0):
     m.box([2.3, 0.2, 0.1], [0, 0.15, -3.7], DARK)
     for x in (-1.0, 1.0):
         m.box([0.3, 0.15, 0.06], [x, 0.15, -3.77], "#701414")
+    # The back of the cab, what a driver behind sees of a truck running solo:
+    # the rear window, the ribs, the air and light lines on their bracket and
+    # the deck plate over the chassis behind the cab.
+    back = 0.25 if style == 3 else 1.4
+    m.box([1.1, 0.45, 0.05], [0, 2.35, back - 0.02], GLASS, WINDOW)
+    for x in (-0.9, 0.9):
+        m.box([0.08, 2.3, 0.05], [x, 1.6, back - 0.02], "#b8b8b8")
+    m.box([0.5, 0.5, 0.08], [0, 1.5, back - 0.06], DARK)
+    for x, c in ((-0.12, "#d02020"), (0.0, "#f0c020"), (0.12, "#2050d0")):
+        m.cyl(0.05, 0.9, [x, 1.0, back - 0.2], c, axis="y", segments=6)
+    m.box([1.7, 0.06, 0.9], [0, 0.22, back - 0.5], STEEL)
+    for x in (-0.6, 0.6):
+        m.box([0.04, 0.05, 0.85], [x, 0.26, back - 0.5], "#a0a4aa")
     if style == 1:
         m.box([2.4, 0.9, 1.4], [0, 3.25, 1.9], WHITE, PAINT)
         m.box([2.0, 0.3, 0.05], [0, 3.4, 2.62], GLASS, WINDOW)
