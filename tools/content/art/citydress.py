@@ -65,5 +65,6 @@ def generate():
     sites.fire_hall()
     sites.port_lifter()
     sites.airfield_shed()
+    sites.building_site()
     vehicles.generate()
     specials.generate()

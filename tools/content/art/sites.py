@@ -327,3 +327,68 @@ def market_stall():
     for x, c in ((-1.8, "#e04020"), (-0.6, "#f0c020"), (0.6, "#40a030"), (1.8, "#e08020")):
         m.ball([0.9, 0.3, 0.7], [x, 1.0, -1.3], c, segments=6)
     return "market_stall"
+
+
+def building_site():
+    """The building site's pieces: a plastic road barrier 2 m long (along
+    x), the site cabin (6 by 3 m, door to -z), a tower crane (mast 30 m, jib
+    along +x) and a half-built frame (10 m square, two floors)."""
+    b = Model("site_barrier")
+    b.box([2.0, 0.3, 0.5], [0, 0.15, 0], "#e05a18")
+    b.box([1.96, 0.6, 0.3], [0, 0.6, 0], "#f06a20")
+    b.box([1.9, 0.12, 0.2], [0, 0.96, 0], "#e05a18")
+    for x in (-0.5, 0.5):
+        b.box([0.5, 0.22, 0.32], [x, 0.62, 0], "#f4f4f4")
+    b.box([0.14, 0.14, 0.14], [-0.85, 1.1, 0], "#ffb000", GLOW)
+    c = Model("site_cabin")
+    c.box([6, 2.7, 3], [0, 1.45, 0], "#4a6a3a")
+    c.box([6.1, 0.1, 3.1], [0, 2.85, 0], "#3a4a30")
+    for x in (-2.9, 2.9):
+        for z in (-1.4, 1.4):
+            c.box([0.2, 2.9, 0.2], [x, 1.45, z], "#3a4a30")  # corner posts
+    c.box([1.0, 2.0, 0.06], [1.6, 1.1, -1.53], "#2a2a2a")
+    for x in (-1.8, -0.2):
+        c.box([1.2, 0.8, 0.06], [x, 1.7, -1.53], GLASS, WINDOW)
+    c.box([1.4, 0.25, 0.8], [1.6, 0.12, -1.9], "#7a7a7a")  # step
+    for x in (-2, 2):
+        c.box([0.5, 0.15, 3.2], [x, 0.07, 0], "#5a5a5a")  # skids
+    t = Model("tower_crane")
+    yellow = "#e0b020"
+    for x in (-0.7, 0.7):
+        for z in (-0.7, 0.7):
+            t.box([0.18, 30, 0.18], [x, 15, z], yellow)
+    for i in range(10):  # the mast's lattice
+        y = 1.5 + i * 3
+        for side in range(4):
+            rot = [0, 90 * side, 45]
+            off = [(0, 0.7), (0.7, 0), (0, -0.7), (-0.7, 0)][side]
+            t.box([0.1, 2.0, 0.1], [off[0], y, off[1]], yellow, rot=rot)
+    t.box([2.6, 0.6, 2.6], [0, 0.3, 0], "#6a6a6a")
+    t.box([2.0, 2.2, 2.0], [0, 31, 0], yellow)  # slewing unit and cab
+    t.box([1.2, 1.2, 1.6], [1.2, 30.4, -1.2], "#dcdcdc")
+    t.box([1.0, 0.8, 0.06], [1.2, 30.5, -2.02], GLASS, WINDOW)
+    for z in (-0.5, 0.5):
+        t.box([24, 0.16, 0.16], [8, 32.2, z], yellow)  # jib chords
+    t.box([24, 0.16, 0.16], [8, 33.1, 0], yellow)
+    for i in range(12):
+        t.box([0.08, 1.1, 0.08], [-3.5 + i * 2, 32.65, 0], yellow, rot=[0, 0, 40])
+    t.box([8, 0.3, 1.0], [-7, 32.2, 0], yellow)  # counter-jib
+    t.box([2.2, 2.0, 1.4], [-9.5, 31.4, 0], "#8a8a8a")  # counterweights
+    t.box([0.2, 4.5, 0.2], [0, 35, 0], yellow)  # tower head
+    t.box([0.06, 0.06, 20], [7, 34, 0], "#303030", rot=[0, 90, -10])  # pendant
+    t.box([1.0, 0.4, 1.0], [14, 31.8, 0], "#404040")  # trolley
+    t.box([0.04, 12, 0.04], [14, 25.6, 0], "#303030")
+    t.box([0.5, 0.6, 0.3], [14, 19.4, 0], "#e02020")  # hook block
+    f = Model("building_frame")
+    concrete = "#a6a39c"
+    for x in (-4.75, 0, 4.75):
+        for z in (-4.75, 0, 4.75):
+            f.box([0.5, 9, 0.5], [x, 4.5, z], concrete)
+    f.box([10.2, 0.35, 10.2], [0, 4.5, 0], concrete)
+    f.box([10.2, 0.35, 10.2], [0, 9.0, 0], concrete)
+    for x in (-4.75, 0, 4.75):  # rebar sticking up for the next floor
+        for z in (-4.75, 0, 4.75):
+            f.box([0.05, 1.2, 0.05], [x + 0.1, 9.8, z + 0.1], "#6a4a3a")
+    f.box([3, 1.2, 1.2], [2.5, 0.6, -3], "#b0a890")  # a pallet of blocks
+    f.box([10.3, 1.0, 0.04], [0, 5.2, -5.1], "#f0f0f0")  # safety netting
+    f.box([0.04, 1.0, 10.3], [5.1, 5.2, 0], "#f0f0f0")

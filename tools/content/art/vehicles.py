@@ -271,23 +271,45 @@ def site_machines():
         fork.box([0.12, 0.06, 1.8], [x, 0, 1.0], "#707478")
     tracks = Model("excavator_tracks")
     for x in (-1.2, 1.2):
-        tracks.box([0.8, 0.8, 4.4], [x, 0.4, 0], "#2a2a2c")
+        tracks.box([0.8, 0.7, 3.6], [x, 0.4, 0], "#2a2a2c")
+        for z in (-1.9, 1.9):  # the track's rounded ends
+            tracks.cyl(0.4, 0.8, [x, 0.4, z], "#2a2a2c", axis="x", segments=10)
         for z in (-1.8, -0.6, 0.6, 1.8):
-            tracks.cyl(0.3, 0.82, [x, 0.35, z], "#505054", axis="x", segments=8)
-        for i in range(11):
-            tracks.box([0.84, 0.06, 0.12], [x, 0.82, -2.0 + i * 0.4], "#1a1a1c")
+            tracks.cyl(0.28, 0.84, [x, 0.35, z], "#505054", axis="x", segments=8)
+        for i in range(12):
+            tracks.box([0.84, 0.06, 0.14], [x, 0.82, -2.1 + i * 0.38], "#1a1a1c")
+        tracks.box([0.2, 0.3, 3.0], [x * 1.02, 0.55, 0], "#e0b020")  # track frame
     tracks.box([1.6, 0.5, 2.4], [0, 0.75, 0], "#3a3a3c")
+    tracks.cyl(0.9, 0.3, [0, 1.05, 0], "#2a2a2c", segments=14)  # slewing ring
     upper = Model("excavator_upper")
-    upper.box([2.8, 1.2, 3.0], [0.4, 1.6, 0], "#e0b020")
-    upper.box([2.8, 0.9, 1.0], [1.5, 1.65, 0], "#3a3c40")  # counterweight at the back
-    upper.box([1.3, 1.5, 1.3], [-0.6, 2.9, 0.75], "#e0b020")
-    upper.box([1.32, 1.0, 1.1], [-0.65, 3.05, 0.75], GLASS, WINDOW)
-    upper.box([0.8, 0.12, 0.8], [0.8, 2.25, -0.8], "#303030")
-    upper.cyl(0.1, 1.0, [1.0, 2.6, -0.8], "#303030", segments=6)
+    y = "#e0b020"
+    upper.box([2.8, 0.9, 2.9], [0.4, 1.65, 0], y)  # the house
+    upper.box([1.8, 0.9, 2.9], [1.0, 2.5, 0.2], y)  # engine deck, raised
+    upper.cyl(1.45, 1.0, [1.45, 1.65, 0], "#3a3c40", axis="y", segments=14)  # rounded counterweight
+    for z in (-0.8, -0.3, 0.2, 0.7):
+        upper.box([1.0, 0.04, 0.3], [1.2, 2.96, z + 0.2], "#2a2a2c")  # engine grille
+    # The cab on the left front: glazed all round, a door, a roof.
+    upper.box([1.3, 1.6, 1.05], [-0.55, 2.9, -0.85], y)
+    upper.box([1.32, 1.0, 0.9], [-0.58, 3.1, -0.85], GLASS, WINDOW)
+    upper.box([1.34, 0.08, 1.1], [-0.55, 3.74, -0.85], "#2a2a2c")
+    upper.box([0.2, 0.2, 0.2], [-0.2, 3.88, -0.85], "#ffa000", GLOW)
+    upper.cyl(0.08, 1.0, [1.4, 3.3, 0.9], "#303030", segments=6)  # exhaust
+    for x in (0.2, 1.8):  # handrails
+        upper.box([0.05, 0.5, 0.05], [x, 3.2, 1.35], "#f0f0f0")
+    upper.box([1.7, 0.05, 0.05], [1.0, 3.45, 1.35], "#f0f0f0")
+    upper.box([0.6, 0.4, 0.9], [-0.75, 1.95, 0.55], "#505458")  # the boom's foot
     boom = Model("excavator_boom")
-    boom.box([4.2, 0.5, 0.6], [-2.1, 0, 0], "#e0b020")
-    boom.cyl(0.12, 3.0, [-1.6, 0.4, 0], CHROME, axis="x", segments=6)
-    boom.box([0.8, 0.9, 1.6], [-4.3, -0.4, 0], "#505458")
+    # The boom rises from its foot to the knuckle, the stick drops from there
+    # to the bucket; the rams push them.
+    boom.box([3.6, 0.5, 0.55], [-1.7, 0.75, 0], y, rot=[0, 0, -25])
+    boom.box([0.6, 0.6, 0.6], [-3.3, 1.5, 0], y)  # the knuckle
+    boom.box([0.4, 2.4, 0.45], [-3.8, 0.45, 0], y, rot=[0, 0, -25])  # the stick
+    boom.cyl(0.1, 2.6, [-1.5, 0.2, 0], CHROME, axis="x", segments=6)
+    boom.cyl(0.09, 1.6, [-3.2, 2.0, 0], CHROME, axis="x", segments=6)
+    boom.box([0.9, 0.8, 1.4], [-4.3, -0.7, 0], "#505458")  # bucket
+    boom.wedge([0.9, 0.4, 1.4], [-4.3, -1.3, 0], "#505458", rot=[0, 0, 180])
+    for z in (-0.6, -0.2, 0.2, 0.6):
+        boom.box([0.15, 0.25, 0.12], [-4.75, -1.35, z], "#303030")  # teeth
     for z in (-0.6, 0.6):
         boom.box([0.15, 0.7, 0.15], [-4.3, -1.1, z], "#404448")
 
