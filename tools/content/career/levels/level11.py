@@ -4,6 +4,8 @@ dealer's lot past three checkpoints. There the truck is parked and the cars
 are unloaded with the two sliders: drop the ramp, roll the first car off,
 bring the upper deck down, roll the second car off."""
 from lib import *
+from art import dress
+from art.vehicles import TRAFFIC_MODELS
 from career import world
 from career.common import FlyOver, checkpoints_along, destination, level_parts
 from career.operations.cartransporter import park_pose
@@ -16,9 +18,9 @@ SITE = "CarDealer"
 
 
 def _for_sale(i, p, heading, color):
-    return obj("ForSale%d" % i, [mr(0, [1.8, 0.8, 4.0], color, center=[0, 0.5, 0])], [
-        obj("Cabin", [mr(0, [1.6, 0.5, 2.0], color, center=[0, 1.15, -0.2])]),
-        obj("PriceTag", [mr(0, [0.8, 0.4, 0.05], "#ffffff", center=[0, 1.2, 0.9], emissive=True)]),
+    return obj("ForSale%d" % i, [dress.model(TRAFFIC_MODELS[i % len(TRAFFIC_MODELS)], color)], [
+        # The price card behind the windscreen.
+        obj("PriceTag", [mr(0, [0.6, 0.3, 0.04], "#ffffff", center=[0, 1.1, 0.55], emissive=True)]),
     ], pos=world.pos3(p), rot=[0, heading, 0])
 
 

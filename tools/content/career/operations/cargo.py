@@ -45,7 +45,7 @@ def hud():
                                  {"Slider": {"value": 0, "direction": 1, "onValueChanged": changed}}],
             [obj("Track", [rt((0, 0), (980, 20)), img("#f0c040", ray=False)])]),
         # Swiped down both to lift the container and to set it down.
-        obj("VerticalSlider", [rt((780, 0), (110, 640)), img("#404858"),
+        obj("VerticalSlider", [rt((780, -150), (110, 480)), img("#404858"),
                                {"Slider": {"value": 0, "direction": 3, "onValueChanged": changed}}],
             [obj("Track", [rt((0, 0), (20, 620)), img("#f0c040", ray=False)])], active=False),
     ], active=False)]

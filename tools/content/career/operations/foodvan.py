@@ -115,7 +115,7 @@ def hud():
     return [panel("FoodVanPanel", [
         obj("Horizontal", [rt((0, -380), (1100, 90)), img("#40485880"),
                            {"Slider": {"direction": 1, "value": 0, "onValueChanged": act}}], [label("<<   swipe   >>", 36)]),
-        obj("Vertical", [rt((760, 0), (110, 700)), img("#40485880"),
+        obj("Vertical", [rt((760, -150), (110, 480)), img("#40485880"),
                          {"Slider": {"direction": 2, "value": 0, "onValueChanged": act}}], [label("^\nv", 44)], active=False),
     ], active=False, extra=[
         {"FoodVanController": {
