@@ -214,7 +214,7 @@ def stage(j):
     return obj(s, [{"Animator": {"controller": j["controller"]}}], [
         stand_in_truck(), ld, forklift()] + dressing(s) + [
         # Approach, lift, carry, set down: each view looks at what the swipe moves.
-        _cam(s, "Cam01", (FAR_X + 6, 6, BED_Z + 14), "Forklift", active=True),
+        _cam(s, "Cam01", (FAR_X - 6, 10, BED_Z + 28), "Forklift", active=True),  # the truck and the forklift both in view
         _cam(s, "Cam02", (pick + 5, 4, BED_Z + 7), "Load"),
         _cam(s, "Cam03", ((pick + drop) / 2, 8, BED_Z + 17), "Forklift"),
         _cam(s, "Cam04", (drop + 5, 4, BED_Z - 5), "Load"),
