@@ -392,3 +392,22 @@ def building_site():
     f.box([3, 1.2, 1.2], [2.5, 0.6, -3], "#b0a890")  # a pallet of blocks
     f.box([10.3, 1.0, 0.04], [0, 5.2, -5.1], "#f0f0f0")  # safety netting
     f.box([0.04, 1.0, 10.3], [5.1, 5.2, 0], "#f0f0f0")
+
+
+def showroom_model(w, h, d, trim="#2c6cc8"):
+    """A car dealer's glass showroom w by d and h high, origin on the ground
+    at its middle, its glass front to -z: mullions, a coloured fascia with a
+    lit name board, a glass door."""
+    name = "showroom_%d_%d_%d" % (w, h, d)
+    m = Model(name)
+    m.box([w, h, d], [0, h / 2, 0], "#d8dce0")
+    m.box([w - 2, h * 0.78, 0.08], [0, h * 0.42, -d / 2 - 0.02], "#3a5a78", WINDOW)
+    n = max(2, int(w / 4))
+    for k in range(n + 1):
+        m.box([0.2, h * 0.8, 0.14], [-(w - 2) / 2 + k * (w - 2) / n, h * 0.42, -d / 2 - 0.06], "#c0c4c8")
+    m.box([w + 0.6, 0.8, d + 0.6], [0, h + 0.2, 0], trim)
+    m.box([w * 0.4, 1.4, 0.2], [0, h + 1.4, -d / 2 - 0.1], "#f4f4f4")
+    m.box([w * 0.36, 0.9, 0.22], [0, h + 1.4, -d / 2 - 0.12], trim, GLOW)
+    m.box([2.0, 2.6, 0.1], [w * 0.25, 1.3, -d / 2 - 0.1], "#5a7a98", WINDOW)
+    m.box([w + 0.2, 0.3, d + 0.2], [0, 0.15, 0], "#8a8e94")
+    return name

@@ -10,7 +10,6 @@ import math
 
 from lib import obj, mr, box, write
 from art import city, dress, sites
-from art.model import Model, WINDOW, GLOW
 from art.vehicles import TRAFFIC_MODELS
 from career import world
 from openworld import roads
@@ -95,7 +94,7 @@ def _site_props(name):
         cars = [obj("Car%d" % i, [dress.model(TRAFFIC_MODELS[i % len(TRAFFIC_MODELS)],
                                               ["#c0c0d0", "#3060a0", "#a03030", "#e0e0e0"][i % 4])],
                     pos=at(-30 + 8 * i, back - 10), rot=[0, face, 0]) for i in range(8)]
-        return cars + [obj("Showroom", [box([36, 8, 14], center=[0, 4, 0]), dress.model(_showroom())],
+        return cars + [obj("Showroom", [box([36, 8, 14], center=[0, 4, 0]), dress.model(sites.showroom_model(36, 8, 14))],
                            pos=at(0, back), rot=[0, face, 0])]
     if name == "Factory":
         return [obj("Works", [box([44, 14, 22], center=[0, 7, 0]), dress.model(sites.shed_model(44, 14, 22, "#8a8a80", 2))],
@@ -116,19 +115,6 @@ def _site_props(name):
                     pos=at(-30, back - 6), rot=[0, face, 0]),
                 obj("Silo", [mr(3, [6, 16, 6], "#c0c0c0", center=[0, 8, 0])], pos=at(0, back - 6))]
     return []
-
-
-def _showroom():
-    """The car dealer's glass showroom, 36 by 14 m and 8 high, its front to -z."""
-    m = Model("dealer_showroom")
-    m.box([36, 8, 14], [0, 4, 0], "#d8dce0")
-    m.box([34, 6.2, 0.08], [0, 3.4, -7.02], "#3a5a78", WINDOW)
-    for k in range(9):
-        m.box([0.2, 6.4, 0.14], [-16 + k * 4, 3.4, -7.06], "#c0c4c8")
-    m.box([36.6, 0.8, 14.6], [0, 8.2, 0], "#2c6cc8")
-    m.box([14, 1.4, 0.2], [0, 9.4, -7.1], "#f4f4f4")
-    m.box([12.6, 0.9, 0.22], [0, 9.4, -7.12], "#2c6cc8", GLOW)
-    return "dealer_showroom"
 
 
 def _overlaps(c1, s1, c2, s2, margin=4):
