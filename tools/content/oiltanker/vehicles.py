@@ -5,6 +5,7 @@ yellow), both hitched and switched off until the trailer selection shows the
 chosen one. Level 1 hands out the career's truck alone, every other level the
 rig of the chosen truck."""
 from lib import obj, mr, box, write
+from art import tanker as tanker_art
 from career import vehicles as fleet
 
 # (name, mass, tank colour, stripe colour, tank diameter) per garage trailer, in the garage's order.
@@ -35,6 +36,7 @@ def rig_name(truck):
 
 
 def generate():
+    tanker_art.generate(TANKERS)
     for name, color, mass, speed in fleet.TRUCKS:
         rig = rig_name(name)
         trailers = [tank_trailer(rig, *t) for t in TANKERS]
