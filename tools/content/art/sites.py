@@ -411,3 +411,18 @@ def showroom_model(w, h, d, trim="#2c6cc8"):
     m.box([2.0, 2.6, 0.1], [w * 0.25, 1.3, -d / 2 - 0.1], "#5a7a98", WINDOW)
     m.box([w + 0.2, 0.3, d + 0.2], [0, 0.15, 0], "#8a8e94")
     return name
+
+
+def fuel_pump():
+    """A forecourt pump, 0.9 by 0.6 m and 1.8 high, origin on the ground, its
+    face to -z: the red body, the lit price display, a nozzle on its hose."""
+    m = Model("fuel_pump")
+    m.box([0.9, 1.6, 0.6], [0, 0.8, 0], "#d02a2a")
+    m.box([1.0, 0.2, 0.7], [0, 1.7, 0], "#f4f4f4")
+    m.box([0.6, 0.35, 0.04], [0, 1.25, -0.31], "#101418")
+    m.box([0.5, 0.12, 0.05], [0, 1.3, -0.32], "#40ff60", GLOW)
+    m.box([1.0, 0.2, 0.7], [0, 0.1, 0], "#606468")
+    for x in (-0.47, 0.47):
+        m.box([0.06, 0.3, 0.12], [x, 1.0, 0], "#202020")  # nozzle holsters
+        m.cyl(0.03, 0.7, [x * 1.05, 0.6, -0.05], "#202020", segments=6)  # hoses
+    return "fuel_pump"
