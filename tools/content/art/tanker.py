@@ -33,6 +33,37 @@ def tank_cutaway(name, color, diameter, length=9.4):
     return m
 
 
+def tank_trailer(name, color, stripe, diameter, length=9.4):
+    """A road tanker's tank, origin at the middle of its axis (+z forward):
+    the barrel with rounded ends, the stripe along each side, the walkway
+    with its handrail and manhole lids, the ladder at the back, the hose
+    tube along the right, mudguards and the rear bumper with its lamps."""
+    m = Model(name)
+    r = diameter / 2
+    m.cyl(r, length - 0.6, [0, 0, 0], color, axis="z", segments=18)
+    for z in (-(length - 0.6) / 2, (length - 0.6) / 2):
+        m.ball([diameter, diameter, 0.7], [0, 0, z], color, segments=14)
+    for x in (-r - 0.01, r + 0.01):
+        m.box([0.04, 0.25, length - 1.0], [x, -0.4, 0], stripe)
+    for z in [-(length - 0.6) / 2 + 0.3 + i * (length - 1.2) / 4 for i in range(5)]:  # hoop bands
+        m.cyl(r + 0.02, 0.08, [0, 0, z], "#b8bcc2", axis="z", segments=18)
+    m.box([0.7, 0.06, length - 1.6], [0, r + 0.05, 0], "#606468")  # walkway
+    for x in (-0.4, 0.4):
+        m.box([0.04, 0.04, length - 1.6], [x, r + 0.55, 0], "#e0e0e0")  # handrail, folded up
+        for z in (-3.2, 0, 3.2):
+            m.box([0.04, 0.5, 0.04], [x, r + 0.3, z], "#e0e0e0")
+    for z in (-2.4, 0, 2.4):
+        m.cyl(0.28, 0.12, [0, r + 0.12, z], DARK, segments=10)  # manhole lids
+    for k in range(6):  # ladder at the back
+        m.box([0.5, 0.04, 0.04], [-0.6, -r + 0.3 + k * 0.4, -length / 2 + 0.05], "#a0a4aa")
+    m.cyl(0.1, length - 2.0, [r + 0.05, -r + 0.25, 0], "#a0a4aa", axis="z", segments=8)  # hose tube
+    for x in (-1.0, 1.0):
+        m.box([0.6, 0.08, 2.4], [x, -r - 0.05, -length / 2 + 1.6], DARK)  # mudguards
+        m.box([0.3, 0.15, 0.06], [x, -r - 0.35, -length / 2 - 0.08], "#701414")  # lamp housings
+    m.box([2.4, 0.25, 0.12], [0, -r - 0.4, -length / 2 - 0.02], "#303236")
+    return m
+
+
 def generator_unit():
     """A diesel generator on skids, 2.2 by 3.6 m and 1.6 high, origin on the
     ground: the housing with louvres and doors, the control panel, the
@@ -86,7 +117,8 @@ def loading_rack():
 
 def generate(tankers):
     """`tankers` as the rigs' trailers: (name, mass, colour, stripe, diameter)."""
-    for i, (_n, _m, color, _s, d) in enumerate(tankers):
+    for i, (_n, _m, color, stripe, d) in enumerate(tankers):
         tank_cutaway("tank_cutaway%d" % i, color, d)
+        tank_trailer("tank_trailer%d" % i, color, stripe, d)
     generator_unit()
     loading_rack()
