@@ -91,3 +91,12 @@ shot op-fire-truck-spray 30 "$spray"
 shot op-excavator 30 "$(upto content/scenarios/career/level09.scn 'wait-until active /HUD/ExcavatorPanel')"
 shot op-car-transporter 30 "$(upto content/scenarios/career/level11.scn 'wait-until active /HUD/CarTransporterPanel')"
 shot op-food-van 30 "$(upto content/scenarios/career/level13.scn 'wait-until active /HUD/FoodVanPanel')"
+
+# One view of each other mode: a tanker run's fuel transfer, a driving
+# lesson, the open world's town and free driving out in the country.
+fuel="$(upto content/scenarios/oiltanker/level02.scn 'wait-until active /HUD/Level02Fuel')"
+echo "wait 1" >> "$fuel"
+shot oiltanker-fuel 30 "$fuel"
+shot drivingschool-lesson01 20 "$(drive content/scenarios/drivingschool/lesson01.scn 6)"
+shot openworld-town 20 "$(drive content/scenarios/openworld/container.scn 6)"
+shot free-drive 20 "$(drive content/scenarios/free/free-drive.scn 6)"
