@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -222,24 +223,33 @@ class Engine {
     std::uint64_t revision = ~0ull;
     void* found = nullptr;  // the T* of the type the entry is keyed by
   };
-  mutable std::unordered_map<std::type_index, FoundByType> foundByType_[2];
+  mutable std::unordered_map<const std::type_info*, FoundByType> foundByType_[2];
 
   std::vector<std::unique_ptr<EngineModule>> modules_;
   std::unordered_map<std::type_index, EngineModule*> moduleByType_;
+  mutable std::unordered_map<const std::type_info*, EngineModule*> moduleByTypeInfo_;  // module()'s answers
 };
 
 template <class M>
 M& Engine::addModule(std::unique_ptr<M> module) {
   M& ref = *module;
   moduleByType_[std::type_index(typeid(M))] = module.get();
+  moduleByTypeInfo_.clear();
   modules_.push_back(std::move(module));
   return ref;
 }
 
+// Asked many times a frame: a type_index hashes the type's whole name, a
+// type_info's address hashes as a pointer. (A type may have more than one
+// type_info across shared libraries; each then finds the same module.)
 template <class M>
 M* Engine::module() const {
+  const std::type_info* key = &typeid(M);
+  if (auto hit = moduleByTypeInfo_.find(key); hit != moduleByTypeInfo_.end()) return static_cast<M*>(hit->second);
   auto it = moduleByType_.find(std::type_index(typeid(M)));
-  return it == moduleByType_.end() ? nullptr : static_cast<M*>(it->second);
+  EngineModule* found = it == moduleByType_.end() ? nullptr : it->second;
+  moduleByTypeInfo_.emplace(key, found);
+  return static_cast<M*>(found);
 }
 
 template <class F>
@@ -254,7 +264,7 @@ void Engine::forEachLoadedRoot(F&& f) const {
 // component answers only once per hierarchy revision.
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
-  FoundByType& entry = foundByType_[includeInactive ? 1 : 0][std::type_index(typeid(T))];
+  FoundByType& entry = foundByType_[includeInactive ? 1 : 0][&typeid(T)];
   if (entry.revision == hierarchyRevision_) return static_cast<T*>(entry.found);
   T* found = nullptr;
   forEachLoadedRoot([&](GameObject& root) {

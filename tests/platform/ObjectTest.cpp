@@ -211,6 +211,16 @@ TEST_F(ObjectTest, TransformsComposeThroughParents) {
   EXPECT_EQ(f.engine().find("B"), &b);
 }
 
+struct CountingModule : EngineModule {};
+
+TEST_F(ObjectTest, AModuleAddedAfterItWasAskedForIsFound) {
+  Engine& e = f.engine();
+  EXPECT_EQ(e.module<CountingModule>(), nullptr);
+  EXPECT_EQ(e.module<CountingModule>(), nullptr) << "asked again";
+  CountingModule& m = e.addModule(std::make_unique<CountingModule>());
+  EXPECT_EQ(e.module<CountingModule>(), &m);
+}
+
 // The world pose worked out afresh from the local ones, as a transform
 // without its cache of world values would.
 Mat4 freshMatrix(const Transform& t) {
