@@ -333,6 +333,13 @@ def building_site():
     """The building site's pieces: a plastic road barrier 2 m long (along
     x), the site cabin (6 by 3 m, door to -z), a tower crane (mast 30 m, jib
     along +x) and a half-built frame (10 m square, two floors)."""
+    k = Model("concrete_barrier")  # 2 m long along x, origin on the ground
+    k.box([2.0, 0.35, 0.6], [0, 0.175, 0], "#b8b4ac")
+    k.box([2.0, 0.5, 0.36], [0, 0.6, 0], "#c4c0b8")
+    k.box([2.0, 0.12, 0.22], [0, 0.9, 0], "#b0aca4")
+    for x in (-0.6, 0.6):
+        k.box([0.3, 0.12, 0.38], [x, 0.7, 0], "#e02020")
+        k.box([0.3, 0.12, 0.38], [x, 0.58, 0], "#f4f4f4")
     b = Model("site_barrier")
     b.box([2.0, 0.3, 0.5], [0, 0.15, 0], "#e05a18")
     b.box([1.96, 0.6, 0.3], [0, 0.6, 0], "#f06a20")

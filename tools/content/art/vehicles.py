@@ -407,6 +407,10 @@ def generate():
     # Twenty-footers: the airfield's container for the hook lifter and the port's short stacks.
     for name, color in SHORT_CONTAINERS.items():
         container(name, color, 6.0)
+        # The same box standing on the ground, for what lies about as it is.
+        grounded = container(name + "_ground", color, 6.0)
+        for part in grounded.parts:
+            part["p"][1] = round(part["p"][1] + 1.3, 3)
     crates()
     car("car_body")
     car("wreck_body")
