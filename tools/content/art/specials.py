@@ -107,6 +107,10 @@ def fire_truck():
     m.cyl(0.1, 2.4, [-0.95, 2.72, -1.8], "#e8e8e8", axis="z", segments=8)  # suction hose tube
     # Exhaust stack behind the cab.
     m.cyl(0.08, 1.6, [-1.05, 2.0, 1.37], CHROME, segments=8)
+    # Scene lights high on each side, lighting the crew's work round the truck at night.
+    for x in (-1.27, 1.27):
+        m.box([0.06, 0.2, 0.5], [x, 2.3, 0.2], "#fff6e0", GLOW)
+        m.lamp([x * 1.6, 2.3, 0.2], "#fff2d0", 12)
     return m
 
 
@@ -198,6 +202,10 @@ def food_van():
     for az in (1.4, -1.4):
         for ax in (-1.0, 1.0):
             m.box([0.06, 0.1, 0.95], [ax, low + 0.45, az], "#2a2a2e")
+    # The kitchen's light falls out of the hatch onto the counter and the
+    # ground in front of it, at night.
+    m.box([0.3, 0.05, 1.6], [0.3, top - 0.08, -0.6], "#fff0d0", GLOW)
+    m.lamp([1.6, low + 1.2, -0.6], "#ffd9a0", 9)
     return m
 
 
