@@ -5,6 +5,7 @@ hold. Once it is parked the player takes the second car, waiting behind
 the plane's tail, up the ramp into the rear of the hold; with both cars
 aboard the view moves inside the plane and the level is cleared."""
 from lib import *
+from art import dress
 from career import world
 from career.common import MARKER, FlyOver, checkpoints_along, level_parts
 
@@ -58,8 +59,7 @@ def _elements(heading):
     marks = [obj("Mark%d" % i, [mr(0, [0.5, 0.04, 6.0], "#f0f0f0")], pos=world.pos3(P(along=-24, across=-30 + 10 * i), 0.05),
                  rot=[0, heading, 0]) for i in range(7)]
     return obj("Elements", None, [_plane(heading)] + carts + marks + [
-        obj("Tower", [box([5, 16, 5], center=[0, 8, 0]), mr(0, [5, 16, 5], "#d8d8d0", center=[0, 8, 0])], [
-            obj("Cab", [mr(0, [7, 3, 7], "#80b8e0", center=[0, 17.5, 0], emissive=True)])], pos=world.pos3(tower)),
+        obj("Tower", [box([5, 16, 5], center=[0, 8, 0]), dress.model("airfield_tower")], pos=world.pos3(tower)),
         obj("Windsock", [mr(3, [0.12, 6, 0.12], "#c0c0c0", center=[0, 3, 0])], [
             obj("Sock", [mr(5, [0.8, 2.2, 0.8], "#ff6a00", center=[0, 5.6, 1.0])], rot=[90, 0, 0])],
             pos=world.pos3(P(along=30, across=28))),
@@ -98,8 +98,7 @@ def template():
         ], _marker("#ffd040"), pos=world.pos3(P(across=FIRST_DROP)), rot=[0, heading, 0]),
         obj("ParkSpot01", pos=world.pos3(P(across=FIRST_DROP + 1), 1.0), rot=[0, heading, 0]),
         # The first car as it stays in the hold once the player has left it.
-        obj("SecondDummyCar", [mr(0, [1.9, 0.84, 4.4], "#3a70c0", center=[0, 0.55, 0])], [
-            obj("Roof", [mr(0, [1.7, 0.7, 2.2], "#3a70c0", center=[0, 1.2, -0.2])])],
+        obj("SecondDummyCar", [dress.model("traffic_sedan", "#3a70c0")],
             active=False, pos=world.pos3(P(across=FIRST_DROP + 1), 0.0), rot=[0, heading, 0]),
         obj("SecondCarSpawnPoint", pos=world.pos3(second, 1.0), rot=[0, heading, 0]),
         # The second drop-off, at the rear of the hold; shown once the second car is out.
