@@ -433,3 +433,59 @@ def fuel_pump():
         m.box([0.06, 0.3, 0.12], [x, 1.0, 0], "#202020")  # nozzle holsters
         m.cyl(0.03, 0.7, [x * 1.05, 0.6, -0.05], "#202020", segments=6)  # hoses
     return "fuel_pump"
+
+
+def cargo_plane(length):
+    """A high-winged cargo plane the cars drive into, `length` m nose to tail,
+    origin on the ground at its middle, nose to +z: the hold's floor and low
+    side walls, the round fuselage over them (a ring of panels, so the hold
+    stays open inside), the tail swept up over the open ramp, the nose with
+    its cockpit windows, wings with four engines, the fin and tailplane, the
+    landing gear in its fairings. No colliders: the level places none."""
+    name = "cargo_plane_%d" % length
+    m = Model(name)
+    body, trim, dark = "#c8ced8", "#2c6cc8", "#3a3e44"
+    half = length / 2
+    z0, z1 = -half + 1, half - 5  # the hold, tail to nose
+    mid, run = (z0 + z1) / 2, z1 - z0
+    m.box([5.0, 0.1, run], [0, 0.06, mid], "#5a5e66")
+    for x in (-2.7, 2.7):
+        m.box([0.2, 0.9, run], [x, 0.45, mid], body)
+    cy, r = 2.3, 3.0
+    steps = 16
+    chord = 2 * r * math.sin(math.pi / steps) + 0.05
+    for k in range(steps):
+        a = 2 * math.pi * (k + 0.5) / steps
+        x, y = r * math.cos(a), cy + r * math.sin(a)
+        if y < 0.85:
+            continue
+        m.box([0.12, chord, run], [x, y, mid], body, rot=[0, 0, math.degrees(a)])
+        m.box([0.04, chord, run - 0.2], [x * 0.96, cy + (y - cy) * 0.96, mid], "#8a9098", rot=[0, 0, math.degrees(a)])
+    for side in (-1, 1):  # a stripe and the windows along each side
+        m.box([0.06, 0.3, run], [side * 2.95, 2.6, mid], trim)
+        for i in range(6):
+            m.box([0.06, 0.4, 0.5], [side * 3.0, 3.2, z1 - 2 - i * 2.2], "#27384a", WINDOW)
+    # The nose and its cockpit.
+    m.ball([6.0, 5.4, 9.0], [0, 2.45, z1 + 0.5], body, segments=14)
+    for x in (-0.9, 0, 0.9):
+        m.box([0.8, 0.5, 0.1], [x, 3.9, z1 + 4.2], "#27384a", WINDOW, rot=[-30, 0, 0])
+    # The tail swept up over the ramp, the fin and the tailplane.
+    m.box([5.8, 1.6, 6.0], [0, 4.5, z0 + 2.0], body)
+    m.box([0.4, 7.0, 5.0], [0, 8.0, z0 + 3.0], body)
+    m.box([0.44, 1.2, 4.0], [0, 10.2, z0 + 3.0], trim)
+    m.box([12.0, 0.3, 3.5], [0, 5.4, z0 + 3.0], body)
+    m.box([5.0, 0.15, 4.0], [0, 0.1, z0 - 2.0], "#7a7e86")  # the ramp, down
+    # High wings with four engines and their propellers.
+    for side in (-1, 1):
+        m.box([18.0, 0.5, 5.0], [side * 11.5, 5.3, 2], body)
+        m.box([2.0, 0.52, 5.02], [side * 19.5, 5.3, 2], trim)
+        for x in (7, 13):
+            m.cyl(0.85, 3.8, [side * x, 4.6, 3.2], "#70767e", axis="z", segments=10)
+            m.cyl(1.6, 0.06, [side * x, 4.6, 5.2], "#303030", axis="z", segments=12)
+        # The gear's fairings along the lower sides, the wheels under them.
+        m.box([0.9, 1.4, 7.0], [side * 3.1, 1.0, 1.0], body)
+        for z in (-1.0, 3.0):
+            m.cyl(0.55, 0.5, [side * 3.2, 0.55, z], "#1b1b1d", axis="x", segments=12)
+    m.cyl(0.45, 0.4, [0, 0.45, z1 + 1.0], "#1b1b1d", axis="x", segments=10)  # nose wheel
+    m.box([0.2, 1.0, 0.2], [0, 1.1, z1 + 1.0], dark)
+    return name

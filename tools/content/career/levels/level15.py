@@ -5,7 +5,7 @@ hold. Once it is parked the player takes the second car, waiting behind
 the plane's tail, up the ramp into the rear of the hold; with both cars
 aboard the view moves inside the plane and the level is cleared."""
 from lib import *
-from art import dress
+from art import dress, sites
 from career import world
 from career.common import MARKER, FlyOver, checkpoints_along, level_parts
 
@@ -32,23 +32,7 @@ def _plane(heading):
     It has no colliders: the cars drive in over its floor."""
     mid = (TAIL + NOSE) / 2.0
     length = NOSE - TAIL
-    c = lambda a, y=0.0: [0, y, round(a - mid, 2)]
-    return obj("CargoPlane", None, [
-        obj("Floor", [mr(0, [5.0, 0.1, length - 6], "#5a5e66", center=c(mid - 2, 0.06))]),
-        obj("WallL", [mr(0, [0.3, 4.6, length - 6], "#b8bec8", center=[-2.8, 2.3, -2])]),
-        obj("WallR", [mr(0, [0.3, 4.6, length - 6], "#b8bec8", center=[2.8, 2.3, -2])]),
-        obj("Roof", [mr(0, [5.9, 0.3, length - 6], "#c8ced8", center=[0, 4.7, -2])]),
-        obj("Nose", [mr(1, [5.9, 5.0, 8.0], "#c8ced8", center=[0, 2.5, length / 2 - 4])]),
-        obj("Cockpit", [mr(0, [3.0, 0.8, 0.1], "#203040", center=[0, 4.0, length / 2 - 0.2], emissive=True)]),
-        obj("TailRamp", [mr(0, [5.0, 0.15, 4.0], "#7a7e86", center=[0, 0.1, -length / 2 + 1])]),
-        obj("TailFin", [mr(0, [0.4, 7.0, 5.0], "#c8ced8", center=[0, 8.0, -length / 2 + 6])]),
-        obj("TailPlane", [mr(0, [12.0, 0.3, 3.5], "#c8ced8", center=[0, 5.2, -length / 2 + 6])]),
-        obj("WingL", [mr(0, [18.0, 0.5, 5.0], "#c8ced8", center=[-11.5, 4.6, 2])]),
-        obj("WingR", [mr(0, [18.0, 0.5, 5.0], "#c8ced8", center=[11.5, 4.6, 2])]),
-    ] + [obj("Engine%d" % i, [mr(3, [1.6, 1.6, 3.5], "#70767e", center=[x, 3.6, 3])])
-         for i, x in enumerate([-8, -14, 8, 14])]
-      + [obj("Gear%d" % i, [mr(3, [0.6, 1.2, 1.2], "#202020", center=[x, 0.6, z])])
-         for i, (x, z) in enumerate([(-3.2, -2), (3.2, -2), (-3.2, 4), (3.2, 4), (0, length / 2 - 4)])],
+    return obj("CargoPlane", None, [obj("Body", [dress.model(sites.cargo_plane(length))])],
         pos=world.pos3(P(across=mid)), rot=[0, heading, 0])
 
 
