@@ -413,6 +413,8 @@ def generate():
             part["p"][1] = round(part["p"][1] + 1.3, 3)
     crates()
     car("car_body")
+    # A low coupe for the transporter's lower deck, clear of the upper one.
+    car("carrier_car", 4.4, 1.2)
     car("wreck_body")
     car("van_body", 5.6, 2.2)
     for name, style, length in (("traffic_sedan", "sedan", 4.4), ("traffic_hatch", "hatch", 3.9),
