@@ -489,3 +489,49 @@ def cargo_plane(length):
     m.cyl(0.45, 0.4, [0, 0.45, z1 + 1.0], "#1b1b1d", axis="x", segments=10)  # nose wheel
     m.box([0.2, 1.0, 0.2], [0, 1.1, z1 + 1.0], dark)
     return name
+
+
+def cargo_ship(width, z0, z1):
+    """A ro-ro cargo ship moored with its deck at the water's level plus a
+    hand (the deck from z0 to z1, its origin the deck's height): the hull
+    down into the water with its waterline, bulwarks round the deck, the
+    raked bow ahead of z1 and the stern at z0, the bridge house with its
+    windows, the funnel, a mast, lifeboats and mooring bollards."""
+    name = "cargo_ship_%d_%d_%d" % (width, z0, z1)
+    m = Model(name)
+    hull, red, white = "#203a6a", "#a02a20", "#e8e8e8"
+    half = width / 2
+    mid, run = (z0 + z1) / 2, z1 - z0
+    m.box([width, 4.0, run + 6], [0, -1.6, mid + 3], hull)
+    m.box([width + 0.04, 0.5, run + 6.04], [0, -3.4, mid + 3], red)  # below the waterline
+    m.box([width + 0.06, 0.15, run + 6.06], [0, -3.1, mid + 3], white)  # the waterline
+    for x in (-half + 0.25, half - 0.25):  # bulwarks
+        m.box([0.5, 1.4, run + 6], [x, 0.7, mid + 3], hull)
+        m.box([0.55, 0.12, run + 6], [x, 1.45, mid + 3], white)
+    # The raked bow: a wedge of hull tapering ahead of the deck.
+    for k in range(5):
+        w = width * (1 - 0.18 * (k + 1))
+        m.box([w, 5.4, 1.6], [0, -1.0, z1 + 6.8 + k * 1.5], hull)
+    m.box([1.0, 6.0, 1.2], [0, -0.7, z1 + 14.5], hull)
+    m.box([width * 0.4, 0.2, 6.0], [0, 1.6, z1 + 10], "#6a6a60")  # the forecastle deck
+    # The stern, square, with its name band.
+    m.box([width, 5.4, 1.0], [0, -1.0, z0 - 0.5], hull)
+    m.box([width * 0.5, 0.6, 0.06], [0, 0.4, z0 - 1.02], white)
+    # The bridge house over the bow end, windows all round, the funnel on top.
+    m.box([12, 8, 7], [0, 4, z1 + 2.5], white)
+    m.box([14, 0.3, 8], [0, 8.15, z1 + 2.5], "#b8b8b8")
+    for y in (2.5, 5.0, 7.0):
+        m.box([12.04, 0.8, 7.04], [0, y, z1 + 2.5], "#27384a", WINDOW)
+    for x in (-7.5, 7.5):  # bridge wings
+        m.box([3, 0.3, 2], [x, 7.6, z1 + 0.5], white)
+    m.cyl(1.2, 5.0, [0, 10.8, z1 + 4], red, segments=12)
+    m.cyl(1.25, 0.8, [0, 12.6, z1 + 4], "#202020", segments=12)
+    m.box([0.3, 7, 0.3], [0, 11.5, z1 + 1], "#c0c4c8")  # mast
+    m.box([3, 0.2, 0.2], [0, 14, z1 + 1], "#c0c4c8")
+    m.ball([0.4, 0.4, 0.4], [0, 15.1, z1 + 1], "#ffffff", GLOW)  # masthead light
+    for x in (-6.6, 6.6):  # lifeboats
+        m.box([1.2, 1.0, 4.0], [x, 6.0, z1 + 3], "#f07010")
+    for z in range(int(z0) + 4, int(z1), 8):  # bollards along the bulwarks
+        for x in (-half + 0.8, half - 0.8):
+            m.cyl(0.2, 0.6, [x, 0.3, z], "#303030", segments=8)
+    return name

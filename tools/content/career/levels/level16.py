@@ -5,6 +5,7 @@ on board, the ship casts off and sails."""
 import math
 
 from lib import *
+from art import dress, sites
 from career import world
 from career.common import MARKER, checkpoints_along
 from career.operations import obstacle
@@ -60,11 +61,8 @@ def _ship(name, active=True):
     length = SHIP_Z1 - SHIP_Z0
     return obj(name, None, [
         obj("Deck", [mr(0, [w, 0.1, length], "#6a6a60", center=[0, 0.05, mid])]),
-        obj("HullL", [mr(0, [1.0, 2.0, length + 6], "#203a6a", center=[-w / 2, 0.6, mid + 3])]),
-        obj("HullR", [mr(0, [1.0, 2.0, length + 6], "#203a6a", center=[w / 2, 0.6, mid + 3])]),
-        obj("Bow", [mr(0, [w, 2.0, 1.0], "#203a6a", center=[0, 0.6, SHIP_Z1 + 6])]),
-        obj("Bridge", [mr(0, [10, 8, 6], "#e8e8e8", center=[0, 4, SHIP_Z1 + 2])]),
-        obj("Funnel", [mr(3, [2.0, 5, 2.0], "#c03020", center=[0, 10.5, SHIP_Z1 + 2])]),
+        # Hull, bow, bridge house and funnel (art/sites.py).
+        obj("Hull", [dress.model(sites.cargo_ship(w, SHIP_Z0, SHIP_Z1))]),
     ], active=active)
 
 
