@@ -535,3 +535,20 @@ def cargo_ship(width, z0, z1):
         for x in (-half + 0.8, half - 0.8):
             m.cyl(0.2, 0.6, [x, 0.3, z], "#303030", segments=8)
     return name
+
+
+def baggage_cart():
+    """An airfield's baggage cart, 1.6 by 2.6 m, origin on the ground, its
+    tow bar to +z: the bed on four small wheels, the rails round it and a
+    canvas roof on posts."""
+    m = Model("baggage_cart")
+    m.box([1.6, 0.12, 2.6], [0, 0.45, 0], "#d0a020")
+    for x in (-0.62, 0.62):
+        for z in (-0.95, 0.95):
+            m.cyl(0.22, 0.16, [x, 0.22, z], "#1b1b1d", axis="x", segments=8)
+            m.box([0.06, 1.3, 0.06], [x * 1.2, 1.1, z * 1.3], "#8a8e94")
+    for x in (-0.78, 0.78):
+        m.box([0.05, 0.3, 2.6], [x, 0.65, 0], "#b08818")
+    m.box([1.7, 0.08, 2.7], [0, 1.76, 0], "#3a5a8a")
+    m.box([0.08, 0.08, 1.0], [0, 0.35, 1.8], "#404448")  # tow bar
+    return "baggage_cart"

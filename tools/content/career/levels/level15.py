@@ -38,7 +38,7 @@ def _plane(heading):
 
 def _elements(heading):
     tower = P(along=-30, across=20)
-    carts = [obj("Cart%d" % i, [mr(0, [1.6, 0.9, 2.6], "#d0a020", center=[0, 0.6, 0])],
+    carts = [obj("Cart%d" % i, [dress.model(sites.baggage_cart())],
                  pos=world.pos3(P(along=-16, across=-20 + 4 * i)), rot=[0, heading, 0]) for i in range(4)]
     marks = [obj("Mark%d" % i, [mr(0, [0.5, 0.04, 6.0], "#f0f0f0")], pos=world.pos3(P(along=-24, across=-30 + 10 * i), 0.05),
                  rot=[0, heading, 0]) for i in range(7)]

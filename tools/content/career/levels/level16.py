@@ -5,7 +5,7 @@ on board, the ship casts off and sails."""
 import math
 
 from lib import *
-from art import dress, sites
+from art import dress, sites, stage
 from career import world
 from career.common import MARKER, checkpoints_along
 from career.operations import obstacle
@@ -169,8 +169,10 @@ def cutscenes():
     end = "/CutScenes/Level16/Ending"
     # The truck and trailer ride out on the deck where they were parked.
     ship = _ship("Ship")
-    ship["children"].append(obj("Load", [mr(0, [2.5, 3.2, 7.5], "#3c9a4c", center=[0, 1.8, PARK_Z]),
-                                         mr(0, [2.5, 3.6, 10.5], "#b04020", center=[0, 2.0, PARK_Z - 9.5])]))
+    # The level's truck (the fourth, green) with a container on its flatbed.
+    ship["children"].append(obj("Load", None, [
+        obj("Truck", None, stage.showroom_truck(3, "#3c9a4c"), pos=[0, 0, PARK_Z]),
+        obj("Trailer", None, stage.showroom_trailer(0), pos=[0, 0, PARK_Z - 6.9])]))
     ending = obj("Ending", [
         {"Animator": {"controller": "ShipSails"}},
         {"LevelToClear": {}},
