@@ -125,6 +125,12 @@ struct SkipFixedPairs final : btCollisionDispatcher {
 // the engine scene: the same shapes, masses, damping, wheel tuning, filter
 // groups and ground, the wheels pushed before the integration, and the same
 // driving law the vehicle controller applies (throttle 1, steering 0.3).
+// It shares the module's plain Bullet settings: boxes recomputed only for
+// awake objects (setForceUpdateAllAabbs(false)), no motion-state latency
+// interpolation, and moving boxes stretched half their size ahead
+// (setVelocityPrediction(0.5)). The module's own wheel ray caster (one area
+// query per vehicle per step, then rays against the few objects found) is
+// code of ours, not a setting, so the bare world keeps Bullet's full ray test.
 struct RawScene {
   // Filter groups of the physics module: solids, and the queries that look at them.
   static constexpr int kSolid = 1, kTrigger = 2, kQuery = 4;
@@ -174,6 +180,7 @@ struct RawScene {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     world.setLatencyMotionStateInterpolation(false);
+    broadphase.setVelocityPrediction(0.5f);
     // The ground as the engine builds a large slab: a box of triangles.
     const float h[3] = {500, 0.5f, 500};
     for (int i = 0; i < 8; ++i) verts.emplace_back(i & 1 ? h[0] : -h[0], i & 2 ? h[1] : -h[1], i & 4 ? h[2] : -h[2]);

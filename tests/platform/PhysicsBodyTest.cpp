@@ -134,6 +134,89 @@ TEST_F(PhysicsBodyTest, TeleportingADynamicBodyMovesIt) {
   EXPECT_NEAR(a.transform().position().x, 30.0f, 1e-3f);
 }
 
+// Bullet puts a kinematic body to sleep once it has stood still for two
+// seconds; setting its transform, or a child collider's, must wake it.
+TEST_F(PhysicsBodyTest, AKinematicBodyThatFellAsleepMovesWhenSetAgain) {
+  GameObject& mover = f.object("Mover");
+  mover.addComponent<Rigidbody>().isKinematic = true;
+  mover.addComponent<BoxCollider>();
+  GameObject& arm = f.object("Arm", &mover);
+  arm.transform().setLocalPosition(Vec3(3, 0, 0));
+  arm.addComponent<BoxCollider>();
+  GameObject& zone = f.object("Zone");
+  zone.transform().setPosition(Vec3(40, 0, 0));
+  auto& zoneBox = zone.addComponent<BoxCollider>();
+  zoneBox.isTrigger = true;
+  zone.addComponent<PhysicsProbe>();
+  auto hitAt = [&](float x, float z = 0.0f) {
+    const auto h = world->raycast(Vec3(x, 10, z), Vec3(0, -1, 0));
+    return h ? h->collider->gameObject().name() : std::string("nothing");
+  };
+  f.step(150);
+  EXPECT_EQ(hitAt(0), "Mover");
+  EXPECT_EQ(hitAt(3), "Arm");
+
+  mover.transform().setPosition(Vec3(20, 0, 0));
+  f.step();
+  EXPECT_EQ(hitAt(0), "nothing");
+  EXPECT_EQ(hitAt(20), "Mover");
+  EXPECT_EQ(hitAt(23), "Arm");
+
+  f.step(150);
+  arm.transform().setLocalPosition(Vec3(0, 0, 3));
+  f.step();
+  EXPECT_EQ(hitAt(23), "nothing") << "the arm moved on its sleeping body";
+  EXPECT_EQ(hitAt(20, 3), "Arm");
+
+  f.step(150);
+  journal.clear();
+  mover.transform().setPosition(Vec3(40, 0, 0));
+  f.step();
+  EXPECT_EQ(count("Zone:enter:Mover"), 1) << "the trigger sees the woken body";
+}
+
+// A shape setting changed while the game runs rebuilds the shape at the next
+// step: a ray straight down onto each shape meets its new top.
+TEST_F(PhysicsBodyTest, ShapeSettingsChangedAtRunTimeTakeEffectAtTheNextStep) {
+  GameObject& boxObj = f.object("Box");
+  auto& box = boxObj.addComponent<BoxCollider>();
+  GameObject& sphereObj = f.object("Sphere");
+  sphereObj.transform().setPosition(Vec3(10, 0, 0));
+  auto& sphere = sphereObj.addComponent<SphereCollider>();
+  GameObject& capsuleObj = f.object("Capsule");
+  capsuleObj.transform().setPosition(Vec3(20, 0, 0));
+  auto& capsule = capsuleObj.addComponent<CapsuleCollider>();
+  GameObject& bodyObj = f.object("Body");
+  bodyObj.transform().setPosition(Vec3(30, 0, 0));
+  bodyObj.addComponent<Rigidbody>().isKinematic = true;
+  auto& bodyBox = bodyObj.addComponent<BoxCollider>();
+  auto topAt = [&](float x) {
+    const auto h = world->raycast(Vec3(x, 10, 0), Vec3(0, -1, 0));
+    return h ? h->point.y : -100.0f;
+  };
+  f.step();
+  EXPECT_NEAR(topAt(0), 0.5f, 1e-3f);
+  EXPECT_NEAR(topAt(10), 0.5f, 1e-3f);
+  EXPECT_NEAR(topAt(20), 1.0f, 1e-3f);
+  EXPECT_NEAR(topAt(30), 0.5f, 1e-3f);
+
+  box.size = Vec3(1, 4, 1);
+  sphere.radius = 2.0f;
+  capsule.height = 6.0f;
+  bodyBox.center = Vec3(0, 1, 0);
+  f.step();
+  EXPECT_NEAR(topAt(0), 2.0f, 1e-3f);
+  EXPECT_NEAR(topAt(10), 2.0f, 1e-3f);
+  EXPECT_NEAR(topAt(20), 3.0f, 1e-3f);
+  EXPECT_NEAR(topAt(30), 1.5f, 1e-3f);
+
+  capsule.direction = 0;  // lying along x now: its top is its radius
+  box.isTrigger = true;
+  f.step();
+  EXPECT_NEAR(topAt(20), 0.5f, 0.02f);  // Bullet's convex ray test is a hair off on round shapes
+  EXPECT_LT(topAt(0), -99.0f) << "a trigger is not hit by a plain ray";
+}
+
 TEST_F(PhysicsBodyTest, RaycastReturnsTheFirstHitSkippingTriggersUnlessAsked) {
   ground();
   GameObject& box = f.object("Crate");

@@ -21,6 +21,7 @@ void PhysicsWorld::Impl::removeBody(BodyRec& b) {
       j->joint->connected_ = false;
     }
   }
+  if (b.vehicle) vehicleListDirty = true;
   b.vehicle.reset();
   b.raycaster.reset();
   if (b.inWorld && b.body) world.removeRigidBody(b.body.get());
@@ -39,6 +40,7 @@ void PhysicsWorld::Impl::unbindFromBody(ColliderRec& c) {
   removeBody(*c.body);
   c.body->dirty = true;
   c.body = nullptr;
+  c.onBodyObject = false;
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::meshShape(ColliderRec& c) {
@@ -193,7 +195,11 @@ void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setLinearVelocity(btVector3(0, 0, 0));
       body.setAngularVelocity(btVector3(0, 0, 0));
-      body.setActivationState(DISABLE_DEACTIVATION);
+      // Awake, and woken again whenever its transform is set: Bullet lets a
+      // kinematic body that stood still for its deactivation time sleep, so
+      // parked cars and standing people cost the step nothing.
+      body.forceActivationState(ACTIVE_TAG);
+      body.setDeactivationTime(0.0f);
       b.motion.pose = body.getWorldTransform();
     } else {
       const float m = std::max(rb.mass, 0.0001f);
@@ -302,6 +308,41 @@ void PhysicsWorld::Impl::buildJoint(JointRec& j) {
   j.joint->connected_ = true;
 }
 
+namespace {
+
+// A collider's settings against those its shape was built from, read in place
+// (its kind never changes) rather than through a description built each step.
+bool shapeUnchanged(const ColliderRec& c) {
+  const ShapeDesc& d = c.desc;
+  switch (d.kind) {
+    case ShapeKind::Box: {
+      const auto& box = static_cast<const BoxCollider&>(*c.collider);
+      return box.center == d.center && box.size == d.size;
+    }
+    case ShapeKind::Sphere: {
+      const auto& sphere = static_cast<const SphereCollider&>(*c.collider);
+      return sphere.center == d.center && sphere.radius == d.radius;
+    }
+    case ShapeKind::Capsule: {
+      const auto& capsule = static_cast<const CapsuleCollider&>(*c.collider);
+      return capsule.center == d.center && capsule.radius == d.radius && capsule.height == d.height &&
+             capsule.direction == d.direction;
+    }
+    case ShapeKind::Mesh:
+    case ShapeKind::Wheel:
+      break;
+  }
+  return c.collider->shapeDesc() == d;
+}
+
+bool settingsChanged(const BodyRec& b) {
+  const Rigidbody& rb = *b.rb;
+  return rb.isKinematic != b.isKinematic || rb.mass != b.mass || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
+         rb.useGravity != b.useGravity || rb.constraints != b.constraints;
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::sync(bool checkSettings) {
   if (structureDirty) {
     structureDirty = false;
@@ -315,6 +356,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
       if (want != c->body || !c->built) {
         unbindFromBody(*c);
         c->body = want;
+        c->onBodyObject = want && &want->rb->gameObject() == &c->collider->gameObject();
         if (want) {
           const ShapeDesc d = c->collider->shapeDesc();
           auto& list = d.kind == ShapeKind::Wheel ? want->wheels : c->collider->isTrigger ? want->triggers : want->solids;
@@ -332,7 +374,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
       if (c->built) {
         if (!checkSettings) continue;
         const bool trig = c->collider->isTrigger;
-        if (trig == c->isTrigger && c->collider->shapeDesc() == c->desc) continue;
+        if (trig == c->isTrigger && shapeUnchanged(*c)) continue;
         if (c->body && trig != c->isTrigger && c->desc.kind != ShapeKind::Wheel) {
           std::erase(c->body->solids, c.get());
           std::erase(c->body->triggers, c.get());
@@ -345,7 +387,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
   for (auto& b : bodies) {
     if (b->dirty || !b->body) {
       buildBody(*b);
-    } else if (checkSettings) {
+    } else if (checkSettings && settingsChanged(*b)) {
       applySettings(*b, false);
     }
   }
@@ -354,15 +396,24 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
 }
 
 void PhysicsWorld::Impl::track(const Transform& t, Owner o) {
-  recordsAt.emplace(&t, o);
+  const ObjectTable::Id id = t.id();
+  if (id.slot >= recordsAt.size()) recordsAt.resize(id.slot + 1);
+  TrackedSlot& s = recordsAt[id.slot];
+  if (s.generation != id.generation) {
+    s.generation = id.generation;
+    s.owners.clear();
+  }
+  s.owners.push_back(o);
   const_cast<Transform&>(t).watch();
 }
 
 void PhysicsWorld::Impl::untrack(const Transform& t, const void* rec) {
-  auto [lo, hi] = recordsAt.equal_range(&t);
-  for (auto it = lo; it != hi; ++it) {
-    if (it->second.rec == rec) {
-      recordsAt.erase(it);
+  const ObjectTable::Id id = t.id();
+  if (id.slot >= recordsAt.size() || recordsAt[id.slot].generation != id.generation) return;
+  std::vector<Owner>& owners = recordsAt[id.slot].owners;
+  for (auto it = owners.begin(); it != owners.end(); ++it) {
+    if (it->rec == rec) {
+      owners.erase(it);
       return;
     }
   }
@@ -373,16 +424,18 @@ void PhysicsWorld::Impl::untrack(const Transform& t, const void* rec) {
 // by the chain versions when they are read. After a reparenting the chain is
 // another one whose version sum may happen to match, so it is always read.
 void PhysicsWorld::Impl::markMoved(const Transform& t, bool reparented) {
-  auto [lo, hi] = recordsAt.equal_range(&t);
-  for (auto it = lo; it != hi; ++it) {
-    if (it->second.kind == OwnerKind::Body) {
-      auto* b = static_cast<BodyRec*>(it->second.rec);
-      if (reparented) b->chainVersion = ~0ull;
-      if (!b->posed) b->posed = true, posedBodies.push_back(b);
-    } else {
-      auto* c = static_cast<ColliderRec*>(it->second.rec);
-      if (reparented) c->chainVersion = ~0ull;
-      if (!c->posed) c->posed = true, posedColliders.push_back(c);
+  if (const std::vector<Owner>* owners = recordsOn(t)) {
+    for (const Owner& o : *owners) {
+      if (o.kind == OwnerKind::Body) {
+        auto* b = static_cast<BodyRec*>(o.rec);
+        if (reparented) b->chainVersion = ~0ull;
+        if (!b->posed) b->posed = true, posedBodies.push_back(b);
+      } else {
+        auto* c = static_cast<ColliderRec*>(o.rec);
+        if (c->onBodyObject && c->body && !reparented) continue;
+        if (reparented) c->chainVersion = ~0ull;
+        if (!c->posed) c->posed = true, posedColliders.push_back(c);
+      }
     }
   }
   for (const auto& child : t.gameObject().children())
@@ -399,8 +452,13 @@ void PhysicsWorld::Impl::readTransforms() {
     if (v == b->chainVersion) continue;
     b->chainVersion = v;
     const btTransform pose = poseOf(b->rb->transform());
-    b->motion.pose = pose;
-    if (!b->isKinematic) {
+    if (b->isKinematic) {
+      // Set again where it stands (walkers and animations do so every frame): no move, so it may sleep on.
+      if (pose == b->motion.pose) continue;
+      b->motion.pose = pose;
+      b->body->activate(true);
+    } else {
+      b->motion.pose = pose;
       b->body->setWorldTransform(pose);
       b->body->setInterpolationWorldTransform(pose);
       b->body->activate(true);
@@ -415,10 +473,16 @@ void PhysicsWorld::Impl::readTransforms() {
       const std::uint64_t v = chainVersion(&c->collider->gameObject(), &c->body->rb->gameObject());
       if (v == c->chainVersion) continue;
       refreshLocal(*c);
-      if (c->isTrigger) continue;
+      if (c->isTrigger) {
+        // Its body may be asleep, and a sleeping body's triggers are not placed after the step.
+        placeAttached(*c);
+        continue;
+      }
       btCompoundShape* comp = c->body->compound.get();
       if (comp && c->childIndex >= 0 && c->childIndex < comp->getNumChildShapes()) {
         comp->updateChildTransform(c->childIndex, c->local);
+        // Woken, so that the step brings its box up to date (a sleeping body's is left alone).
+        if (c->body->body) c->body->body->activate(true);
       } else {
         c->body->dirty = true;  // was a direct shape; needs a compound now
       }
@@ -436,18 +500,18 @@ void PhysicsWorld::Impl::readTransforms() {
 
 void PhysicsWorld::Impl::writeTransforms() {
   for (auto& b : bodies) {
-    if (!b->body || b->isKinematic || !b->body->isActive()) continue;
-    const btTransform& t = b->body->getWorldTransform();
-    // Its own colliders ride with it; only bodies hanging below it must be read again.
-    Transform& moved = b->rb->transform();
-    moved.setPoseFromPhysics(lhv(t.getOrigin()), lhq(t.getRotation()));
-    if (b->carriesBodies) markMoved(moved);
-    b->chainVersion = chainVersion(&b->rb->gameObject(), nullptr);
-    world.updateSingleAabb(b->body.get());
+    if (!b->body || !b->body->isActive()) continue;
+    if (!b->isKinematic) {
+      const btTransform& t = b->body->getWorldTransform();
+      // Its own colliders ride with it; only bodies hanging below it must be read again.
+      Transform& moved = b->rb->transform();
+      moved.setPoseFromPhysics(lhv(t.getOrigin()), lhq(t.getRotation()));
+      if (b->carriesBodies) markMoved(moved);
+      b->chainVersion = chainVersion(&b->rb->gameObject(), nullptr);
+      world.updateSingleAabb(b->body.get());
+    }
+    for (ColliderRec* t : b->triggers) placeAttached(*t);
   }
-  for (auto& b : bodies)
-    if (b->body && b->body->isActive())
-      for (ColliderRec* t : b->triggers) placeAttached(*t);
 }
 
 }  // namespace lh

@@ -107,13 +107,12 @@ bool touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& 
 }  // namespace
 
 void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
-  CandidateCollector cands(triggerCandidates);
-  // A static trigger can only meet a body or a body's trigger, so only those
-  // a body's broadphase box reaches are tested; the many others far from any
-  // body cost nothing. They are found in a tree of the static triggers alone
-  // (a few dozen, against the whole scene's broadphase); its boxes are a
-  // little larger than the triggers, so the triggers kept are a superset of
-  // those the full test would find anything for.
+  // A static trigger can only meet a body or a body's trigger, so it is
+  // tested against those whose broadphase box reaches it and nothing else;
+  // the many triggers far from any body cost nothing. They are found in a
+  // tree of the static triggers alone (a few dozen, against the whole
+  // scene's broadphase); its boxes are a little larger than the triggers, so
+  // what it finds is a superset of what the broadphase would.
   ++triggerStep;
   if (triggerListDirty) {
     triggerListDirty = false;
@@ -129,26 +128,45 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       staticTriggerTree.insert(btDbvtVolume::FromMM(lo - slack, hi + slack), c.get());
     }
   }
-  struct MarkNear final : btDbvt::ICollide {
+  struct NoteNear final : btDbvt::ICollide {
     std::uint64_t step = 0;
-    void Process(const btDbvtNode* leaf) override { static_cast<ColliderRec*>(leaf->data)->nearMoverStep = step; }
-  } mark;
-  mark.step = triggerStep;
-  auto markNear = [&](const btCollisionObject* mover) {
+    const btCollisionObject* mover = nullptr;
+    void Process(const btDbvtNode* leaf) override {
+      auto* t = static_cast<ColliderRec*>(leaf->data);
+      if (t->nearMoverStep != step) {
+        t->nearMoverStep = step;
+        t->nearMovers.clear();
+      }
+      t->nearMovers.push_back(mover);
+    }
+  } note;
+  note.step = triggerStep;
+  auto noteNear = [&](const btCollisionObject* mover) {
     const auto* proxy = static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle());
-    if (proxy && proxy->leaf && staticTriggerTree.m_root) staticTriggerTree.collideTV(staticTriggerTree.m_root, proxy->leaf->volume, mark);
+    if (!proxy || !proxy->leaf || !staticTriggerTree.m_root) return;
+    note.mover = mover;
+    staticTriggerTree.collideTVNoStackAlloc(staticTriggerTree.m_root, proxy->leaf->volume, triggerTreeStack, note);
   };
-  for (auto& b : bodies)
-    if (b->body && b->inWorld) markNear(b->body.get());
-  for (const ColliderRec* c : triggerRecords)
-    if (c->body) markNear(c->object.get());
+  if (staticTriggerTree.m_root) {
+    for (auto& b : bodies)
+      if (b->body && b->inWorld) noteNear(b->body.get());
+    for (const ColliderRec* c : triggerRecords)
+      if (c->body) noteNear(c->object.get());
+  }
+
+  CandidateCollector cands(triggerCandidates);
   for (ColliderRec* tp : triggerRecords) {
     ColliderRec& t = *tp;
-    if (!t.body && t.nearMoverStep != triggerStep) continue;
-    btVector3 lo, hi;
-    t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
-    cands.found.clear();
-    broadphase.aabbTest(lo, hi, cands);
+    const std::vector<const btCollisionObject*>* found = &t.nearMovers;
+    if (!t.body) {
+      if (t.nearMoverStep != triggerStep) continue;
+    } else {
+      btVector3 lo, hi;
+      t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
+      cands.found.clear();
+      broadphase.aabbTest(lo, hi, cands);
+      found = &cands.found;
+    }
     const int tl = layerOf(t);
     auto consider = [&](ColliderRec& c, btCollisionObject* probe) {
       if (&c == &t) return;
@@ -158,7 +176,7 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       if (!layersMeet(tl, layerOf(c))) return;
       if (touching(world, *t.object, *probe)) out.push_back({&t, &c});
     };
-    for (const btCollisionObject* o : cands.found) {
+    for (const btCollisionObject* o : *found) {
       const Owner* ow = ownerOf(o);
       if (!ow) continue;
       if (ow->kind == OwnerKind::Collider) {
@@ -222,15 +240,15 @@ void recipients(const ColliderRec& c, bool asTrigger, std::vector<Handle<GameObj
 }
 
 template <class Fn>
-void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, const char* callback,
-          std::vector<Handle<Behaviour>>& targets, Fn&& fn) {
+void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, std::string_view callback,
+          BehaviourTypes& types, std::vector<Handle<Behaviour>>& targets, Fn&& fn) {
   for (const Handle<GameObject>* h = begin; h != end; ++h) {
     GameObject* go = h->get();
     if (!go) continue;
     // Disabled behaviours are told as well.
     targets.clear();
     for (const auto& c : go->components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+      if (Behaviour* b = types.of(*c)) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
   }
@@ -305,7 +323,8 @@ void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, cons
 
   // Behaviours told below may cast rays or move objects, but never step the
   // world, so the lists stay put while they are read.
-  static constexpr const char* kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+  static constexpr std::string_view kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+  static constexpr std::string_view kCollisionEnter = "onCollisionEnter";
   std::vector<Handle<Behaviour>>& targets = deliveryTargets;
   const Handle<GameObject>* base = to.data();
   for (const Message& m : messages) {
@@ -319,14 +338,14 @@ void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, cons
         else target.onTriggerExit(other);
       };
     };
-    tell(base + m.aBegin, base + m.aEnd, kNames[m.kind], targets, call(*b));
-    if (m.b.get() && m.a.get()) tell(base + m.bBegin, base + m.bEnd, kNames[m.kind], targets, call(*a));
+    tell(base + m.aBegin, base + m.aEnd, kNames[m.kind], behaviourTypes, targets, call(*b));
+    if (m.b.get() && m.a.get()) tell(base + m.bBegin, base + m.bEnd, kNames[m.kind], behaviourTypes, targets, call(*a));
   }
   for (Hit& h : hits) {
     if (!h.a.get() || !h.b.get()) continue;
-    tell(base + h.aBegin, base + h.aEnd, "onCollisionEnter", targets, [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
+    tell(base + h.aBegin, base + h.aEnd, kCollisionEnter, behaviourTypes, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
     if (!h.a.get() || !h.b.get()) continue;
-    tell(base + h.bBegin, base + h.bEnd, "onCollisionEnter", targets, [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
+    tell(base + h.bBegin, base + h.bEnd, kCollisionEnter, behaviourTypes, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
   }
 }
 

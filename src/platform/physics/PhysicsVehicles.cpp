@@ -122,11 +122,21 @@ void PhysicsWorld::Impl::buildVehicle(BodyRec& b) {
     c->childIndex = b.vehicle->getNumWheels() - 1;
   }
   b.body->setActivationState(DISABLE_DEACTIVATION);
+  vehicleListDirty = true;
+}
+
+const std::vector<BodyRec*>& PhysicsWorld::Impl::vehicleBodies() {
+  if (vehicleListDirty) {
+    vehicleListDirty = false;
+    vehicles.clear();
+    for (auto& b : bodies)
+      if (b->vehicle) vehicles.push_back(b.get());
+  }
+  return vehicles;
 }
 
 void PhysicsWorld::Impl::applyWheels(float dt) {
-  for (auto& b : bodies) {
-    if (!b->vehicle) continue;
+  for (BodyRec* b : vehicleBodies()) {
     for (ColliderRec* c : b->wheels) {
       const auto& w = *static_cast<const WheelCollider*>(c->collider);
       const int i = c->childIndex;
@@ -141,8 +151,8 @@ void PhysicsWorld::Impl::applyWheels(float dt) {
 }
 
 void PhysicsWorld::Impl::driveVehicles(float dt) {
-  for (auto& b : bodies) {
-    if (!b->vehicle || b->isKinematic) continue;
+  for (BodyRec* b : vehicleBodies()) {
+    if (b->isKinematic) continue;
     auto* rays = static_cast<WheelRaycaster*>(b->raycaster.get());
     rays->gather(*b->vehicle);
     b->vehicle->updateVehicle(dt);
@@ -151,8 +161,7 @@ void PhysicsWorld::Impl::driveVehicles(float dt) {
 }
 
 void PhysicsWorld::Impl::readWheels(float dt) {
-  for (auto& b : bodies) {
-    if (!b->vehicle) continue;
+  for (BodyRec* b : vehicleBodies()) {
     for (ColliderRec* c : b->wheels) {
       auto& w = *static_cast<WheelCollider*>(c->collider);
       const int i = c->childIndex;

@@ -110,6 +110,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
     if (c->body == rec) {
       impl_->removeObject(*c);
       c->body = nullptr;
+      c->onBodyObject = false;
       c->built = false;
     }
   }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct ColliderRec {
   Owner owner{OwnerKind::Collider, nullptr};
   std::uint64_t serial = 0;
   BodyRec* body = nullptr;
+  bool onBodyObject = false;  // on its body's own object: moves of that object never move it on the body
   ShapeDesc desc;
   bool isTrigger = false;
   bool built = false;
@@ -58,7 +60,10 @@ struct ColliderRec {
   btTransform local = btTransform::getIdentity();  // relative to the body
   std::uint64_t chainVersion = ~0ull;
   int childIndex = -1;
-  std::uint64_t nearMoverStep = 0;  // a static trigger: the last step a body came near it
+  // A static trigger: the last step a body came near it, and what came near then
+  // (bodies and body triggers, in the order of the world's lists).
+  std::uint64_t nearMoverStep = 0;
+  std::vector<const btCollisionObject*> nearMovers;
   bool posed = false;               // in Impl::posedColliders
 };
 
@@ -131,6 +136,22 @@ inline float bulletDamping(float drag) {
   return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
 }
 
+// Tells the behaviours among an object's components by their dynamic type:
+// one look-up among the types met so far instead of a dynamic_cast for every
+// component of every object told of every pair in every step.
+class BehaviourTypes {
+ public:
+  Behaviour* of(Component& c) {
+    const std::type_info* type = &typeid(c);
+    auto it = known_.find(type);
+    if (it == known_.end()) it = known_.emplace(type, dynamic_cast<Behaviour*>(&c) != nullptr).first;
+    return it->second ? static_cast<Behaviour*>(&c) : nullptr;
+  }
+
+ private:
+  std::unordered_map<const std::type_info*, bool> known_;
+};
+
 }  // namespace physics_detail
 
 using namespace physics_detail;
@@ -156,6 +177,7 @@ struct PhysicsWorld::Impl {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     world.setLatencyMotionStateInterpolation(false);
+    broadphase.setVelocityPrediction(kBoxPrediction);
   }
   ~Impl() {
     for (auto& j : joints)
@@ -163,6 +185,12 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) removeBody(*b);
     for (auto& c : colliders) removeObject(*c);
   }
+
+  // A moving body's broadphase box reaches this share of its half size ahead
+  // in the direction it moves, so that Bullet re-sorts it into the tree every
+  // few steps instead of every step (walkers and trucks both outrun Bullet's
+  // fixed 5 cm margin in a step or two).
+  static constexpr float kBoxPrediction = 0.5f;
 
   Engine& engine;
   std::array<std::uint32_t, 32> layerMatrix{};
@@ -175,13 +203,28 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
   std::vector<std::unique_ptr<JointRec>> joints;
+  // The bodies that drive as vehicles, in the order of bodies; rebuilt when one is built or removed.
+  std::vector<BodyRec*> vehicles;
+  bool vehicleListDirty = true;
   std::uint64_t nextSerial = 1;
   bool structureDirty = true;
   bool unbuilt = false;  // some collider waits to be built
 
   // Change tracking: the engine queues the watched transforms that were set;
-  // the records on them and under them are re-read, no others.
-  std::unordered_multimap<const Transform*, Owner> recordsAt;
+  // the records on them and under them are re-read, no others. The records on
+  // a transform are found by its slot in the object table (no hashing on the
+  // way); the generation tells a slot's later object from the one tracked.
+  struct TrackedSlot {
+    std::uint32_t generation = 0;
+    std::vector<Owner> owners;
+  };
+  std::vector<TrackedSlot> recordsAt;
+  const std::vector<Owner>* recordsOn(const Transform& t) const {
+    const ObjectTable::Id id = t.id();
+    if (id.slot >= recordsAt.size()) return nullptr;
+    const TrackedSlot& s = recordsAt[id.slot];
+    return s.generation == id.generation && !s.owners.empty() ? &s.owners : nullptr;
+  }
   std::vector<Transform*> movedTransforms;
   std::vector<ColliderRec*> posedColliders;
   std::vector<BodyRec*> posedBodies;
@@ -217,7 +260,9 @@ struct PhysicsWorld::Impl {
   std::vector<Message> deliveryMessages;
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
+  BehaviourTypes behaviourTypes;
   std::vector<const btCollisionObject*> triggerCandidates;
+  btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
   std::uint64_t triggerStep = 0;
 
   static int layerOf(const ColliderRec& c) { return c.collider->gameObject().layer(); }
@@ -254,6 +299,7 @@ struct PhysicsWorld::Impl {
   void markMoved(const Transform& t, bool reparented = false);
   void readTransforms();
   void writeTransforms();
+  const std::vector<BodyRec*>& vehicleBodies();
   void applyWheels(float dt);
   void driveVehicles(float dt);
   void readWheels(float dt);
