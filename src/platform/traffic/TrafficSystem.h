@@ -54,6 +54,7 @@ class TrafficSystem final : public EngineModule {
   // strayStops_ the ones on lanes outside lanes_. Sorted afresh every step.
   std::vector<std::vector<const TrafficStop*>> stopsOn_;
   std::vector<const TrafficStop*> strayStops_;
+  std::vector<std::size_t> stopped_;  // the lanes stopsOn_ holds stops for
   // Per lane (by index in lanes_): the cars on it, ordered by distance.
   std::vector<std::vector<TrafficCar*>> onLane_;
   std::vector<std::size_t> occupied_;  // the lanes onLane_ holds cars for
