@@ -255,7 +255,10 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
   return best;
 }
 
-float TrafficSystem::gapAhead(const TrafficCar& car) const { return findObstacle(car).gap; }
+float TrafficSystem::gapAhead(const TrafficCar& car) {
+  rebuildIndex();
+  return findObstacle(car).gap;
+}
 
 void TrafficSystem::place(TrafficCar& car) {
   const TrafficLane* l = car.lane.get();

@@ -28,7 +28,9 @@ class TrafficSystem final : public EngineModule {
   bool started() const { return started_; }
   std::vector<TrafficCar*> cars() const;
   // Free road ahead of the car: to the next car or red stop, bumper to bumper.
-  float gapAhead(const TrafficCar& car) const;
+  // Asked between steps, so the lanes' lists are rebuilt first: a car
+  // destroyed since the last step is never read.
+  float gapAhead(const TrafficCar& car);
 
   void fixedStep(float dt) override;
   void endFrame() override;
