@@ -144,9 +144,10 @@ BENCHMARK(BM_DrawFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Career level 2 in the city with its traffic running, drawn from the chase
 // camera at 1280x720 at one quality tier (the argument: the device's quality
-// level). Reports the median and the 99th percentile of the frame times (the
-// game's step, the drawing and glFinish), the step's median alone, the draw
-// calls per frame and every thread's CPU time per frame.
+// level). Reports, past a few warm-up frames, the median and the 99th
+// percentile of the frame times (the game's step, the drawing and glFinish),
+// the step's median alone, the draw calls per frame and every thread's CPU
+// time per frame.
 const char* kCareerPrelude = R"(set-string Mode Career
 set-int CareerLevel 2
 set-int LevelsCleared 2
@@ -157,6 +158,8 @@ wait-until inactive /HUD/StartLoading 2
 press /HUD/EngineStart/StartEngine
 drive 0.6 0 0 4
 )";
+
+constexpr int kWarmUpFrames = 5;
 
 double processCpuMs() {
   timespec t{};
@@ -187,6 +190,19 @@ void BM_CareerFrame1280x720(benchmark::State& state) {
       state.SkipWithError(player ? "no traffic in the level" : "the career level did not start (run from the source folder)");
     } else {
       SceneLighting light = resolveLighting(host.engine());
+      auto frame = [&] {
+        ViewPose view = chaseView(player->transform(), 16.0f, 6.0f);
+        auto list = collectDrawItems(host.engine());
+        renderer.drawView({0, 0, 1280, 720}, view, light, list, collectSprites(host.engine()));
+        glFinish();
+        return list.size();
+      };
+      // The first frames compile the rasterizer's programs for each state
+      // they meet, as a level's first frames do; the figures are the drive's.
+      for (int i = 0; i < kWarmUpFrames; ++i) {
+        host.step();
+        frame();
+      }
       std::vector<double> ms, stepMs;
       std::size_t items = 0;
       renderer.resetDrawCalls();
@@ -195,11 +211,7 @@ void BM_CareerFrame1280x720(benchmark::State& state) {
         auto t0 = std::chrono::steady_clock::now();
         host.step();
         auto t1 = std::chrono::steady_clock::now();
-        ViewPose view = chaseView(player->transform(), 16.0f, 6.0f);
-        auto list = collectDrawItems(host.engine());
-        items = list.size();
-        renderer.drawView({0, 0, 1280, 720}, view, light, list, collectSprites(host.engine()));
-        glFinish();
+        items = frame();
         auto t2 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
         stepMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());

@@ -35,7 +35,7 @@ void Passenger::update() {
       currentWaypointIndex >= static_cast<int>(targetWaypoints.size()))
     return;
   // Made here, between the engine's module phases, never inside one.
-  SightTargets::of(engine());
+  if (!vehicles_) vehicles_ = &SightTargets::of(engine());
   if (IsPlayerInSight()) {
     StopMoving();
   } else {
@@ -44,13 +44,15 @@ void Passenger::update() {
 }
 
 bool Passenger::IsPlayerInSight() {
-  PhysicsWorld* physics = engine().module<PhysicsWorld>();
+  // Modules live as long as the engine: found once, not looked up every frame.
+  if (!physics_) physics_ = engine().module<PhysicsWorld>();
+  PhysicsWorld* physics = physics_;
   if (!physics) return false;
   const Vec3 origin = transform().position() + Vec3(0.0f, kEyeHeight, 0.0f);
   const Vec3 forward = transform().forward();
   // With no vehicle anywhere near the ray it cannot stop on one.
-  SightTargets* vehicles = engine().module<SightTargets>();
-  if (vehicles && !vehicles->mayMeet(origin, origin + glm::normalize(forward) * kSightDistance)) return false;
+  if (!vehicles_) vehicles_ = engine().module<SightTargets>();
+  if (vehicles_ && !vehicles_->mayMeet(origin, origin + glm::normalize(forward) * kSightDistance)) return false;
   // The passenger looks out from inside its own walking collider.
   const Rigidbody* self = gameObject().getComponent<Rigidbody>();
   auto hit = physics->raycast(origin, forward, kSightDistance, kAllLayers, false, self);

@@ -14,6 +14,8 @@ namespace lh {
 
 class Animator;
 class Collider;
+class PhysicsWorld;
+class SightTargets;
 
 class Passenger : public Behaviour {
   LH_COMPONENT(Passenger)
@@ -48,6 +50,9 @@ class Passenger : public Behaviour {
   static void reflect(TypeBuilder<Passenger>& t);
 
  private:
+  PhysicsWorld* physics_ = nullptr;
+  SightTargets* vehicles_ = nullptr;
+
   void setWalking(bool walking);
   // The rotation that looks along the horizontal part of dir, if it has one.
   static bool horizontalLook(Vec3 dir, Quat& out);

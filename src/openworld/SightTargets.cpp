@@ -10,12 +10,16 @@ namespace lh {
 
 namespace {
 
-// Distance from p to the segment a-b.
-float distanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
+// Whether a sphere touches the segment a-b. Most spheres are far off: a
+// test against the segment's box, grown by the radius, turns them away first.
+bool touches(const Vec3& center, float radius, const Vec3& a, const Vec3& b) {
+  const Vec3 lo = glm::min(a, b) - Vec3(radius), hi = glm::max(a, b) + Vec3(radius);
+  if (glm::any(glm::lessThan(center, lo)) || glm::any(glm::greaterThan(center, hi))) return false;
   const Vec3 ab = b - a;
   const float len2 = glm::dot(ab, ab);
-  const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  return glm::length(p - (a + ab * t));
+  const float t = len2 > 0.0f ? std::clamp(glm::dot(center - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  const Vec3 off = center - (a + ab * t);
+  return glm::dot(off, off) <= radius * radius;
 }
 
 // A sphere round the collider's world centre that holds its shape, drawn a
@@ -117,8 +121,8 @@ void SightTargets::fixedStep(float /*dt*/) {
 bool SightTargets::mayMeet(const Vec3& a, const Vec3& b) {
   refresh();
   for (const Target& t : targets_) {
-    if (distanceToSegment(t.live->transform().position(), a, b) <= t.reach + kSlack) return true;
-    if (t.stepRadius >= 0.0f && distanceToSegment(t.stepCenter, a, b) <= t.stepRadius + kSlack) return true;
+    if (touches(t.live->transform().position(), t.reach + kSlack, a, b)) return true;
+    if (t.stepRadius >= 0.0f && touches(t.stepCenter, t.stepRadius + kSlack, a, b)) return true;
   }
   return false;
 }

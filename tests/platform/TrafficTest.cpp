@@ -108,6 +108,11 @@ TEST_F(TrafficTest, CarsOnlyMoveOnceStartedAndKeepTheirDistanceBehindAStoppedCar
   EXPECT_LT(cars[0]->speed, 0.5f);
   EXPECT_GT(gap, 1.5f);
   EXPECT_LT(gap, 4.0f) << "queues at about its minimum gap";
+  // Asked again after the car ahead is gone (destroyed at the end of a frame,
+  // after that frame's step): the road ahead is free, nothing stale is read.
+  f.engine().destroy(cars[1]->gameObject());
+  f.step(1);
+  EXPECT_GT(traffic->gapAhead(*cars[0]), 1e8f);
   (void)lanes;
 }
 

@@ -60,9 +60,8 @@ class GlLitPass {
  private:
   struct Uniforms {
     GLint model, viewProj, normalMat, shadowMat, texOffset, texRepeat, color, emissive, twoSided, texMode, tex,
-        shadowMap,
-        shadowTexel, sunDir, sunColor, skyAmbient, groundAmbient, cameraPos, fogColor, fogDensity, night, wet,
-        lampCount, lampPos, lampColor, lampDir;
+        shadowMap, shadowTexel, sunDir, sunColor, skyAmbient, groundAmbient, cameraPos, fogColor, fogDensity, night,
+        wet, lampCount, lampPos, lampColor, lampDir;
   };
   struct Variant {
     std::array<GLuint, 3> programs{};  // by LitProgram

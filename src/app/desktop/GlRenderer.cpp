@@ -162,28 +162,35 @@ struct GlRenderer::Impl {
   // depth test spares the shading of what they hide; the ground, streets
   // and hills last, as they lie under everything else; see-through things
   // far to near.
-  void sort(const Viewport& vp, const ViewPose& view, float drawDistance, float smallestPixels) {
+  void sort(const Viewport& vp, const ViewPose& view, const Mat4& viewProj, float drawDistance,
+            float smallestPixels) {
     for (auto& list : opaque) list.clear();
     ground.clear();
     blended.clear();
     bool ortho = view.orthographicSize > 0.0f;
     Vec3 forward = view.rotation * Vec3(0, 0, 1);
-    // Outside the cone of the picture (a generous one: the widest side's half angle).
-    float halfAngle = glm::radians(view.fieldOfView) * 0.5f * std::max(1.0f, vp.aspect()) + 0.1f;
+    // The picture's four sides as planes, from the rows of the view and
+    // projection: a thing wholly outside one of them is not drawn.
+    std::array<Vec4, 4> sides;
+    const Vec4 w(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
+    for (int i = 0; i < 2; ++i) {
+      const Vec4 row(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+      sides[static_cast<std::size_t>(2 * i)] = w + row;
+      sides[static_cast<std::size_t>(2 * i + 1)] = w - row;
+    }
+    for (Vec4& p : sides) p /= glm::length(Vec3(p));
     // Pixels a metre spans one metre away; a thing smaller than a few pixels
     // on screen (a bin down the road) is not drawn, nor a square of a static
     // batch whose nearest placement would be that small.
     float focal = static_cast<float>(vp.height) / (2.0f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
     auto inView = [&](const MeshDraw& r) {
+      for (const Vec4& p : sides)
+        if (glm::dot(Vec3(p), r.centre) + p.w < -r.radius) return false;
       if (ortho) return true;
       Vec3 d = r.centre - view.position;
       float along = glm::dot(d, forward);
       if (along + r.radius < 0.0f || along - r.radius > drawDistance) return false;
-      float dist = glm::length(d);
-      if (r.partRadius * focal < smallestPixels * (dist - r.radius)) return false;
-      return dist < r.radius || std::acos(std::clamp(along / dist, -1.0f, 1.0f)) -
-                                        std::asin(std::min(r.radius / dist, 1.0f)) <
-                                    halfAngle;
+      return r.partRadius * focal >= smallestPixels * (glm::length(d) - r.radius);
     };
     for (const MeshDraw& r : draws) {
       if (!inView(r)) continue;
@@ -245,7 +252,7 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   Mat4 proj = projectionMatrix(view, vp.aspect());
 
   m.resolve(items, light);
-  m.sort(vp, view, ortho ? view.farClip : std::min(view.farClip, q.drawDistance), q.smallestPixels);
+  m.sort(vp, view, proj * viewM, ortho ? view.farClip : std::min(view.farClip, q.drawDistance), q.smallestPixels);
 
   // Sun shadows: a depth map of the ground ahead of the camera, by day.
   LitFrame frame;

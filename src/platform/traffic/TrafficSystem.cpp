@@ -169,15 +169,21 @@ void TrafficSystem::rebuildIndex() {
       std::sort(v.begin(), v.end(), [](const TrafficCar* a, const TrafficCar* b) { return a->distance < b->distance; });
   }
   // Stops may be told another lane or go at any time: sorted again each step.
-  if (stopsOn_.size() != lanes_.size()) stopsOn_.assign(lanes_.size(), {});
-  for (auto& list : stopsOn_) list.clear();
+  if (stopsOn_.size() != lanes_.size()) {
+    stopsOn_.assign(lanes_.size(), {});
+    stopped_.clear();
+  }
+  for (const std::size_t i : stopped_) stopsOn_[i].clear();
+  stopped_.clear();
   strayStops_.clear();
   for (const auto& sh : stops_) {
     const TrafficStop* s = sh.get();
     if (!s) continue;
     const int i = laneIndexOf(s->lane.get());
     if (i >= 0) {
-      stopsOn_[static_cast<std::size_t>(i)].push_back(s);
+      auto& list = stopsOn_[static_cast<std::size_t>(i)];
+      if (list.empty()) stopped_.push_back(static_cast<std::size_t>(i));
+      list.push_back(s);
     } else if (s->lane.get()) {
       strayStops_.push_back(s);
     }
@@ -249,7 +255,10 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
   return best;
 }
 
-float TrafficSystem::gapAhead(const TrafficCar& car) const { return findObstacle(car).gap; }
+float TrafficSystem::gapAhead(const TrafficCar& car) {
+  rebuildIndex();
+  return findObstacle(car).gap;
+}
 
 void TrafficSystem::place(TrafficCar& car) {
   const TrafficLane* l = car.lane.get();
@@ -365,6 +374,7 @@ void TrafficSystem::endFrame() {
     lanes_.clear();
     stops_.clear();
     stopsOn_.clear();
+    stopped_.clear();
     strayStops_.clear();
     cars_.clear();
     onLane_.clear();

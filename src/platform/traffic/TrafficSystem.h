@@ -28,7 +28,9 @@ class TrafficSystem final : public EngineModule {
   bool started() const { return started_; }
   std::vector<TrafficCar*> cars() const;
   // Free road ahead of the car: to the next car or red stop, bumper to bumper.
-  float gapAhead(const TrafficCar& car) const;
+  // Asked between steps, so the lanes' lists are rebuilt first: a car
+  // destroyed since the last step is never read.
+  float gapAhead(const TrafficCar& car);
 
   void fixedStep(float dt) override;
   void endFrame() override;
@@ -54,6 +56,7 @@ class TrafficSystem final : public EngineModule {
   // strayStops_ the ones on lanes outside lanes_. Sorted afresh every step.
   std::vector<std::vector<const TrafficStop*>> stopsOn_;
   std::vector<const TrafficStop*> strayStops_;
+  std::vector<std::size_t> stopped_;  // the lanes stopsOn_ holds stops for
   // Per lane (by index in lanes_): the cars on it, ordered by distance.
   std::vector<std::vector<TrafficCar*>> onLane_;
   std::vector<std::size_t> occupied_;  // the lanes onLane_ holds cars for
