@@ -255,10 +255,10 @@ void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, std::s
   for (const Handle<GameObject>* h = begin; h != end; ++h) {
     GameObject* go = h->get();
     if (!go) continue;
-    // Disabled behaviours are told as well.
+    // Disabled behaviours are told as well; those without a physics callback have nothing to hear.
     targets.clear();
     for (const auto& c : go->components())
-      if (Behaviour* b = types.of(*c)) targets.emplace_back(b);
+      if (Behaviour* b = types.of(*c); b && b->phases().physicsMessages) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
   }
