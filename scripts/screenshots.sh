@@ -66,6 +66,13 @@ shot career-level01-day 20 "$(upto content/scenarios/career-fail.scn 'press /HUD
 night="$(drive content/scenarios/career/level02.scn 8)"
 echo "press /HUD/Controller/HeadLights" >> "$night"
 shot career-level02-night 20 "$night" --clock 22:30
+# The rain key on level 2 (a phone with memory enough for rain): parked
+# while the roads soak, then on along the street.
+keyrain="$work/keyrain.scn"
+awk '{ print } /press \/HUD\/EngineStart\/StartEngine/ { exit }' content/scenarios/career/level02.scn |
+  sed 's/^memory 2048$/memory 4096/' > "$keyrain"
+printf '%s\n' "key r" "wait 14" "drive 0.45 0 0 6" >> "$keyrain"
+shot career-level02-rain 20 "$keyrain"
 # Level 16 rains on the way to the port; the roads soak for a while.
 rain="$(upto content/scenarios/career/level16.scn 'SkyboxChanger.isRaining == true')"
 echo "wait 20" >> "$rain"
@@ -84,3 +91,12 @@ shot op-fire-truck-spray 30 "$spray"
 shot op-excavator 30 "$(upto content/scenarios/career/level09.scn 'wait-until active /HUD/ExcavatorPanel')"
 shot op-car-transporter 30 "$(upto content/scenarios/career/level11.scn 'wait-until active /HUD/CarTransporterPanel')"
 shot op-food-van 30 "$(upto content/scenarios/career/level13.scn 'wait-until active /HUD/FoodVanPanel')"
+
+# One view of each other mode: a tanker run's fuel transfer, a driving
+# lesson, the open world's town and free driving out in the country.
+fuel="$(upto content/scenarios/oiltanker/level02.scn 'wait-until active /HUD/Level02Fuel')"
+echo "wait 1" >> "$fuel"
+shot oiltanker-fuel 30 "$fuel"
+shot drivingschool-lesson01 20 "$(drive content/scenarios/drivingschool/lesson01.scn 6)"
+shot openworld-town 20 "$(drive content/scenarios/openworld/container.scn 6)"
+shot free-drive 20 "$(drive content/scenarios/free/free-drive.scn 6)"

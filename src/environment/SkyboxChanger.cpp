@@ -1,5 +1,7 @@
 #include "environment/SkyboxChanger.h"
 
+#include <algorithm>
+
 #include "game/PassengerMsgsController.h"
 #include "gameplay/GameControllerScript.h"
 #include "platform/Engine.h"
@@ -39,6 +41,7 @@ void SkyboxChanger::startRain() {
   const float thunderEvery = random.range(5.0f, 10.0f);
   invokeRepeating("playThunderStorm", firstThunder, thunderEvery);
   driverMsg("Be careful! Rain is about to start.");
+  noteWeatherChange();
   isRaining = true;
   startRainDropsOnScreen();
   if (GameObject* wipers = WipersOffButton.get()) {
@@ -55,11 +58,25 @@ void SkyboxChanger::stopRain() {
   playRain("StopTheRain");
   tweenSun(kClearSunIntensity, kClearSunSeconds);
   driverMsg("Rain will stop soon.");
+  noteWeatherChange();
   isRaining = false;
   stopRainDropsOnScreen();
   // Lets the gameplay controller's rain trigger fire again.
   if (GameControllerScript* controller = GameControllerScript::instance.get()) controller->counterCheck = false;
   invoke("frontLightsOff", 5.0f);
+}
+
+float SkyboxChanger::roadWetness(double now) const {
+  const float since = static_cast<float>(std::max(0.0, now - static_cast<double>(weatherChangedAt)));
+  const float wet = isRaining ? wetnessAtChange + since / kSoakSeconds : wetnessAtChange - since / kDrySeconds;
+  return std::clamp(wet, 0.0f, 1.0f);
+}
+
+// Called before isRaining flips, so a stop half-way through soaking dries from where it got to.
+void SkyboxChanger::noteWeatherChange() {
+  const double now = engine().time().time();
+  wetnessAtChange = roadWetness(now);
+  weatherChangedAt = static_cast<float>(now);
 }
 
 void SkyboxChanger::playRain(const char* state) {
@@ -181,6 +198,8 @@ void SkyboxChanger::reflect(TypeBuilder<SkyboxChanger>& t) {
       .field(LH_FIELD(S, WipersOnButton))
       .field(LH_FIELD(S, isRaining))
       .field(LH_FIELD(S, needHeadlight))
+      .field(LH_FIELD(S, wetnessAtChange))
+      .field(LH_FIELD(S, weatherChangedAt))
       .op(LH_OP(S, startRain))
       .op(LH_OP(S, stopRain))
       .op(LH_OP(S, setDayMode))

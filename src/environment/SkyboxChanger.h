@@ -31,6 +31,9 @@ class SkyboxChanger : public Behaviour, public RainMaker {
   static constexpr float kRainSunSeconds = 10.0f;
   static constexpr float kClearSunIntensity = 1.0f;
   static constexpr float kClearSunSeconds = 15.0f;
+  // The roads soak through in this much rain and dry in this much after it.
+  static constexpr float kSoakSeconds = 20.0f;
+  static constexpr float kDrySeconds = 60.0f;
 
   // --- settings
   Handle<SkyBoxData> DaySkybox;
@@ -47,6 +50,10 @@ class SkyboxChanger : public Behaviour, public RainMaker {
   // --- state
   bool isRaining = false;
   bool needHeadlight = false;
+  // How wet the roads were when the rain last started or stopped, and when
+  // (game time): the wetness follows from them, with nothing to do per frame.
+  float wetnessAtChange = 0.0f;
+  float weatherChangedAt = 0.0f;
 
   void awake() override;
   void update() override;
@@ -64,6 +71,8 @@ class SkyboxChanger : public Behaviour, public RainMaker {
   void playThunderStorm();
   void startRainDropsOnScreen();
   void stopRainDropsOnScreen();
+  // 0 dry .. 1 soaked, at a game time: the renderer's wet roads and rain clouds.
+  float roadWetness(double now) const;
 
   static void reflect(TypeBuilder<SkyboxChanger>& t);
 
@@ -75,6 +84,7 @@ class SkyboxChanger : public Behaviour, public RainMaker {
   void driverMsg(const std::string& text);
   void setRainDrops(int value);
   void playRain(const char* state);
+  void noteWeatherChange();
   std::string who() const;
 
   std::uint64_t sunTween_ = 0;  // the sun fade last started, 0 before the first

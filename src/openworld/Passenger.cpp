@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "openworld/SightTargets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -33,6 +34,8 @@ void Passenger::update() {
   if (targetWaypoints.empty() || currentWaypointIndex < 0 ||
       currentWaypointIndex >= static_cast<int>(targetWaypoints.size()))
     return;
+  // Made here, between the engine's module phases, never inside one.
+  SightTargets::of(engine());
   if (IsPlayerInSight()) {
     StopMoving();
   } else {
@@ -44,9 +47,13 @@ bool Passenger::IsPlayerInSight() {
   PhysicsWorld* physics = engine().module<PhysicsWorld>();
   if (!physics) return false;
   const Vec3 origin = transform().position() + Vec3(0.0f, kEyeHeight, 0.0f);
+  const Vec3 forward = transform().forward();
+  // With no vehicle anywhere near the ray it cannot stop on one.
+  SightTargets* vehicles = engine().module<SightTargets>();
+  if (vehicles && !vehicles->mayMeet(origin, origin + glm::normalize(forward) * kSightDistance)) return false;
   // The passenger looks out from inside its own walking collider.
   const Rigidbody* self = gameObject().getComponent<Rigidbody>();
-  auto hit = physics->raycast(origin, transform().forward(), kSightDistance, kAllLayers, false, self);
+  auto hit = physics->raycast(origin, forward, kSightDistance, kAllLayers, false, self);
   if (!hit || !hit->collider) return false;
   auto tagged = [](const GameObject& go) { return go.compareTag("Player") || go.compareTag("TrafficCar"); };
   if (tagged(hit->collider->gameObject())) return true;

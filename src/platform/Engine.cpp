@@ -236,6 +236,7 @@ void Engine::exitEnabled(Behaviour& b) {
 }
 
 void Engine::componentAdded(Component& c) {
+  ++hierarchyRevision_;
   if (c.gameObject().activeInHierarchy_) activateComponent(c);
 }
 
@@ -536,6 +537,8 @@ void Engine::destroyNow(GameObject& go) {
   }
   std::unique_ptr<GameObject> owned = detachFromOwner(go);
   owned.reset();
+  // Again once it is gone: onDestroy may have looked it up meanwhile.
+  ++hierarchyRevision_;
 }
 
 void Engine::destroyComponentNow(Component& c) {
@@ -550,6 +553,7 @@ void Engine::destroyComponentNow(Component& c) {
   auto& comps = go.components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != comps.end()) comps.erase(it);
+  ++hierarchyRevision_;
 }
 
 std::unique_ptr<GameObject> Engine::detachFromOwner(GameObject& go) {
@@ -581,6 +585,7 @@ void Engine::dontDestroyOnLoad(GameObject& root) {
   if (!owned) return;
   root.scene_ = persistent_.get();
   persistent_->roots_.push_back(std::move(owned));
+  ++hierarchyRevision_;
 }
 
 // --- finding ---------------------------------------------------------------------

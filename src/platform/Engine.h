@@ -115,8 +115,9 @@ class Engine {
   // An active object by name, or by "root/child" path.
   GameObject* find(std::string_view nameOrPath) const;
   // Moves on whenever an object is activated, deactivated, created,
-  // destroyed, moved to another parent or given another tag: the finders
-  // above answer the same while it stays put (names aside).
+  // destroyed, moved to another parent or scene or given another tag, and
+  // whenever a component is added or removed: the finders above answer the
+  // same while it stays put (names aside).
   std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
   void hierarchyChanged() { ++hierarchyRevision_; }
 
@@ -215,6 +216,13 @@ class Engine {
   std::uint64_t hierarchyRevision_ = 0;
   mutable std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
   mutable std::uint64_t taggedRevision_ = ~0ull;
+  // findObjectOfType's answers per type (active objects only, and all),
+  // kept while the hierarchy revision stays put.
+  struct FoundByType {
+    std::uint64_t revision = ~0ull;
+    void* found = nullptr;  // the T* of the type the entry is keyed by
+  };
+  mutable std::unordered_map<std::type_index, FoundByType> foundByType_[2];
 
   std::vector<std::unique_ptr<EngineModule>> modules_;
   std::unordered_map<std::type_index, EngineModule*> moduleByType_;
@@ -241,12 +249,18 @@ void Engine::forEachLoadedRoot(F&& f) const {
   for (const auto& r : persistent_->roots_) f(*r);
 }
 
+// Behaviours and the hosts ask for the same types every frame, mostly for
+// ones that are not there; a walk over every object with a dynamic_cast per
+// component answers only once per hierarchy revision.
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
+  FoundByType& entry = foundByType_[includeInactive ? 1 : 0][std::type_index(typeid(T))];
+  if (entry.revision == hierarchyRevision_) return static_cast<T*>(entry.found);
   T* found = nullptr;
   forEachLoadedRoot([&](GameObject& root) {
     if (!found) found = root.getComponentInChildren<T>(includeInactive);
   });
+  entry = {hierarchyRevision_, found};
   return found;
 }
 

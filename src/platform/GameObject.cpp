@@ -91,6 +91,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     scene_ = target;
     target->roots_.push_back(std::move(self));
   }
+  transform_->invalidateWorld();
   if (worldPositionStays) {
     transform_->setPositionAndRotation(world.position, world.rotation);
     const Vec3 parentScale = parent_ ? parent_->transform().lossyScale() : Vec3(1.0f);

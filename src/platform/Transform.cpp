@@ -9,10 +9,19 @@ namespace lh {
 
 void Transform::changed() {
   ++version_;
+  invalidateWorld();
   if (watched_ && !queued_) {
     queued_ = true;
     gameObject().engine().transformMoved(*this);
   }
+}
+
+void Transform::invalidateWorld() {
+  // Already all stale means the whole subtree is: physics sets a truck's
+  // pose twice a step and its parts are read in between only once.
+  if (stale_ == kStaleAll) return;
+  stale_ = kStaleAll;
+  for (const auto& child : gameObject().children()) child->transform().invalidateWorld();
 }
 
 void Transform::watch() {
@@ -60,27 +69,49 @@ Transform* Transform::find(std::string_view path) const {
 }
 
 Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
-  const Transform* p = parent();
-  return p ? p->localToWorld() * local : local;
+  if (stale_ & kStaleMatrix) {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    const Transform* p = parent();
+    worldMatrix_ = p ? p->localToWorld() * local : local;
+    stale_ &= static_cast<std::uint8_t>(~kStaleMatrix);
+  }
+  return worldMatrix_;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+  if (stale_ & kStaleInverse) {
+    worldInverse_ = glm::inverse(localToWorld());
+    stale_ &= static_cast<std::uint8_t>(~kStaleInverse);
+  }
+  return worldInverse_;
+}
 
 Vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
+  if (stale_ & kStalePosition) {
+    const Transform* p = parent();
+    worldPosition_ = p ? p->transformPoint(localPosition_) : localPosition_;
+    stale_ &= static_cast<std::uint8_t>(~kStalePosition);
+  }
+  return worldPosition_;
 }
 
 Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+  if (stale_ & kStaleRotation) {
+    const Transform* p = parent();
+    worldRotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    stale_ &= static_cast<std::uint8_t>(~kStaleRotation);
+  }
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+  if (stale_ & kStaleScale) {
+    const Transform* p = parent();
+    worldScale_ = p ? p->lossyScale() * localScale_ : localScale_;
+    stale_ &= static_cast<std::uint8_t>(~kStaleScale);
+  }
+  return worldScale_;
 }
 
 Vec3 Transform::transformPoint(const Vec3& point) const {

@@ -66,7 +66,10 @@ class Transform final : public Component {
 
  private:
   friend class Engine;
+  friend class GameObject;
   void changed();
+  // The world values below no longer hold for this transform and everything under it.
+  void invalidateWorld();
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = kIdentity;
@@ -74,6 +77,25 @@ class Transform final : public Component {
   std::uint64_t version_ = 0;
   bool watched_ = false;
   bool queued_ = false;  // in the engine's list of moved transforms
+
+  // World values, worked out on first use after a change here or above:
+  // behaviours read them many times a frame. Each is computed from the
+  // parent's in the same order as without the cache, so the floats are the
+  // same. A stale bit on a transform is stale on all its descendants too.
+  enum : std::uint8_t {
+    kStaleMatrix = 1,
+    kStaleInverse = 2,
+    kStalePosition = 4,
+    kStaleRotation = 8,
+    kStaleScale = 16,
+    kStaleAll = 31
+  };
+  mutable std::uint8_t stale_ = kStaleAll;
+  mutable Mat4 worldMatrix_{1.0f};
+  mutable Mat4 worldInverse_{1.0f};
+  mutable Vec3 worldPosition_{0.0f};
+  mutable Quat worldRotation_ = kIdentity;
+  mutable Vec3 worldScale_{1.0f};
 };
 
 }  // namespace lh

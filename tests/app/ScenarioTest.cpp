@@ -410,6 +410,30 @@ wait 1
   std::filesystem::remove(file);
 }
 
+// The game's own R and T keys are F6 and F7 on the desktop, whose R starts the
+// engine: a recorded `key r` is the key that brings the rain, not the engine.
+TEST(Recording, AGameKeyTheDesktopSendsFromAnotherKeyIsRecordedAsThatKey) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("lh-keys-" + std::to_string(::getpid()) + ".scn")).string();
+  {
+    ScenarioFixture f;
+    ScenarioRunner runner(f.host(), f.out);
+    std::string error;
+    ASSERT_TRUE(runner.record(file, 7, error)) << error;
+    const ScenarioOutcome o = runner.run("keys.scn", "load World\nkey r\nkey t\nkey escape\n");
+    ASSERT_TRUE(o.passed()) << o.line << ": " << o.message << f.out.str();
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string s = text.str();
+  EXPECT_NE(s.find(" k=f6\n"), std::string::npos) << s;
+  EXPECT_NE(s.find(" k=f7\n"), std::string::npos) << s;
+  EXPECT_NE(s.find(" k=escape\n"), std::string::npos) << "a key the desktop hands on as it is stays itself\n" << s;
+  EXPECT_EQ(s.find(" k=r\n"), std::string::npos) << s;
+  std::filesystem::remove(file);
+}
+
 TEST(Scenario, ScriptErrorsAreFoundBeforeAnythingRuns) {
   ScenarioFixture f;
   ScenarioOutcome o = f.play("press /UI/Menu/Play\nwait soon\n");

@@ -225,6 +225,29 @@ TEST_F(SkyboxChangerTest, TheRAndTKeysStartAndStopTheRain) {
   EXPECT_FALSE(sky->isRaining);
 }
 
+TEST_F(SkyboxChangerTest, TheRoadsSoakInTwentySecondsOfRainAndDryInAMinuteFromWhereTheyGotTo) {
+  const double start = f.now();
+  EXPECT_EQ(sky->roadWetness(start + 100), 0.0f) << "dry before any rain";
+  sky->startRain();
+  const double t0 = f.now();
+  EXPECT_NEAR(sky->roadWetness(t0 + 5), 0.25f, 1e-3f);
+  EXPECT_EQ(sky->roadWetness(t0 + 40), 1.0f) << "soaked through, no wetter";
+  EXPECT_EQ(sky->roadWetness(t0 - 5), 0.0f) << "a time before the change reads the change";
+  // Stopped half-way through soaking: it dries from a half, in half a minute.
+  f.advance(10);
+  sky->stopRain();
+  const double t1 = f.now();
+  EXPECT_NEAR(sky->roadWetness(t1), static_cast<float>((t1 - t0) / 20.0), 1e-3f);
+  EXPECT_NEAR(sky->roadWetness(t1 + 15), static_cast<float>((t1 - t0) / 20.0 - 0.25), 1e-3f);
+  EXPECT_EQ(sky->roadWetness(t1 + 60), 0.0f);
+  // Rain again before it dried: it soaks on from what is left.
+  f.advance(6);
+  sky->startRain();
+  const double t2 = f.now();
+  const float left = static_cast<float>((t1 - t0) / 20.0 - (t2 - t1) / 60.0);
+  EXPECT_NEAR(sky->roadWetness(t2 + 2), left + 0.1f, 1e-3f);
+}
+
 TEST_F(SkyboxChangerTest, EachTimeOfDaySetsOnlyItsAmbientColour) {
   const struct {
     void (*mode)(SkyboxChanger&);

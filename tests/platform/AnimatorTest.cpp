@@ -100,6 +100,28 @@ TEST_F(AnimatorTest, StatePlaysItsTrackOnGameTimeAndHoldsTheLastPose) {
   EXPECT_FLOAT_EQ(anim->normalizedTime(), 1.0f);
 }
 
+// A pose that stays put is not written again (physics would take every
+// write for a move), yet anything else that sets the object is overruled as before.
+TEST_F(AnimatorTest, AHeldPoseIsWrittenOnlyWhenSomethingElseMovedTheObject) {
+  anim->play("Open");
+  f.step(70);
+  const std::uint64_t opened = door->transform().version();
+  f.step(10);
+  EXPECT_EQ(door->transform().version(), opened) << "the clip has played out";
+  door->transform().setLocalRotation(kIdentity);
+  f.step();
+  EXPECT_NEAR(door->transform().localEulerAngles().y, 90.0f, 1e-3f) << "set by someone else, then the pose again";
+  anim->play("LiftFork");
+  anim->setFloat("SliderValue", 0.5f);
+  f.step();
+  const std::uint64_t lifted = fork->transform().version();
+  f.step(5);
+  EXPECT_EQ(fork->transform().version(), lifted) << "the slider left alone";
+  anim->setFloat("SliderValue", 0.75f);
+  f.step();
+  EXPECT_NEAR(fork->transform().localPosition().y, 1.5f, 1e-4f) << "the slider moved";
+}
+
 TEST_F(AnimatorTest, PlayingTheSameStateKeepsItsPlayHeadAndTimeZeroRestarts) {
   anim->play("Open");
   f.step(30);

@@ -406,6 +406,41 @@ TEST(ContentLibraryTest, AnimationControllersLoadFromTheirFolderAndBadFilesAreNa
   fs::remove_all(root);
 }
 
+// The game reads a controller when an animator first names it; the content
+// check reads them all and holds each to its file's name.
+TEST(ContentLibraryTest, AnimationControllersAreReadWhenFirstAskedFor) {
+  namespace fs = std::filesystem;
+  const fs::path root =
+      fs::temp_directory_path() / ("lh-anim-lazy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::create_directories(root / "animations");
+  std::ofstream(root / "animations" / "Lift.json") << R"({"name": "Lift", "states": [{"name": "Raise", "length": 2, "curves": []}]})";
+  std::ofstream(root / "animations" / "Broken.json") << R"({"name": "Broken", "states": [{"name": 3}]})";
+  std::ofstream(root / "animations" / "Misnamed.json") << R"({"name": "Crane", "states": [{"name": "Up", "curves": []}]})";
+  {
+    ContentFixture f;
+    installAnimation(f.engine());
+    EXPECT_EQ(declareAnimationControllers(f.engine(), root.string()), 3);
+    EXPECT_FALSE(f.log.contains(LogLevel::Error, "Broken")) << "nothing is read before it is asked for";
+    auto* anim = f.engine().module<AnimationSystem>();
+    ASSERT_TRUE(anim->find("Lift"));
+    EXPECT_TRUE(anim->find("Lift")->findState("Raise"));
+    EXPECT_FALSE(anim->find("Broken"));
+    EXPECT_TRUE(f.log.contains(LogLevel::Error, "animations/Broken.json: "));
+    EXPECT_FALSE(anim->find("Misnamed"));
+    EXPECT_FALSE(anim->find("Crane")) << "found by its file's name only";
+    EXPECT_TRUE(f.log.contains(LogLevel::Error, "animation controller 'Crane' must be in a file named Crane.json"));
+  }
+  {
+    ContentFixture f;
+    installAnimation(f.engine());
+    EXPECT_EQ(loadAnimationControllers(f.engine(), root.string(), f.errors), 2);
+    ASSERT_EQ(f.errors.size(), 2u) << f.allErrors();
+    EXPECT_EQ(f.errors[1].text(), "animations/Misnamed.json: name: animation controller 'Crane' must be in a file named "
+                                  "Crane.json, where the game looks for it");
+  }
+  fs::remove_all(root);
+}
+
 TEST(ContentValuesTest, ParsesScenarioValuesByKind) {
   Value v;
   std::string err;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/Probe.h"
 #include "support/Fixture.h"
 
@@ -160,6 +162,39 @@ TEST_F(ObjectTest, TagLookupsSeeEveryChangeOfTheHierarchy) {
   EXPECT_EQ(e.findWithTag("CheckPoint"), nullptr);
 }
 
+// Type lookups are kept between changes of the hierarchy too, components
+// coming and going included.
+TEST_F(ObjectTest, TypeLookupsSeeEveryChangeOfTheHierarchy) {
+  Engine& e = f.engine();
+  GameObject& a = f.object("A");
+  EXPECT_EQ(e.findObjectOfType<Probe>(), nullptr);
+  Probe& pa = a.addComponent<Probe>();
+  EXPECT_EQ(e.findObjectOfType<Probe>(), &pa) << "added to a live object";
+  EXPECT_EQ(e.findObjectOfType<Quiet>(), nullptr) << "another type keeps its own answer";
+  a.setActive(false);
+  EXPECT_EQ(e.findObjectOfType<Probe>(), nullptr) << "deactivated";
+  EXPECT_EQ(e.findObjectOfType<Probe>(true), &pa);
+  a.setActive(true);
+  e.destroy(pa);
+  f.step();
+  EXPECT_EQ(e.findObjectOfType<Probe>(true), nullptr) << "component destroyed";
+  GameObject& kept = f.object("Kept");
+  Probe& pk = kept.addComponent<Probe>();
+  GameObject& later = f.object("Later");
+  Probe& pl = later.addComponent<Probe>();
+  EXPECT_EQ(e.findObjectOfType<Probe>(), &pk);
+  e.dontDestroyOnLoad(kept);
+  EXPECT_EQ(e.findObjectOfType<Probe>(), &pl) << "kept objects come after the scenes' own";
+  later.setParent(&a);
+  EXPECT_EQ(e.findObjectOfType<Probe>(), &pl) << "moved";
+  a.setActive(false);
+  EXPECT_EQ(e.findObjectOfType<Probe>(), &pk) << "moved under an object then deactivated";
+  e.destroy(kept);
+  e.destroy(a);
+  f.step();
+  EXPECT_EQ(e.findObjectOfType<Probe>(true), nullptr) << "destroyed with their objects";
+}
+
 TEST_F(ObjectTest, TransformsComposeThroughParents) {
   GameObject& a = f.object("A");
   GameObject& b = f.object("B", &a);
@@ -174,6 +209,59 @@ TEST_F(ObjectTest, TransformsComposeThroughParents) {
   b.setParent(&b);  // refused, logged
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "cannot become a child of its own descendant"));
   EXPECT_EQ(f.engine().find("B"), &b);
+}
+
+// The world pose worked out afresh from the local ones, as a transform
+// without its cache of world values would.
+Mat4 freshMatrix(const Transform& t) {
+  const Mat4 local = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                     glm::scale(Mat4(1.0f), t.localScale());
+  return t.parent() ? freshMatrix(*t.parent()) * local : local;
+}
+Quat freshRotation(const Transform& t) {
+  return t.parent() ? glm::normalize(freshRotation(*t.parent()) * t.localRotation()) : t.localRotation();
+}
+Vec3 freshPosition(const Transform& t) {
+  return t.parent() ? Vec3(freshMatrix(*t.parent()) * Vec4(t.localPosition(), 1.0f)) : t.localPosition();
+}
+
+// World values are kept between changes; every change above a transform
+// must show in it, to the last bit, read in any order.
+TEST_F(ObjectTest, WorldPosesFollowEveryChangeAboveExactly) {
+  GameObject& truck = f.object("Truck");
+  GameObject& cab = f.object("Cab", &truck);
+  GameObject& mirror = f.object("Mirror", &cab);
+  GameObject& other = f.object("Other");
+  cab.transform().setLocalPosition({0.3f, 1.7f, 2.1f});
+  cab.transform().setLocalEulerAngles({3, 10, -2});
+  mirror.transform().setLocalPosition({1.1f, 0.2f, 0.05f});
+  mirror.transform().setLocalScale({1, 2, 1});
+  other.transform().setPosition({-4, 0, 9});
+  other.transform().setLocalEulerAngles({0, -33, 0});
+  auto expectFresh = [&](const char* when) {
+    for (GameObject* g : {&truck, &cab, &mirror, &other}) {
+      const Transform& t = g->transform();
+      EXPECT_EQ(t.position(), freshPosition(t)) << g->name() << ", " << when;
+      EXPECT_EQ(t.rotation(), freshRotation(t)) << g->name() << ", " << when;
+      EXPECT_EQ(t.localToWorld(), freshMatrix(t)) << g->name() << ", " << when;
+      EXPECT_EQ(t.worldToLocal(), glm::inverse(freshMatrix(t))) << g->name() << ", " << when;
+    }
+  };
+  expectFresh("first read");
+  for (int step = 0; step < 3; ++step) {
+    truck.transform().setPositionAndRotation({0.1f * step, 0.02f, 7.3f * step}, quatFromEuler({0, 11.0f * step, 1}));
+    EXPECT_EQ(mirror.transform().position(), freshPosition(mirror.transform())) << "read from below first, step " << step;
+    expectFresh("the root moved");
+  }
+  cab.transform().translate({0, 0, 0.5f});
+  expectFresh("the middle moved");
+  cab.setParent(&other, false);
+  expectFresh("moved under another parent, local pose kept");
+  cab.setParent(&truck, true);
+  expectFresh("moved back, world pose kept");
+  truck.transform().setLocalScale({2, 2, 2});
+  EXPECT_EQ(mirror.transform().lossyScale(), Vec3(2, 4, 2));
+  expectFresh("scaled");
 }
 
 TEST_F(ObjectTest, OutOfRangeChildIsAnErrorNotACrash) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -136,6 +138,49 @@ TEST_F(TrafficTest, ACarMovedByCodeLeavesTheTraffic) {
   f.step(100);
   EXPECT_EQ(traffic->cars().size(), 3u);
   EXPECT_EQ(crashed->transform().position(), Vec3(0, 2, 0)) << "left where it was put";
+}
+
+TEST_F(TrafficTest, AtAJoinTheCarNearerToItGoesFirstAndTheOtherFollows) {
+  auto lane = [&](const std::string& name, Vec3 a, Vec3 b) -> TrafficLane& {
+    GameObject& go = f.object(name);
+    auto& l = go.addComponent<TrafficLane>();
+    l.points = {a, b};
+    return l;
+  };
+  TrafficLane& west = lane("West", {-60, 0, 0}, {0, 0, 0});
+  TrafficLane& south = lane("South", {0, 0, -60}, {0, 0, 0});
+  TrafficLane& east = lane("East", {0, 0, 0}, {400, 0, 0});
+  west.next = {Handle<TrafficLane>(&east)};
+  south.next = {Handle<TrafficLane>(&east)};
+  east.next = {Handle<TrafficLane>(&west)};
+  auto car = [&](const std::string& name, TrafficLane& on, float distance) -> TrafficCar& {
+    auto& c = f.object(name).addComponent<TrafficCar>();
+    c.lane = Handle<TrafficLane>(&on);
+    c.distance = distance;
+    return c;
+  };
+  // The southern one a little nearer the join but slow off the mark: the
+  // quick western one would be there first if it did not give way.
+  TrafficCar& fromWest = car("FromWest", west, 35.0f);
+  TrafficCar& fromSouth = car("FromSouth", south, 36.0f);
+  fromWest.acceleration = 4.0f;
+  fromWest.maxSpeed = 90.0f;
+  fromSouth.acceleration = 0.5f;
+  traffic->carCount = 0;
+  traffic->startTraffic();
+  ASSERT_EQ(traffic->cars().size(), 2u);
+  const TrafficCar* firstOnEast = nullptr;
+  float closest = 1e9f;
+  for (int i = 0; i < 50 * 30; ++i) {
+    f.step();
+    const bool w = fromWest.lane.get() == &east, s = fromSouth.lane.get() == &east;
+    if (!firstOnEast && (w || s)) firstOnEast = s ? &fromSouth : &fromWest;
+    if (w && s) closest = std::min(closest, std::abs(fromWest.distance - fromSouth.distance) - 4.5f);
+  }
+  EXPECT_EQ(firstOnEast, &fromSouth);
+  ASSERT_LT(closest, 1e8f) << "both reached the joined lane";
+  EXPECT_GT(closest, 0.4f) << "the second one merged in behind, not into the first";
+  EXPECT_FALSE(f.log.contains(LogLevel::Error, ""));
 }
 
 TEST_F(TrafficTest, ALaneRunsThroughItsWaypointsElseItsPointsElseItsChildren) {

@@ -43,7 +43,6 @@ def main():
     tanker_scene.generate()
     from art import citydress, model  # noqa: E402
     citydress.generate()
-    model.write_all()
     from drivingschool import scene as school, scenarios as school_scenarios  # noqa: E402
     school.generate()
     school_scenarios.generate()
@@ -53,6 +52,8 @@ def main():
     people.generate()
     open_world.generate()
     free.generate()
+    # Last, so every mode's generator can add models of its own.
+    model.write_all()
     print("content written to", os.path.normpath(lib.OUT))
 
 

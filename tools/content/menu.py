@@ -147,13 +147,17 @@ loading = panel("Loading", [
 ui = obj("UI", [{"Canvas": {"referenceResolution": [1920, 1080]}}],
          [modeScreen, play, settings, vehiclePanel, trailerPanel, careerLevels, tankerLevels, schoolLevels, avatars, quit, coins, loading])
 
+GARAGE_TURN = 250
+
 garageWorld = [
-    obj("GarageCamera", [{"Camera": {"fieldOfView": 50}}], active=False, pos=[-6, 3, -9], rot=[12, 35, 0]),
+    obj("GarageCamera", [{"Camera": {"fieldOfView": 50}}], active=False, pos=[-8.5, 3.8, -12.5], rot=[12, 35, 0]),
+    # Turned on the turntable to show the camera their front three-quarters.
     obj("Trucks", None, [obj("Truck%d" % i, None, stage.showroom_truck(i, c), active=False)
-                          for i, (_n, _p, c) in enumerate(TRUCKS)], active=False),
+                          for i, (_n, _p, c) in enumerate(TRUCKS)], active=False, rot=[0, GARAGE_TURN, 0]),
     obj("Trailers", None, [obj("Trailer%d" % i, None, stage.showroom_trailer(i), active=False)
-                            for i in range(len(TRAILERS))], active=False),
+                            for i in range(len(TRAILERS))], active=False, rot=[0, GARAGE_TURN, 0]),
     obj("Floor", [{"MeshRenderer": {"shape": 4, "size": [40, 1, 40], "color": "#30343c"}}]),
+    obj("Hall", [{"ModelRenderer": {"model": stage.garage_set()}}], rot=[0, 35, 0]),
     obj("Sun", [{"Light": {"type": 0, "intensity": 1.0}}], rot=[50, -30, 0]),
 ]
 

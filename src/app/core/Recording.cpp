@@ -123,6 +123,14 @@ std::optional<Key> desktopKeyNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<Key> desktopKeySending(std::string_view gameKey) {
+  for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+    const auto k = static_cast<Key>(i);
+    if (!gameKey.empty() && desktop::bindingFor(k).gameKey == gameKey) return k;
+  }
+  return std::nullopt;
+}
+
 bool parseFrameWords(const std::vector<std::string>& words, std::size_t from, InputSample& s, float& dt, int& count,
                      std::string& error) {
   s = {};

@@ -56,5 +56,8 @@ bool parseFrameWords(const std::vector<std::string>& words, std::size_t from, de
 
 // A desktop key by the name the game's own key events use ("escape", "l").
 std::optional<desktop::Key> desktopKeyNamed(std::string_view name);
+// The desktop key that hands the game this key of its own (F6 for "r": the
+// desktop's R is the engine), if one does.
+std::optional<desktop::Key> desktopKeySending(std::string_view gameKey);
 
 }  // namespace lh

@@ -253,9 +253,12 @@ Result key(Impl& r, const Words& w, bool dry) {
   if (w.size() != 2) return usage(w);
   if (dry) return std::nullopt;
   if (r.recorder) {
-    // Recorded, the key is the desktop's: held for one frame.
-    const auto k = desktopKeyNamed(unquote(w[1]));
-    if (!k) return Failure{1, "key: the desktop has no key '" + unquote(w[1]) + "' to record"};
+    // Recorded, the key is the desktop's, held for one frame: the one that
+    // hands the game that key if the desktop keeps its own for something else.
+    const std::string name = unquote(w[1]);
+    auto k = desktopKeySending(name);
+    if (!k) k = desktopKeyNamed(name);
+    if (!k) return Failure{1, "key: the desktop has no key '" + name + "' to record"};
     r.replayFrame.sample.setKey(*k, true);
     r.frame();
     r.replayFrame.sample.setKey(*k, false);

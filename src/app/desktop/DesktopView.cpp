@@ -93,12 +93,11 @@ FrameView resolveFrameView(Engine& engine, ViewState& state, float dt) {
   fv.lighting = resolveLighting(engine);
   fv.sprites = collectSprites(engine);
   fv.flash = flashOverlay(engine);
-  // Roads soak in about twenty seconds of rain and dry in a minute.
-  bool raining = SkyboxChanger::instance && SkyboxChanger::instance->isRaining;
-  float rate = raining ? 1.0f / 20.0f : -1.0f / 60.0f;
-  state.wetness = std::clamp(state.wetness + rate * std::max(dt, 0.0f), 0.0f, 1.0f);
-  fv.lighting.wetness = state.wetness;
-  if (raining) addRain(fv, state, dt);
+  // The weather knows how long it has rained in game time, so the roads are
+  // as wet after a prelude or a scenario played headless as in a window.
+  const SkyboxChanger* weather = SkyboxChanger::instance.get();
+  fv.lighting.wetness = weather ? weather->roadWetness(engine.time().time()) : 0.0f;
+  if (weather && weather->isRaining) addRain(fv, state, dt);
   return fv;
 }
 

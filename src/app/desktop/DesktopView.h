@@ -20,10 +20,9 @@ class Engine;
 namespace lh::desktop {
 
 // What the picture carries from frame to frame: the fallback chase camera's
-// smoothing, how wet the roads are, the rain's fall and the vehicles' moving parts.
+// smoothing, the rain's fall and the vehicles' moving parts.
 struct ViewState {
   std::optional<ViewPose> chase;
-  float wetness = 0.0f;
   float rainClock = 0.0f;
   // Rain streaks drawn around the camera at full quality.
   int rainDrops = 1800;

@@ -38,7 +38,8 @@ GlLitPass::~GlLitPass() {
 
 bool GlLitPass::init(std::string& error) {
   return variant(kShadows | kSoftShadows | kLamps | kWet, error) != nullptr &&
-         variant(kShadows | kLamps | kWet, error) != nullptr;
+         variant(kShadows | kLamps | kWet | kVertexFog, error) != nullptr &&
+         variant(kShadows | kVertexFog, error) != nullptr;
 }
 
 GlLitPass::Uniforms GlLitPass::uniformsOf(GLuint prog) {
@@ -52,6 +53,7 @@ GlLitPass::Uniforms GlLitPass::uniformsOf(GLuint prog) {
   u.texRepeat = loc("uTexRepeat");
   u.color = loc("uColor");
   u.emissive = loc("uEmissive");
+  u.twoSided = loc("uTwoSided");
   u.texMode = loc("uTexMode");
   u.tex = loc("uTex");
   u.shadowMap = loc("uShadowMap");
@@ -80,11 +82,13 @@ const GlLitPass::Variant* GlLitPass::variant(int features, std::string& error) {
   if (features & kSoftShadows) defines += "#define SOFT_SHADOWS 1\n";
   if (features & kLamps) defines += "#define LAMPS 1\n";
   if (features & kWet) defines += "#define WET 1\n";
+  if (features & kVertexFog) defines += "#define VERTEX_FOG 1\n";
   const std::array<std::string, 3> kinds{"", "#define TEXTURED 1\n", "#define TEXTURED 1\n#define CUTOUT 1\n"};
   Variant v;
   for (std::size_t k = 0; k < kinds.size(); ++k) {
-    const std::string src = defines + kinds[k] + shaders::kLitFragment;
-    v.programs[k] = linkProgram(shaders::kLitVertex, src.c_str(), error);
+    const std::string vertex = defines + kinds[k] + shaders::kLitVertex;
+    const std::string fragment = defines + kinds[k] + shaders::kLitFragment;
+    v.programs[k] = linkProgram(vertex.c_str(), fragment.c_str(), error);
     if (!v.programs[k]) {
       for (GLuint p : v.programs)
         if (p) glDeleteProgram(p);
@@ -99,12 +103,14 @@ bool GlLitPass::begin(const LitFrame& frame, const SceneLighting& light, const S
                       const RenderQuality& q, std::string& error) {
   frame_ = frame;
   bool ortho = frame.ortho;
-  // The variant this frame needs: no shadow lookups by night, no lamp loop
-  // by day, no wet shine when dry.
+  // The variants this frame needs: no shadow lookups by night, no lamp loop
+  // by day, no wet shine when dry; the fog per vertex on small things where
+  // the tier asks.
   int features = (frame.shadows ? kShadows : 0) | (frame.shadows && q.shadowTaps > 1 ? kSoftShadows : 0) |
                  (lamps.count > 0 ? kLamps : 0) | (!ortho && light.wetness > 0.01f ? kWet : 0);
-  current_ = variant(features, error);
-  if (!current_) return false;
+  big_ = variant(features, error);
+  small_ = !ortho && q.vertexFog ? variant(features | kVertexFog, error) : big_;
+  if (!big_ || !small_) return false;
 
   Vec3 ambient(light.ambient);
   // Rain clouds dim the day; the sky's blue lights faces that look up, the
@@ -114,33 +120,38 @@ bool GlLitPass::begin(const LitFrame& frame, const SceneLighting& light, const S
   // pavements keep their grey instead of burning white.
   Vec3 skyAmbient = ambient * glm::mix(Vec3(0.72f, 0.76f, 0.84f), Vec3(1.0f), light.night);
   Vec3 groundAmbient = ambient * glm::mix(Vec3(0.42f, 0.40f, 0.35f), Vec3(0.6f), light.night);
-  for (std::size_t k = 0; k < current_->programs.size(); ++k) {
-    const Uniforms& u = current_->u[k];
-    glUseProgram(current_->programs[k]);
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
-    glUniformMatrix4fv(u.shadowMat, 1, GL_FALSE, glm::value_ptr(frame.shadowMat));
-    glUniform3fv(u.sunDir, 1, glm::value_ptr(glm::normalize(light.sunDirection)));
-    glUniform3fv(u.sunColor, 1, glm::value_ptr(ortho ? Vec3(light.sunColor) * light.sunIntensity : sky.sunColor));
-    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(ortho ? Vec3(light.ambient) : skyAmbient));
-    glUniform3fv(u.groundAmbient, 1, glm::value_ptr(ortho ? Vec3(light.ambient) : groundAmbient));
-    glUniform3fv(u.cameraPos, 1, glm::value_ptr(frame.eye));
-    glUniform3fv(u.fogColor, 1, glm::value_ptr(Vec3(sky.fog)));
-    glUniform1f(u.fogDensity, ortho ? 0.0f : sky.fogDensity);
-    glUniform1f(u.night, ortho ? 0.0f : light.night);
-    glUniform1f(u.wet, ortho ? 0.0f : light.wetness);
-    glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(std::max(q.shadowSize, 1)));
-    glUniform1i(u.tex, 0);
-    glUniform1i(u.shadowMap, 1);
-    if (lamps.count > 0) {
-      glUniform4fv(u.lampPos, lamps.count, glm::value_ptr(lamps.position[0]));
-      glUniform4fv(u.lampColor, lamps.count, glm::value_ptr(lamps.color[0]));
-      glUniform3fv(u.lampDir, lamps.count, glm::value_ptr(lamps.direction[0]));
+  const Variant* both[] = {big_, small_ != big_ ? small_ : nullptr};
+  for (const Variant* v : both) {
+    if (!v) continue;
+    for (std::size_t k = 0; k < v->programs.size(); ++k) {
+      const Uniforms& u = v->u[k];
+      glUseProgram(v->programs[k]);
+      glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+      glUniformMatrix4fv(u.shadowMat, 1, GL_FALSE, glm::value_ptr(frame.shadowMat));
+      glUniform3fv(u.sunDir, 1, glm::value_ptr(glm::normalize(light.sunDirection)));
+      glUniform3fv(u.sunColor, 1, glm::value_ptr(ortho ? Vec3(light.sunColor) * light.sunIntensity : sky.sunColor));
+      glUniform3fv(u.skyAmbient, 1, glm::value_ptr(ortho ? Vec3(light.ambient) : skyAmbient));
+      glUniform3fv(u.groundAmbient, 1, glm::value_ptr(ortho ? Vec3(light.ambient) : groundAmbient));
+      glUniform3fv(u.cameraPos, 1, glm::value_ptr(frame.eye));
+      glUniform3fv(u.fogColor, 1, glm::value_ptr(Vec3(sky.fog)));
+      glUniform1f(u.fogDensity, ortho ? 0.0f : sky.fogDensity);
+      glUniform1f(u.night, ortho ? 0.0f : light.night);
+      glUniform1f(u.wet, ortho ? 0.0f : light.wetness);
+      glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(std::max(q.shadowSize, 1)));
+      glUniform1i(u.tex, 0);
+      glUniform1i(u.shadowMap, 1);
+      if (lamps.count > 0) {
+        glUniform4fv(u.lampPos, lamps.count, glm::value_ptr(lamps.position[0]));
+        glUniform4fv(u.lampColor, lamps.count, glm::value_ptr(lamps.color[0]));
+        glUniform3fv(u.lampDir, lamps.count, glm::value_ptr(lamps.direction[0]));
+      }
+      glUniform1i(u.lampCount, lamps.count);
     }
-    glUniform1i(u.lampCount, lamps.count);
   }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, frame.shadows ? frame.shadowMap : 0);
   glActiveTexture(GL_TEXTURE0);
+  current_ = small_;
   use(LitProgram::Plain);
   return true;
 }
@@ -158,6 +169,10 @@ void GlLitPass::use(LitProgram p) {
 }
 
 void GlLitPass::draw(const MeshDraw& d, GlAssets& assets, int& drawCalls) {
+  if (const Variant* v = d.radius > kVertexFogRadius ? big_ : small_; v != current_) {
+    current_ = v;
+    use(program_);
+  }
   const Uniforms& u = current_->u[static_cast<std::size_t>(program_)];
   const DrawItem& it = *d.item;
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(it.world));
@@ -181,6 +196,7 @@ void GlLitPass::draw(const MeshDraw& d, GlAssets& assets, int& drawCalls) {
     glUniform4fv(u.color, 1, glm::value_ptr(it.model->color));
     glUniform1i(u.emissive, 0);
   }
+  glUniform1i(u.twoSided, twoSided ? 1 : 0);
   if (twoSided) glDisable(GL_CULL_FACE);
   const GpuMesh& mesh = d.at(frame_.eye, frame_.detailDistance);
   glBindVertexArray(mesh.vao);

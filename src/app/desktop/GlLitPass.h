@@ -59,7 +59,8 @@ class GlLitPass {
 
  private:
   struct Uniforms {
-    GLint model, viewProj, normalMat, shadowMat, texOffset, texRepeat, color, emissive, texMode, tex, shadowMap,
+    GLint model, viewProj, normalMat, shadowMat, texOffset, texRepeat, color, emissive, twoSided, texMode, tex,
+        shadowMap,
         shadowTexel, sunDir, sunColor, skyAmbient, groundAmbient, cameraPos, fogColor, fogDensity, night, wet,
         lampCount, lampPos, lampColor, lampDir;
   };
@@ -67,11 +68,17 @@ class GlLitPass {
     std::array<GLuint, 3> programs{};  // by LitProgram
     std::array<Uniforms, 3> u{};
   };
-  static constexpr int kShadows = 1, kSoftShadows = 2, kLamps = 4, kWet = 8;
+  static constexpr int kShadows = 1, kSoftShadows = 2, kLamps = 4, kWet = 8, kVertexFog = 16;
   static Uniforms uniformsOf(GLuint prog);
   const Variant* variant(int features, std::string& error);
 
   std::map<int, Variant> variants_;  // by feature bits
+  // Where a tier fogs per vertex, the small things are fogged so; big ones
+  // (the ground, a lot, a long street) keep it per pixel, as the nearest
+  // point of a big face may lie far nearer than any of its corners.
+  static constexpr float kVertexFogRadius = 25.0f;
+  const Variant* small_ = nullptr;
+  const Variant* big_ = nullptr;
   const Variant* current_ = nullptr;
   LitProgram program_ = LitProgram::Plain;
   LitFrame frame_;

@@ -29,6 +29,9 @@ struct MeshDraw {
   const GpuMesh* far = nullptr;
   Vec3 centre{0.0f};
   float radius = 0.0f;
+  // The radius of the smallest whole thing in it: the draw's own, or one
+  // placement's in a square of a static batch.
+  float partRadius = 0.0f;
   bool blended = false;
 
   const GpuMesh& at(const Vec3& eye, float detailDistance) const {

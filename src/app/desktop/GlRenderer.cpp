@@ -25,6 +25,8 @@ RenderQuality qualityForLevel(int level) {
     q.shadowTaps = 1;
     q.drawDistance = 350.0f;
     q.detailDistance = 30.0f;
+    q.smallestPixels = 3.0f;
+    q.vertexFog = true;
     q.particleShare = 0.35f;
     q.lampCount = 4;
   } else if (level <= 2) {
@@ -33,6 +35,8 @@ RenderQuality qualityForLevel(int level) {
     q.shadowTaps = 1;
     q.drawDistance = 500.0f;
     q.detailDistance = 40.0f;
+    q.smallestPixels = 2.5f;
+    q.vertexFog = true;
     q.particleShare = 0.7f;
     q.lampCount = 8;
   } else {
@@ -101,9 +105,6 @@ class Multisample {
   int width_ = 0, height_ = 0, samples_ = 0;
 };
 
-// The radius on screen, in pixels, under which a thing is not drawn.
-constexpr float kSmallestPixels = 1.2f;
-
 float largestScale(const Mat4& world) {
   return std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
 }
@@ -128,14 +129,15 @@ struct GlRenderer::Impl {
   void resolve(const std::vector<DrawItem>& items, const SceneLighting& light) {
     draws.clear();
     lamps = light.lamps;
-    auto place = [&](const DrawItem& it, const GpuMesh& mesh, const GpuMesh& far, bool blend) {
+    auto place = [&](const DrawItem& it, const GpuMesh& mesh, const GpuMesh& far, float part, bool blend) {
+      float scale = largestScale(it.world);
       draws.push_back({&it, &mesh, far.vao ? &far : nullptr, Vec3(it.world * Vec4(mesh.boundsCentre, 1.0f)),
-                       mesh.boundsRadius * largestScale(it.world), blend});
+                       mesh.boundsRadius * scale, part * scale, blend});
     };
     for (const DrawItem& it : items) {
       if (it.renderer) {
         draws.push_back({&it, &assets.shape(it.shape), assets.farShape(it.shape), it.boundsCentre, it.boundsRadius,
-                         it.renderer->material.color.a < 0.999f});
+                         it.boundsRadius, it.renderer->material.color.a < 0.999f});
         continue;
       }
       if (!it.model) continue;
@@ -146,10 +148,10 @@ struct GlRenderer::Impl {
       if (it.batched) {
         const Batch* b = assets.batch(*it.model);
         if (!b) continue;
-        for (const BatchTile& t : b->tiles) place(it, t.mesh, t.far, blend);
+        for (const BatchTile& t : b->tiles) place(it, t.mesh, t.far, lm->mesh.boundsRadius, blend);
         modelLamps = &b->lamps;
       } else {
-        place(it, lm->mesh, lm->far, blend);
+        place(it, lm->mesh, lm->far, lm->mesh.boundsRadius, blend);
       }
       for (const ModelLamp& l : *modelLamps)
         lamps.push_back({Vec3(it.world * Vec4(l.position, 1.0f)), {0, -1, 0}, l.color, l.range, 0.0f});
@@ -160,7 +162,7 @@ struct GlRenderer::Impl {
   // depth test spares the shading of what they hide; the ground, streets
   // and hills last, as they lie under everything else; see-through things
   // far to near.
-  void sort(const Viewport& vp, const ViewPose& view, float drawDistance) {
+  void sort(const Viewport& vp, const ViewPose& view, float drawDistance, float smallestPixels) {
     for (auto& list : opaque) list.clear();
     ground.clear();
     blended.clear();
@@ -168,8 +170,9 @@ struct GlRenderer::Impl {
     Vec3 forward = view.rotation * Vec3(0, 0, 1);
     // Outside the cone of the picture (a generous one: the widest side's half angle).
     float halfAngle = glm::radians(view.fieldOfView) * 0.5f * std::max(1.0f, vp.aspect()) + 0.1f;
-    // Pixels a metre spans one metre away; a thing smaller than a pixel or so
-    // on screen (a bin down the road) is not drawn.
+    // Pixels a metre spans one metre away; a thing smaller than a few pixels
+    // on screen (a bin down the road) is not drawn, nor a square of a static
+    // batch whose nearest placement would be that small.
     float focal = static_cast<float>(vp.height) / (2.0f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
     auto inView = [&](const MeshDraw& r) {
       if (ortho) return true;
@@ -177,7 +180,7 @@ struct GlRenderer::Impl {
       float along = glm::dot(d, forward);
       if (along + r.radius < 0.0f || along - r.radius > drawDistance) return false;
       float dist = glm::length(d);
-      if (!r.item->batched && r.radius * focal < kSmallestPixels * (dist - r.radius)) return false;
+      if (r.partRadius * focal < smallestPixels * (dist - r.radius)) return false;
       return dist < r.radius || std::acos(std::clamp(along / dist, -1.0f, 1.0f)) -
                                         std::asin(std::min(r.radius / dist, 1.0f)) <
                                     halfAngle;
@@ -242,7 +245,7 @@ void GlRenderer::drawView(const Viewport& vp, const ViewPose& view, const SceneL
   Mat4 proj = projectionMatrix(view, vp.aspect());
 
   m.resolve(items, light);
-  m.sort(vp, view, ortho ? view.farClip : std::min(view.farClip, q.drawDistance));
+  m.sort(vp, view, ortho ? view.farClip : std::min(view.farClip, q.drawDistance), q.smallestPixels);
 
   // Sun shadows: a depth map of the ground ahead of the camera, by day.
   LitFrame frame;

@@ -33,9 +33,11 @@ struct RenderQuality {
   int shadowTaps = 4;           // samples per pixel: 1 hard, 4 soft
   float drawDistance = 900.0f;  // metres; further objects are not drawn
   float detailDistance = 90.0f;  // metres; further models drop their thinnest parts
+  float smallestPixels = 1.2f;   // radius on screen under which a thing is not drawn
   float particleShare = 1.0f;   // of each system's particles drawn
   int lampCount = 12;           // lamps lighting a frame at night
   int antiAliasSamples = 0;     // multisampling of the scene, 0 for none
+  bool vertexFog = false;       // things (not the ground) fogged per vertex, not per pixel
 };
 
 RenderQuality qualityForLevel(int level);

@@ -7,7 +7,23 @@ namespace lh::desktop::shaders {
 
 inline constexpr int kMaxLamps = 12;
 
-inline const char* kLitVertex = R"(#version 330 core
+// Both halves are compiled per set of features a frame needs (SHADOWS,
+// SOFT_SHADOWS, LAMPS at night, WET in the rain, VERTEX_FOG for small things
+// in the lower tiers), each three ways: plain
+// colour, TEXTURED, and TEXTURED with CUTOUT for cut-out textures. A
+// software rasterizer pays for every instruction of a fragment on every
+// pixel and runs both sides of a branch, so whatever a draw does not use is
+// left out of its program, every draw but the cut-outs keeps the early depth
+// test a discard turns off, and the sun and the sky's light are worked out
+// per vertex: the models' faces are flat, so that is exact on them. Only
+// the lamps and the wet shine, which change across a face, need the normal
+// per pixel; where neither shines nor a texture shows, the colour is
+// folded into the light per vertex too.
+inline const char* kLitVertex = R"(
+#if !defined(TEXTURED) && !defined(LAMPS) && !defined(WET)
+// The surface's colour folded into its light, per vertex.
+#define BAKED 1
+#endif
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -19,52 +35,127 @@ uniform mat3 uNormalMat;
 uniform mat4 uShadowMat;
 uniform vec2 uTexOffset;
 uniform vec2 uTexRepeat;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-out float vTextured;
-out vec4 vColor;
-out vec4 vShadow;
-void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMat * aNormal;
-  vUv = aUv * uTexRepeat + uTexOffset;
-  vTextured = aTextured;
-  vColor = aColor;
-  vShadow = uShadowMat * world;
-  gl_Position = uViewProj * world;
-})";
-
-// Compiled per set of features a frame needs (SHADOWS, LAMPS at night, WET
-// in the rain), each three ways: plain colour, TEXTURED, and TEXTURED with
-// CUTOUT for cut-out textures. A software rasterizer runs both sides of a
-// branch, so whatever a draw does not use is left out of its program, and
-// every draw but the cut-outs keeps the early depth test a discard turns off.
-inline const char* kLitFragment = R"(
-#define MAX_LAMPS 12
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-in float vTextured;
-in vec4 vColor;
-in vec4 vShadow;
 uniform vec4 uColor;
 uniform int uEmissive;
-#ifdef TEXTURED
-uniform int uTexMode;  // 1 cutout, 2 decal
-uniform sampler2D uTex;
-#endif
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
+uniform int uTwoSided;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
+uniform float uNight;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform float uNight;  // 0 day .. 1 night: windows and lamps glow
+out vec3 vAmbient;  // the sky's and the ground's light; 1 on what glows
+out vec3 vSun;      // the sun's light where no shadow falls
+#ifndef BAKED
+out vec3 vBase;     // the surface's own colour
+out float vWindow;  // how warm a window glows at night
+#endif
+#if defined(VERTEX_FOG) && !defined(BAKED)
+out float vFog;
+#endif
+out vec3 vToEye;
+#ifdef TEXTURED
+out vec2 vUv;
+out float vTextured;
+#endif
+#ifdef SHADOWS
+out vec3 vShadow;
+#endif
+#if defined(LAMPS) || defined(WET)
+out vec3 vNormal;
+out float vLit;
+#endif
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  vec3 n = normalize(uNormalMat * aNormal);
+  vToEye = uCameraPos - world.xyz;
+  // A face seen from both sides is lit on the side the eye is on; every
+  // point of a flat face agrees which side that is.
+  if (uTwoSided != 0 && dot(n, vToEye) < 0.0) n = -n;
+  float look = aColor.a;
+  vec3 base = look > 0.5 && look < 1.5 ? aColor.rgb * uColor.rgb : aColor.rgb;
+  float lit = uEmissive == 0 && look < 2.5 ? 1.0 : 0.0;
+  vAmbient = mix(vec3(1.0), mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), lit);
+  float ndl = max(dot(n, -uSunDir), 0.0);
+  vSun = uSunColor * ndl * lit;
+  float window = look > 1.5 ? uNight * 0.7 * lit : 0.0;
+#ifdef BAKED
+  // What the fragment would work out as mix(base * light, warm, window)
+  // with light = ambient + sun * shadow: linear in the shadow, so exact.
+  vAmbient = mix(base * vAmbient, vec3(0.95, 0.74, 0.42) * 0.8, window);
+  vSun = base * vSun * (1.0 - window);
+#endif
+#ifdef VERTEX_FOG
+  // Per vertex on small things only: a big face's nearest point may lie far
+  // nearer than its corners.
+  float fog = clamp(1.0 - exp(-uFogDensity * length(vToEye)), 0.0, 0.92);
+#ifdef BAKED
+  vAmbient = mix(vAmbient, uFogColor, fog);
+  vSun *= 1.0 - fog;
+#else
+  vFog = fog;
+#endif
+#endif
+#ifndef BAKED
+  vBase = base;
+  vWindow = window;
+#endif
+#ifdef TEXTURED
+  vUv = aUv * uTexRepeat + uTexOffset;
+  vTextured = aTextured;
+#endif
+#ifdef SHADOWS
+  // The map is an orthographic view, so no divide; the bias grows as the
+  // sun grazes the face.
+  vShadow = (uShadowMat * world).xyz;
+  vShadow.z -= 0.0015 + 0.002 * (1.0 - abs(dot(n, uSunDir)));
+#endif
+#if defined(LAMPS) || defined(WET)
+  vNormal = n;
+  vLit = lit;
+#endif
+  gl_Position = uViewProj * world;
+})";
+
+inline const char* kLitFragment = R"(
+#define MAX_LAMPS 12
+#if !defined(TEXTURED) && !defined(LAMPS) && !defined(WET)
+#define BAKED 1
+#endif
+in vec3 vAmbient;
+in vec3 vSun;
+#ifndef BAKED
+in vec3 vBase;
+in float vWindow;
+#endif
+#if defined(VERTEX_FOG) && !defined(BAKED)
+in float vFog;
+#endif
+in vec3 vToEye;
+#ifdef TEXTURED
+in vec2 vUv;
+in float vTextured;
+uniform int uTexMode;  // 1 cutout, 2 decal
+uniform sampler2D uTex;
+#endif
+#ifdef SHADOWS
+in vec3 vShadow;
+#endif
+#if defined(LAMPS) || defined(WET)
+in vec3 vNormal;
+in float vLit;
+#endif
+uniform vec4 uColor;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
 uniform float uWet;    // 0 dry .. 1 soaked: roads darken and shine
 uniform int uLampCount;
 uniform vec4 uLampPos[MAX_LAMPS];    // xyz, range
@@ -72,32 +163,32 @@ uniform vec4 uLampColor[MAX_LAMPS];  // rgb, spot cosine (-2 for all round)
 uniform vec3 uLampDir[MAX_LAMPS];
 out vec4 fragColor;
 
-float sunShadow(vec3 n) {
+float sunShadow() {
 #ifndef SHADOWS
   return 1.0;
 #else
-  vec3 p = vShadow.xyz / vShadow.w;
-  // Outside the map: lit. A clamp rather than a branch, as both sides of a
-  // branch would run anyway; past the map's far edge the depth is 1, never shadowed.
-  float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0);
-  float bias = 0.0015 + 0.002 * (1.0 - abs(dot(n, uSunDir)));
-  p.z = min(p.z - bias, 0.9999);
+  // Outside the map the border's depth of 1 leaves it lit, and so does the
+  // far side of the map's depth.
+  vec3 p = vec3(vShadow.xy, min(vShadow.z, 0.9999));
 #ifndef SOFT_SHADOWS
-  return mix(1.0, texture(uShadowMap, p), inside);
+  return texture(uShadowMap, p);
 #else
   float s = 0.0;
   s += texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * uShadowTexel);
   s += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * uShadowTexel);
-  return mix(1.0, s * 0.25, inside);
+  return s * 0.25;
 #endif
 #endif
 }
 
 void main() {
-  float look = vColor.a;
-  vec4 base = vec4(look > 0.5 && look < 1.5 ? vColor.rgb * uColor.rgb : vColor.rgb, uColor.a);
+#ifdef BAKED
+  vec3 rgb = vAmbient + vSun * sunShadow();
+  float d = length(vToEye);
+#else
+  vec3 base = vBase;
 #ifdef TEXTURED
   if (vTextured > 0.5) {
     vec4 t = texture(uTex, vUv);
@@ -105,59 +196,63 @@ void main() {
 #ifdef CUTOUT
       if (t.a < 0.5) discard;
 #endif
-      base.rgb *= t.rgb;
+      base *= t.rgb;
     } else {
-      base.rgb = mix(base.rgb, t.rgb, t.a);
+      base = mix(base, t.rgb, t.a);
     }
   }
 #endif
-  vec3 rgb = base.rgb;
-  vec3 toEye = uCameraPos - vWorld;
-  float d = length(toEye);
-  if (uEmissive == 0 && look < 2.5) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float up = n.y * 0.5 + 0.5;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, up);
-    float ndl = max(dot(n, -uSunDir), 0.0);
-    float shade = ndl > 0.0 ? sunShadow(n) : 0.0;
-    vec3 albedo = base.rgb;
-    vec3 light = ambient + uSunColor * ndl * shade;
-    vec3 spec = vec3(0.0);
+  float shade = sunShadow();
+  vec3 light = vAmbient + vSun * shade;
+  float d = length(vToEye);
+#if defined(LAMPS) || defined(WET)
+  vec3 n = normalize(vNormal);
+  vec3 v = vToEye / max(d, 1e-4);
+  vec3 spec = vec3(0.0);
 #ifdef WET
-    float wet = uWet * smoothstep(0.6, 0.95, n.y);
-    albedo *= 1.0 - 0.45 * wet;
+  float wet = uWet * smoothstep(0.6, 0.95, n.y) * vLit;
+  base *= 1.0 - 0.45 * wet;
 #else
-    float wet = 0.0;
-#endif
-#if defined(WET) || defined(LAMPS)
-    vec3 v = toEye / max(d, 1e-4);
+  float wet = 0.0;
 #endif
 #ifdef LAMPS
-    for (int i = 0; i < uLampCount; ++i) {
-      vec3 l = uLampPos[i].xyz - vWorld;
-      float dist = length(l);
-      float range = uLampPos[i].w;
-      if (dist > range) continue;
-      l /= max(dist, 1e-4);
-      float fall = 1.0 - dist / range;
-      fall *= fall;
-      float cone = uLampColor[i].w;
-      if (cone > -1.5) fall *= smoothstep(cone, cone + 0.12, dot(-l, uLampDir[i]));
-      vec3 c = uLampColor[i].rgb * fall;
-      light += c * max(dot(n, l), 0.0);
-      spec += c * pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * wet * 2.0;
-    }
+  vec3 world = uCameraPos - vToEye;
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 l = uLampPos[i].xyz - world;
+    float dist = length(l);
+    float range = uLampPos[i].w;
+    if (dist > range) continue;
+    l /= max(dist, 1e-4);
+    float fall = 1.0 - dist / range;
+    fall *= fall;
+    float cone = uLampColor[i].w;
+    if (cone > -1.5) fall *= smoothstep(cone, cone + 0.12, dot(-l, uLampDir[i]));
+    vec3 c = uLampColor[i].rgb * fall * vLit;
+    light += c * max(dot(n, l), 0.0);
+    spec += c * pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * wet * 2.0;
+  }
 #endif
 #ifdef WET
-    // The sun's glint on wet ground, and the sky mirrored in it.
-    spec += uSunColor * shade * pow(max(dot(n, normalize(-uSunDir + v)), 0.0), 48.0) * wet;
+  // The sun's glint on wet ground, and the sky mirrored in it.
+  spec += uSunColor * shade * pow(max(dot(n, normalize(-uSunDir + v)), 0.0), 48.0) * wet;
+  spec += uSkyAmbient * wet * 0.12;
 #endif
-    rgb = albedo * light + spec + uSkyAmbient * wet * 0.12;
-    if (look > 1.5) rgb = mix(rgb, vec3(0.95, 0.74, 0.42) * 0.8, uNight * 0.7);
-  }
-  float fog = 1.0 - exp(-uFogDensity * d);
-  fragColor = vec4(mix(rgb, uFogColor, clamp(fog, 0.0, 0.92)), base.a);
+  vec3 rgb = base * light + spec;
+#else
+  vec3 rgb = base * light;
+#endif
+  rgb = mix(rgb, vec3(0.95, 0.74, 0.42) * 0.8, vWindow);
+#endif
+#if defined(VERTEX_FOG) && defined(BAKED)
+  fragColor = vec4(rgb, uColor.a);  // the fog is in the light already
+#else
+#ifdef VERTEX_FOG
+  float fog = vFog;
+#else
+  float fog = clamp(1.0 - exp(-uFogDensity * d), 0.0, 0.92);
+#endif
+  fragColor = vec4(mix(rgb, uFogColor, fog), uColor.a);
+#endif
 })";
 
 inline const char* kDepthVertex = R"(#version 330 core
@@ -182,7 +277,9 @@ void main() {
   gl_Position = vec4(p, 1.0, 1.0);
 })";
 
-inline const char* kSkyFragment = R"(#version 330 core
+// Compiled twice: with STARS for the night, without for the day. The sun's
+// disc and glow are powers by repeated squaring, far cheaper here than pow.
+inline const char* kSkyFragment = R"(
 in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -195,14 +292,25 @@ float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 4
 void main() {
   vec3 dir = normalize(vRay);
   float t = clamp(dir.y * 2.2, 0.0, 1.0);
-  vec3 sky = dir.y < 0.0 ? mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0)) : mix(uHorizon, uTop, sqrt(t));
-  float sunDot = max(dot(dir, -uSunDir), 0.0);
-  sky += uSunColor * (pow(sunDot, 900.0) * 4.0 + pow(sunDot, 12.0) * 0.25) * (1.0 - uNight);
-  if (uNight > 0.0 && dir.y > 0.05) {
+  // Above the horizon the gradient to the top, below it the haze to the ground.
+  vec3 sky = mix(mix(uHorizon, uTop, sqrt(t)), uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
+  float s = max(dot(dir, -uSunDir), 0.0);
+  float s4 = s * s;
+  s4 *= s4;
+  float s8 = s4 * s4;
+  float s128 = s8 * s8;
+  s128 *= s128;
+  s128 *= s128;
+  float s256 = s128 * s128;
+  float s512 = s256 * s256;
+  sky += uSunColor * (s512 * s256 * s128 * 4.0 + s8 * s4 * 0.25) * (1.0 - uNight);
+#ifdef STARS
+  if (dir.y > 0.05) {
     vec3 cell = floor(dir * 220.0);
     float star = step(0.9965, hash(cell));
     sky += vec3(star) * uNight * 0.8 * t;
   }
+#endif
   fragColor = vec4(sky, 1.0);
 })";
 

@@ -1,6 +1,7 @@
 #include "app/desktop/GlSky.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "app/desktop/GlShaders.h"
 
@@ -34,36 +35,45 @@ SkyLook skyOfTheHour(const SceneLighting& light) {
 }
 
 GlSky::~GlSky() {
-  if (program_) glDeleteProgram(program_);
+  for (const Program* p : {&day_, &night_})
+    if (p->id) glDeleteProgram(p->id);
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+bool GlSky::build(Program& p, bool stars, std::string& error) {
+  const std::string fragment = std::string("#version 330 core\n") + (stars ? "#define STARS 1\n" : "") +
+                               shaders::kSkyFragment;
+  p.id = linkProgram(shaders::kSkyVertex, fragment.c_str(), error);
+  if (!p.id) return false;
+  auto loc = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+  p.invViewProj = loc("uInvViewProj");
+  p.top = loc("uTop");
+  p.horizon = loc("uHorizon");
+  p.ground = loc("uGround");
+  p.sunDir = loc("uSunDir");
+  p.sunColor = loc("uSunColor");
+  p.night = loc("uNight");
+  return true;
+}
+
 bool GlSky::init(std::string& error) {
-  program_ = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment, error);
-  if (!program_) return false;
-  auto loc = [&](const char* n) { return glGetUniformLocation(program_, n); };
-  invViewProj_ = loc("uInvViewProj");
-  top_ = loc("uTop");
-  horizon_ = loc("uHorizon");
-  ground_ = loc("uGround");
-  sunDir_ = loc("uSunDir");
-  sunColor_ = loc("uSunColor");
-  night_ = loc("uNight");
+  if (!build(day_, false, error) || !build(night_, true, error)) return false;
   glGenVertexArrays(1, &vao_);
   return true;
 }
 
 void GlSky::draw(const Mat4& viewProj, const SkyLook& look, const SceneLighting& light, int& drawCalls) {
+  const Program& p = light.night > 0.0f ? night_ : day_;
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glUseProgram(program_);
-  glUniformMatrix4fv(invViewProj_, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
-  glUniform3fv(top_, 1, glm::value_ptr(Vec3(look.top)));
-  glUniform3fv(horizon_, 1, glm::value_ptr(Vec3(look.horizon)));
-  glUniform3fv(ground_, 1, glm::value_ptr(Vec3(look.fog) * 0.85f));
-  glUniform3fv(sunDir_, 1, glm::value_ptr(glm::normalize(light.sunDirection)));
-  glUniform3fv(sunColor_, 1, glm::value_ptr(look.sunColor * (1.0f - look.overcast)));
-  glUniform1f(night_, light.night);
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+  glUniform3fv(p.top, 1, glm::value_ptr(Vec3(look.top)));
+  glUniform3fv(p.horizon, 1, glm::value_ptr(Vec3(look.horizon)));
+  glUniform3fv(p.ground, 1, glm::value_ptr(Vec3(look.fog) * 0.85f));
+  glUniform3fv(p.sunDir, 1, glm::value_ptr(glm::normalize(light.sunDirection)));
+  glUniform3fv(p.sunColor, 1, glm::value_ptr(look.sunColor * (1.0f - look.overcast)));
+  glUniform1f(p.night, light.night);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls;

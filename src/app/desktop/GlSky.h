@@ -32,9 +32,14 @@ class GlSky {
   void draw(const Mat4& viewProj, const SkyLook& look, const SceneLighting& light, int& drawCalls);
 
  private:
-  GLuint program_ = 0;
+  struct Program {
+    GLuint id = 0;
+    GLint invViewProj = -1, top = -1, horizon = -1, ground = -1, sunDir = -1, sunColor = -1, night = -1;
+  };
+  static bool build(Program& p, bool stars, std::string& error);
+
+  Program day_, night_;  // the night's with stars
   GLuint vao_ = 0;
-  GLint invViewProj_ = -1, top_ = -1, horizon_ = -1, ground_ = -1, sunDir_ = -1, sunColor_ = -1, night_ = -1;
 };
 
 }  // namespace lh::desktop

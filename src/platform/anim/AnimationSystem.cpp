@@ -10,7 +10,13 @@ namespace lh {
 
 void AnimationSystem::define(AnimatorController controller) {
   std::string name = controller.name;
+  declared_.erase(name);
   controllers_[name] = std::make_shared<const AnimatorController>(std::move(controller));
+}
+
+void AnimationSystem::declare(std::string name, ControllerSource read) {
+  controllers_.erase(name);
+  declared_[std::move(name)] = std::move(read);
 }
 
 bool AnimationSystem::defineFromJson(std::string_view jsonText, std::string_view source) {
@@ -25,8 +31,17 @@ bool AnimationSystem::defineFromJson(std::string_view jsonText, std::string_view
 }
 
 std::shared_ptr<const AnimatorController> AnimationSystem::find(std::string_view name) const {
-  auto it = controllers_.find(name);
-  return it == controllers_.end() ? nullptr : it->second;
+  if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
+  auto pending = declared_.find(name);
+  if (pending == declared_.end()) return nullptr;
+  // Out of the list before it is read, so a failed read is reported once.
+  ControllerSource read = std::move(pending->second);
+  declared_.erase(pending);
+  std::optional<AnimatorController> c = read();
+  if (!c) return nullptr;
+  auto shared = std::make_shared<const AnimatorController>(std::move(*c));
+  controllers_[std::string(name)] = shared;
+  return shared;
 }
 
 void AnimationSystem::add(Animator& a) {

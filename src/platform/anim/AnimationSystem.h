@@ -1,8 +1,10 @@
 #pragma once
 // The animation package: the controllers content defines, and the module that
 // samples every live animator once a frame, after the updates.
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,11 @@ class AnimationSystem final : public EngineModule {
 
   // Controllers by name; a later definition replaces an earlier one.
   void define(AnimatorController controller);
+  // A controller read the first time an animator asks for it: most levels
+  // use a handful of the game's controllers. read returns nothing (having
+  // logged why) when the controller cannot be had.
+  using ControllerSource = std::function<std::optional<AnimatorController>()>;
+  void declare(std::string name, ControllerSource read);
   // Reads one controller from content text; logs the mistake and returns false.
   bool defineFromJson(std::string_view jsonText, std::string_view source);
   std::shared_ptr<const AnimatorController> find(std::string_view name) const;
@@ -36,7 +43,8 @@ class AnimationSystem final : public EngineModule {
 
  private:
   Engine& engine_;
-  std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+  mutable std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+  mutable std::map<std::string, ControllerSource, std::less<>> declared_;  // not read yet
   std::vector<Handle<Animator>> live_;
 };
 

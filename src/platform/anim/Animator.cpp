@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -232,9 +233,20 @@ void Animator::applyPose() {
   } else {
     t = std::min(stateTime_, length);
   }
-  for (std::size_t i = 0; i < s.track.curves.size() && i < bindings_.size(); ++i) {
+  const std::size_t n = std::min(s.track.curves.size(), bindings_.size());
+  // A held pose (a clip played out, a slider left alone) is most frames the
+  // same as the last one: a curve whose target nothing else has set since is
+  // left as it is. Decided for all curves before any is written, as curves
+  // on one object move its version for each other.
+  held_.assign(n, false);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Binding& b = bindings_[i];
+    const GameObject* go = b.target.get();
+    held_[i] = go && b.appliedAt == t && b.appliedVersion == go->transform().version();
+  }
+  for (std::size_t i = 0; i < n; ++i) {
     GameObject* go = bindings_[i].target.get();
-    if (!go) continue;
+    if (!go || held_[i]) continue;
     const AnimCurve& c = s.track.curves[i];
     const Vec3 v = c.sample(t);
     switch (c.property) {
@@ -247,6 +259,15 @@ void Animator::applyPose() {
         break;
       }
     }
+    // A curve's event or an object it switched on may have moved this animator on.
+    if (state_ != &s) return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Binding& b = bindings_[i];
+    const GameObject* go = b.target.get();
+    const bool transformCurve = s.track.curves[i].property != AnimProperty::Active;
+    b.appliedAt = go && transformCurve ? t : std::numeric_limits<float>::quiet_NaN();
+    b.appliedVersion = go ? go->transform().version() : 0;
   }
 }
 

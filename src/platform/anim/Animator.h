@@ -4,6 +4,8 @@
 // system samples every active, enabled animator once a frame after the
 // updates, so a state played or a parameter set in an update shows in the
 // same frame.
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -69,6 +71,10 @@ class Animator : public Behaviour {
   struct Binding {
     Handle<GameObject> target;
     bool missing = false;
+    // The play-head time last applied and the target transform's version
+    // right after: while both hold, writing the curve again would change nothing.
+    float appliedAt = std::numeric_limits<float>::quiet_NaN();
+    std::uint64_t appliedVersion = 0;
   };
 
   void playOp(std::string stateName) { play(stateName); }
@@ -95,6 +101,7 @@ class Animator : public Behaviour {
   float eventsFrom_ = -1.0f;  // events at or before this play-head time have fired
   unsigned stateSerial_ = 0;  // changes on every state entry
   std::vector<Binding> bindings_;  // one per curve of state_
+  std::vector<bool> held_;         // applyPose's scratch, kept to spare an allocation a frame
   bool fromCode_ = false;  // set by setController: the name is not looked up
   mutable std::set<std::string> warned_;
 };

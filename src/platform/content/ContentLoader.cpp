@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/Engine.h"
@@ -292,45 +293,87 @@ std::vector<BuildEntry> ContentLibrary::buildEntries() const {
   return out;
 }
 
-int loadAnimationControllers(Engine& engine, const std::string& root, ContentErrors& errors) {
+namespace {
+
+std::vector<std::filesystem::path> animationFiles(const std::string& root) {
   namespace fs = std::filesystem;
   const std::string folder = root + "/animations";
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return 0;
   std::vector<fs::path> files;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return files;
   for (const auto& e : fs::directory_iterator(folder, ec))
     if (e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());  // a later duplicate name always wins the same way
+  return files;
+}
+
+std::optional<AnimatorController> readAnimationController(const std::filesystem::path& file, const std::string& shown,
+                                                          ContentErrors& errors) {
+  std::string text;
+  if (!readContentFile(file.string(), text, errors, shown)) return std::nullopt;
+  std::string error;
+  auto controller = parseAnimatorController(text, shown, error);
+  if (!controller) {
+    const std::string prefix = shown + ": ";
+    if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
+    errors.push_back({shown, "", "", error});
+  }
+  return controller;
+}
+
+// The game finds a controller by its file before reading it.
+bool namedAfterItsFile(const AnimatorController& c, const std::filesystem::path& file, const std::string& shown,
+                       ContentErrors& errors) {
+  if (c.name == file.stem().string()) return true;
+  errors.push_back({shown, "", "name", "animation controller '" + c.name + "' must be in a file named " + c.name +
+                                           ".json, where the game looks for it"});
+  return false;
+}
+
+}  // namespace
+
+int loadAnimationControllers(Engine& engine, const std::string& root, ContentErrors& errors) {
   AnimationSystem* animation = engine.module<AnimationSystem>();
   int read = 0;
   std::map<std::string, std::string> fileOf;  // controller name -> the file that defined it
-  for (const auto& f : files) {
+  for (const auto& f : animationFiles(root)) {
     const std::string shown = "animations/" + f.filename().string();
-    std::string text;
-    if (!readContentFile(f.string(), text, errors, shown)) continue;
-    std::string error;
-    auto controller = parseAnimatorController(text, shown, error);
-    if (!controller) {
-      const std::string prefix = shown + ": ";
-      if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
-      errors.push_back({shown, "", "", error});
-      continue;
-    }
+    auto controller = readAnimationController(f, shown, errors);
+    if (!controller) continue;
     if (auto [first, fresh] = fileOf.try_emplace(controller->name, shown); !fresh) {
       errors.push_back({shown, "", "name", "animation controller '" + controller->name + "' is also defined in " +
                                               first->second + "; names must be unique"});
       continue;
     }
+    namedAfterItsFile(*controller, f, shown, errors);
     if (animation) animation->define(std::move(*controller));
     ++read;
   }
   return read;
 }
 
+int declareAnimationControllers(Engine& engine, const std::string& root) {
+  AnimationSystem* animation = engine.module<AnimationSystem>();
+  if (!animation) return 0;
+  int declared = 0;
+  for (const auto& f : animationFiles(root)) {
+    const std::string shown = "animations/" + f.filename().string();
+    animation->declare(f.stem().string(), [f, shown]() -> std::optional<AnimatorController> {
+      ContentErrors errors;
+      auto controller = readAnimationController(f, shown, errors);
+      if (controller && !namedAfterItsFile(*controller, f, shown, errors)) controller.reset();
+      for (const ContentError& e : errors) Log::error(e.text());
+      return controller;
+    });
+    ++declared;
+  }
+  return declared;
+}
+
 std::shared_ptr<ContentLibrary> installContent(Engine& engine, const std::string& root, ContentErrors& errors) {
   const std::size_t before = errors.size();
   auto lib = ContentLibrary::open(root, errors, false);
-  loadAnimationControllers(engine, root, errors);
+  declareAnimationControllers(engine, root);
   lib->declareTemplates(engine);
   engine.scenes().setBuildList(lib->buildEntries());
   for (std::size_t i = before; i < errors.size(); ++i) Log::error(errors[i].text());

@@ -100,8 +100,11 @@ bool readContentFile(const std::string& path, std::string& out, ContentErrors& e
 // animation system (when it has one). A missing folder is no error; each bad
 // file is one error naming the file and where the mistake is.
 int loadAnimationControllers(Engine& engine, const std::string& root, ContentErrors& errors);
+// The same, each read when an animator first asks for it by name: the file
+// is the controller's name with .json. A bad file is logged then.
+int declareAnimationControllers(Engine& engine, const std::string& root);
 
-// Opens the content folder, defines its animation controllers, declares its
+// Opens the content folder, declares its animation controllers and its
 // templates (each is read and built when first used) and sets the engine's
 // build list. Errors are returned and logged (a template's when it is first
 // used); the build list is set even when some scene is broken (that scene

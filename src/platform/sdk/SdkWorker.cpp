@@ -70,6 +70,9 @@ void SdkWorker::advance(double seconds) {
   std::unique_lock lock(mutex_);
   manualNow_ += seconds > 0.0 ? seconds : 0.0;
   if (!thread_.joinable()) return;
+  // Most frames nothing is due: waking the worker then only costs two
+  // thread switches.
+  if (!running_ && !dueTaskLocked()) return;
   wake_.notify_all();
   idle_.wait(lock, [this] { return stopping_ || (!running_ && !dueTaskLocked()); });
 }

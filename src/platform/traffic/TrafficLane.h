@@ -39,8 +39,10 @@ class TrafficLane final : public Behaviour {
   const std::vector<Vec3>& path() const { return points_; }
 
  private:
+  friend class TrafficSystem;
   std::vector<Vec3> points_;
   std::vector<float> cumulative_;
+  int trafficIndex_ = -1;  // its place in the running traffic's lanes, for the per-step lookups
 };
 
 // A stop line on a lane (a traffic light's red phase).

@@ -23,8 +23,7 @@ void TrafficSystem::startTraffic() {
   lanes_.clear();
   for (TrafficLane* l : engine_.findObjectsOfType<TrafficLane>())
     if (l->build()) lanes_.emplace_back(l);
-  laneIndex_.clear();
-  for (std::size_t i = 0; i < lanes_.size(); ++i) laneIndex_[lanes_[i].get()] = static_cast<int>(i);
+  for (std::size_t i = 0; i < lanes_.size(); ++i) lanes_[i]->trafficIndex_ = static_cast<int>(i);
   for (const auto& h : lanes_) {
     TrafficLane& l = *h;
     bool leads = false;
@@ -128,11 +127,11 @@ void TrafficSystem::chooseNext(TrafficCar& car) {
 
 int TrafficSystem::laneIndexOf(const TrafficLane* lane) const {
   if (!lane) return -1;
-  auto it = laneIndex_.find(lane);
-  // The address may belong to a lane made after the traffic started, where a
-  // destroyed one stood: the handle says whether the entry is still that lane.
-  if (it == laneIndex_.end() || lanes_[static_cast<std::size_t>(it->second)].get() != lane) return -1;
-  return it->second;
+  // A lane made later may carry an index from another run or a copied lane:
+  // the handle says whether the entry is this very lane.
+  const int i = lane->trafficIndex_;
+  if (i < 0 || static_cast<std::size_t>(i) >= lanes_.size() || lanes_[static_cast<std::size_t>(i)].get() != lane) return -1;
+  return i;
 }
 
 void TrafficSystem::rebuildIndex() {
@@ -145,8 +144,19 @@ void TrafficSystem::rebuildIndex() {
   }
   for (const std::size_t i : occupied_) onLane_[i].clear();
   occupied_.clear();
+  if (joining_.size() != lanes_.size()) {
+    joining_.assign(lanes_.size(), {});
+    joined_.clear();
+  }
+  for (const std::size_t i : joined_) joining_[i].clear();
+  joined_.clear();
   for (const auto& h : cars_) {
     TrafficCar& c = *h;
+    if (const int n = laneIndexOf(c.nextLane_.get()); n >= 0) {
+      auto& list = joining_[static_cast<std::size_t>(n)];
+      if (list.empty()) joined_.push_back(static_cast<std::size_t>(n));
+      list.push_back(&c);
+    }
     const int i = laneIndexOf(c.lane.get());
     if (i < 0) continue;
     auto& list = onLane_[static_cast<std::size_t>(i)];
@@ -157,6 +167,20 @@ void TrafficSystem::rebuildIndex() {
     auto& v = onLane_[i];
     if (v.size() > 1)
       std::sort(v.begin(), v.end(), [](const TrafficCar* a, const TrafficCar* b) { return a->distance < b->distance; });
+  }
+  // Stops may be told another lane or go at any time: sorted again each step.
+  if (stopsOn_.size() != lanes_.size()) stopsOn_.assign(lanes_.size(), {});
+  for (auto& list : stopsOn_) list.clear();
+  strayStops_.clear();
+  for (const auto& sh : stops_) {
+    const TrafficStop* s = sh.get();
+    if (!s) continue;
+    const int i = laneIndexOf(s->lane.get());
+    if (i >= 0) {
+      stopsOn_[static_cast<std::size_t>(i)].push_back(s);
+    } else if (s->lane.get()) {
+      strayStops_.push_back(s);
+    }
   }
 }
 
@@ -183,14 +207,14 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
       }
     }
     if (depth < 2) {
-      for (const auto& sh : stops_) {
-        const TrafficStop* s = sh.get();
-        if (!s || !s->isRed || s->lane.get() != l) continue;
+      auto stopAt = [&](const TrafficStop* s) {
+        if (!s->isRed || s->lane.get() != l) return;
         const float gap = base + s->distance - front;
-        if (gap < -0.5f) continue;  // already over the line
-        if (car.speed * car.speed / (2.0f * kEmergencyBraking) > gap + 0.5f && gap < 20.0f) continue;  // too late to stop
+        if (gap < -0.5f) return;  // already over the line
+        if (car.speed * car.speed / (2.0f * kEmergencyBraking) > gap + 0.5f && gap < 20.0f) return;  // too late to stop
         consider(gap, 0.0f);
-      }
+      };
+      for (const TrafficStop* s : li >= 0 ? stopsOn_[static_cast<std::size_t>(li)] : strayStops_) stopAt(s);
     }
     if (best.gap < 1e8f && best.gap < base) break;
     base += l->length();
@@ -209,12 +233,16 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
   // Two lanes joining: the car nearer the join goes first.
   const float remain = lane->length() - car.distance;
   if (const TrafficLane* nl = car.nextLane_.get(); nl && remain <= kJoinLookout) {
-    for (const auto& h : cars_) {
-      const TrafficCar* o = h.get();
-      if (!o || o == &car || o->lane.get() == lane || o->nextLane_.get() != nl || !o->lane.get()) continue;
+    auto giveWay = [&](const TrafficCar* o) {
+      if (!o || o == &car || o->lane.get() == lane || o->nextLane_.get() != nl || !o->lane.get()) return;
       const float oRemain = o->lane->length() - o->distance;
-      if (oRemain >= remain) continue;
+      if (oRemain >= remain) return;
       consider(remain - oRemain - (o->length + car.length) * 0.5f, o->speed);
+    };
+    if (const int ni = deciding_ ? laneIndexOf(nl) : -1; ni >= 0) {
+      for (const TrafficCar* o : joining_[static_cast<std::size_t>(ni)]) giveWay(o);
+    } else {
+      for (const auto& h : cars_) giveWay(h.get());
     }
   }
   if (car.obstacle_ >= 0.0f) consider(car.obstacle_, 0.0f);
@@ -244,6 +272,12 @@ void TrafficSystem::fixedStep(float dt) {
     return c && c->placedVersion_ != 0 && c->transform().version() != c->placedVersion_;
   });
   rebuildIndex();
+  // The joining lists hold only while no car has moved on: cleared however the loop ends.
+  deciding_ = true;
+  struct EndDecisions {
+    bool& flag;
+    ~EndDecisions() { flag = false; }
+  } endDecisions{deciding_};
   PhysicsWorld* physics = lookAhead ? engine_.module<PhysicsWorld>() : nullptr;
   // The cars move after every car has looked, so their rays can share one sync.
   std::optional<PhysicsWorld::QueryBatch> batch;
@@ -290,6 +324,7 @@ void TrafficSystem::fixedStep(float dt) {
     moves.push_back({&c, adv});
   }
   batch.reset();
+  deciding_ = false;
   for (const Move& m : moves) {
     TrafficCar& c = *m.car;
     c.distance += m.advance;
@@ -328,11 +363,14 @@ void TrafficSystem::endFrame() {
   if (started_ && std::none_of(lanes_.begin(), lanes_.end(), [](const Handle<TrafficLane>& l) { return !l.isEmpty(); })) {
     started_ = false;
     lanes_.clear();
-    laneIndex_.clear();
     stops_.clear();
+    stopsOn_.clear();
+    strayStops_.clear();
     cars_.clear();
     onLane_.clear();
     occupied_.clear();
+    joining_.clear();
+    joined_.clear();
   }
 }
 

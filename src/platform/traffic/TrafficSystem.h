@@ -2,7 +2,6 @@
 // The AI traffic: started once per scene, it places cars on the road graph
 // and moves them every physics step. Cars only move once started.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -49,12 +48,21 @@ class TrafficSystem final : public EngineModule {
   Engine& engine_;
   bool started_ = false;
   std::vector<Handle<TrafficLane>> lanes_;
-  std::unordered_map<const TrafficLane*, int> laneIndex_;  // position in lanes_, for the per-step lookups
   std::vector<Handle<TrafficCar>> cars_;
   std::vector<Handle<TrafficStop>> stops_;
+  // Per lane (by index in lanes_): the stops on it, in the order of stops_;
+  // strayStops_ the ones on lanes outside lanes_. Sorted afresh every step.
+  std::vector<std::vector<const TrafficStop*>> stopsOn_;
+  std::vector<const TrafficStop*> strayStops_;
   // Per lane (by index in lanes_): the cars on it, ordered by distance.
   std::vector<std::vector<TrafficCar*>> onLane_;
   std::vector<std::size_t> occupied_;  // the lanes onLane_ holds cars for
+  // Per lane: the cars (in the order of cars_) heading onto it next, for the
+  // give-way at joins; only while the cars decide, as they pick new lanes
+  // when they move.
+  std::vector<std::vector<const TrafficCar*>> joining_;
+  std::vector<std::size_t> joined_;  // the lanes joining_ holds cars for
+  bool deciding_ = false;
 };
 
 // Scene settings for the traffic system; also lets content start it by name.

@@ -126,6 +126,8 @@ void DrivingHud::update() {
     shownWhat_ = what;
     show(objectiveText.get(), distance < 0 ? std::string() : std::string(what) + "  " + std::to_string(distance) + " m");
   }
+  // Free driving has nothing to head for: no empty plate either.
+  if (GameObject* panel = objectivePanel.get()) panel->setActive(objectiveDistance >= 0.0f);
   if (GameObject* a = arrow.get()) {
     a->setActive(objectiveDistance >= 0.0f);
     // UI rotation about z is anticlockwise on screen, the bearing clockwise.
@@ -142,6 +144,7 @@ void DrivingHud::reflect(TypeBuilder<DrivingHud>& t) {
       .field("timerText", &DrivingHud::timerText)
       .field("objectiveText", &DrivingHud::objectiveText)
       .field("arrow", &DrivingHud::arrow)
+      .field("objectivePanel", &DrivingHud::objectivePanel)
       .field("checkpointTag", &DrivingHud::checkpointTag)
       .field("destinationName", &DrivingHud::destinationName)
       .field("routeName", &DrivingHud::routeName)

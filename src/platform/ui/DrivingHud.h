@@ -27,6 +27,7 @@ class DrivingHud final : public Behaviour {
   Handle<Text> timerText;      // "01:05"
   Handle<Text> objectiveText;  // "Checkpoint  120 m"
   Handle<GameObject> arrow;    // turned about z: 0 straight ahead, positive to the left
+  Handle<GameObject> objectivePanel;  // the plate behind the two, shown only while there is an objective
   std::string checkpointTag = "CheckPoint";
   std::string destinationName = "Destination";
   std::string routeName = "Route";

@@ -59,7 +59,12 @@ def people(world, every=3):
 
 
 def generate():
-    from art import vehicles
+    from art import vehicles, specials
     city.props()
     sites.site_models()
+    sites.fire_hall()
+    sites.port_lifter()
+    sites.airfield_shed()
+    sites.building_site()
     vehicles.generate()
+    specials.generate()

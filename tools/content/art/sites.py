@@ -3,7 +3,7 @@ port's cranes, water and stacked containers, the refinery's tanks, the
 airfield's hangar and plane, and a small office with a fence elsewhere."""
 import math
 
-from art.model import Model, PLAIN, WINDOW, GLOW
+from art.model import Model, CYLINDER, PLAIN, WINDOW, GLOW
 from art.dress import model
 from lib import obj, box
 
@@ -150,3 +150,279 @@ def site_fence(name, lot, inward, width, depth, gate_width=16):
         p = _place(lot, inward, along, across)
         inst.append((p[0], 0, p[1], yaw + turn))
     return obj(name + "Fence", [model("fence_panel", instances=inst, static=True)])
+
+
+def fire_hall():
+    """The burning hall of the fire level, 26 by 10 m and 10 high, origin on
+    the ground at its middle, its front (-z) to the road: brick walls with
+    pilasters, soot over the charred windows and the roller door, a roof
+    parapet with vents, a faded company sign."""
+    m = Model("fire_hall")
+    brick, pier, soot = "#7a5646", "#6a4a3c", "#2a2420"
+    m.box([26, 9.6, 10], [0, 4.8, 0], brick)
+    m.box([26.2, 0.5, 10.2], [0, 0.25, 0], "#5a5450")  # plinth
+    m.box([26.4, 0.6, 10.4], [0, 9.9, 0], "#3a3634")  # parapet
+    for x in (-12.8, -4.4, 4.4, 12.8):  # pilasters front and back
+        for z in (-5.08, 5.08):
+            m.box([0.7, 9.6, 0.16], [x, 4.8, z], pier)
+    for z in (-3, 0, 3):  # pilasters on the ends
+        for x in (-13.08, 13.08):
+            m.box([0.16, 9.6, 0.6], [x, 4.8, z], pier)
+    for i in range(12):  # brick courses, a darker line every metre
+        m.box([26.02, 0.05, 10.02], [0, 1.0 + i * 0.75, 0], "#6a4a3c")
+    # The front: the roller door half up over the dark inside, and soot.
+    m.box([6.4, 5.4, 0.2], [0, 2.7, -5.02], "#3a3634")  # door frame
+    m.box([6.0, 2.2, 0.1], [0, 3.9, -5.1], "#5a5e62")  # the door, half up
+    for k in range(5):
+        m.box([6.0, 0.04, 0.12], [0, 3.0 + k * 0.42, -5.12], "#42464a")
+    m.box([6.0, 2.8, 0.08], [0, 1.4, -5.08], "#120e0c")  # the dark inside below it
+    m.box([7.0, 2.6, 0.04], [0, 6.5, -5.1], soot)
+    for i, x in enumerate((-8, 0, 8)):
+        m.box([3.4, 2.4, 0.14], [x, 7, -5.05], "#3a3634")  # frame
+        m.box([3.0, 2.0, 0.12], [x, 7, -5.08], "#141010")  # the burnt-out window
+        m.box([0.08, 2.0, 0.14], [x, 7, -5.12], "#3a3634")  # mullion
+        m.box([3.6, 1.2 + 0.3 * (i % 2), 0.04], [x, 8.7, -5.1], soot)  # soot above
+    m.box([6, 1.0, 0.1], [-8, 9.0, -5.15], "#c8c0b0")  # sign
+    m.box([5.4, 0.5, 0.12], [-8, 9.0, -5.17], "#8a3a2a")
+    # Roof vents and a ladder up the side.
+    for x in (-8, 0, 8):
+        m.box([1.4, 0.9, 1.4], [x, 10.6, 1.5], "#585450")
+        m.box([1.6, 0.12, 1.6], [x, 11.1, 1.5], "#3a3634")
+    for x in (12.2, 12.8):
+        m.box([0.08, 9.6, 0.08], [x, 4.8, -5.2], "#505458")
+    for i in range(18):
+        m.box([0.7, 0.05, 0.06], [12.5, 0.6 + i * 0.52, -5.2], "#505458")
+    hydrant = Model("fire_hydrant")
+    hydrant.cyl(0.16, 0.7, [0, 0.35, 0], "#d02020", segments=10)
+    hydrant.cyl(0.22, 0.08, [0, 0.04, 0], "#a01818", segments=10)
+    hydrant.cyl(0.2, 0.1, [0, 0.72, 0], "#a01818", segments=10)
+    hydrant.ball([0.34, 0.22, 0.34], [0, 0.8, 0], "#d02020", segments=10)
+    for x in (-0.2, 0.2):
+        hydrant.cyl(0.07, 0.14, [x, 0.48, 0], "#c0c4c8", axis="x", segments=8)
+    hydrant.cyl(0.09, 0.14, [0, 0.45, -0.2], "#c0c4c8", axis="z", segments=8)
+    post = Model("cordon_post")
+    post.cyl(0.05, 1.05, [0, 0.55, 0], "#f0f0f0", segments=6)
+    post.cyl(0.22, 0.08, [0, 0.04, 0], "#303030", segments=10)
+    for y in (0.3, 0.7):
+        post.cyl(0.055, 0.12, [0, y, 0], "#e02020", segments=6)
+
+
+def port_lifter():
+    """The port's container handler, split where the unloading moves it: the
+    machine (origin on the ground at its middle, +z towards its mast: body,
+    raised cab, counterweight, mast with its rams, four big wheels) and the
+    side spreader on the mast (origin at the height of the container's middle,
+    +z towards the container: the clamping frame and the arms that reach over
+    its top)."""
+    yellow, dark, steel = "#e0a020", "#2c2e32", "#6c7076"
+    m = Model("port_lifter")
+    m.box([2.8, 1.2, 6.2], [0, 1.3, -0.2], yellow)
+    m.box([2.9, 1.4, 1.4], [0, 1.6, -3.4], "#3a3c40")  # counterweight
+    m.box([2.7, 0.3, 0.5], [0, 0.6, 3.0], dark)  # front bumper under the mast
+    for z in (-1.9, 2.0):  # wheel arches
+        for x in (-1.42, 1.42):
+            m.box([0.7, 0.12, 1.8], [x, 2.0, z], dark)
+    # The cab on the left, glazed all round, with a roof beacon.
+    m.box([1.5, 1.9, 1.9], [-0.55, 2.85, -1.3], yellow)
+    m.box([1.52, 1.2, 1.7], [-0.55, 3.1, -1.3], "#2b3c50", WINDOW)
+    m.box([1.6, 0.1, 2.0], [-0.55, 3.85, -1.3], dark)
+    m.box([0.22, 0.2, 0.22], [-0.55, 4.0, -1.3], "#ffa000", GLOW)
+    # Engine hood on the right, exhaust, steps.
+    m.box([1.1, 0.5, 2.8], [0.8, 2.15, -1.6], "#c89018")
+    m.cyl(0.08, 1.2, [1.1, 2.9, -2.6], steel, segments=8)
+    m.box([0.4, 0.06, 0.5], [-1.45, 1.0, -0.3], steel)
+    # The mast: two posts, a crossbeam, the lift rams.
+    for x in (-1.2, 1.2):
+        m.box([0.32, 6.0, 0.36], [x, 3.0, 4.4], dark)
+        m.cyl(0.1, 4.2, [x * 0.65, 2.3, 4.1], "#c8ccd2", segments=8)
+    m.box([2.8, 0.3, 0.4], [0, 5.9, 4.4], dark)
+    m.box([2.8, 0.3, 0.4], [0, 0.6, 4.4], dark)
+    m.box([1.0, 0.2, 0.05], [-0.55, 2.4, -0.34], "#ffffff")  # a number plate on the cab
+    for z in (-1.9, 2.0):
+        for x in (-1.4, 1.4):
+            m.cyl(0.75, 0.6, [x, 0.75, z], "#1b1b1d", axis="x", segments=14)
+            m.cyl(0.45, 0.62, [x, 0.75, z], "#b8bcc4", axis="x", segments=10)
+            m.cyl(0.15, 0.66, [x, 0.75, z], dark, axis="x", segments=8)
+    s = Model("port_lifter_spreader")
+    s.box([3.0, 0.3, 0.3], [0, -0.2, 0], dark)  # the carriage on the mast
+    s.box([6.0, 2.2, 0.2], [0, 0, 0.3], yellow)  # the frame against the container's side
+    for x in (-2.0, 0, 2.0):
+        s.box([0.2, 2.2, 0.24], [x, 0, 0.32], "#c89018")
+    s.box([6.2, 0.3, 0.35], [0, 1.45, 0.3], dark)
+    for x in (-2.8, 2.8):
+        s.box([0.3, 0.3, 1.1], [x, 1.45, 0.9], dark)  # arms over the top
+        s.box([0.25, 0.35, 0.25], [x, 1.2, 1.35], steel)  # twistlocks
+    s.box([5.6, 0.25, 0.4], [0, -1.2, 0.45], dark)  # bottom pads
+
+
+def airfield_shed():
+    """A 30 by 20 m steel shed with an arched roof, origin on the ground at
+    its middle, its doors to -z."""
+    m = Model("airfield_shed")
+    m.box([30, 8, 20], [0, 4, 0], "#8a9098")
+    m.part(CYLINDER, [30.4, 20.4, 8], [0, 8, 0], "#6a7078", rot=[90, 0, 0], segments=16)
+    for x in range(-14, 15, 2):  # wall ribs
+        m.box([0.12, 8, 20.1], [x, 4, 0], "#7a8088")
+    m.box([16, 7, 0.2], [0, 3.5, -10.05], "#5a6068")  # the doors
+    for k in range(4):
+        m.box([0.1, 7, 0.25], [-6 + k * 4, 3.5, -10.1], "#4a5058")
+    m.box([14, 1.2, 0.15], [0, 9.4, -10.1], "#2060c0")  # sign
+    for x in (-12, 12):
+        m.box([2.4, 1.2, 0.1], [x, 6, -10.05], GLASS, WINDOW)
+
+
+def shed_model(w, h, d, color, doors=2, roof="#4a4e54"):
+    """A steel shed w by d and h high, origin on the ground at its middle,
+    its doors to -z: ribbed walls, a pitched roof, roller doors with a canopy,
+    windows high on the sides, a gutter and downpipes. Named by its figures,
+    so the same shed is one model wherever it stands."""
+    name = "shed_%d_%d_%d_%s" % (w, h, d, color.lstrip("#"))
+    m = Model(name)
+    m.box([w, h, d], [0, h / 2, 0], color)
+    m.wedge([w + 0.4, 2.0, d / 2 + 0.2], [0, h + 1.0, d / 4], roof)
+    m.wedge([w + 0.4, 2.0, d / 2 + 0.2], [0, h + 1.0, -d / 4], roof, rot=[0, 180, 0])
+    step = 2.0
+    for i in range(int(w / step) + 1):  # ribs on the long walls
+        x = -w / 2 + i * (w / int(w / step))
+        for z in (-d / 2 - 0.04, d / 2 + 0.04):
+            m.box([0.12, h, 0.08], [x, h / 2, z], _shade(color))
+    for i in range(int(d / step) + 1):  # and on the ends
+        z = -d / 2 + i * (d / int(d / step))
+        for x in (-w / 2 - 0.04, w / 2 + 0.04):
+            m.box([0.08, h, 0.12], [x, h / 2, z], _shade(color))
+    door_w = min(6.0, w / (doors + 1))
+    for k in range(doors):
+        x = -w / 2 + (k + 1) * w / (doors + 1)
+        dh = min(5.0, h * 0.6)
+        m.box([door_w, dh, 0.1], [x, dh / 2, -d / 2 - 0.1], "#6c7076")
+        for y in range(int(dh / 0.6)):
+            m.box([door_w, 0.05, 0.12], [x, 0.4 + y * 0.6, -d / 2 - 0.12], "#50545a")
+        m.box([door_w + 0.8, 0.25, 1.4], [x, dh + 0.5, -d / 2 - 0.7], "#3a3e44")
+    for k in range(max(2, int(w / 8))):
+        x = -w / 2 + (k + 0.5) * w / max(2, int(w / 8))
+        for z in (-d / 2 - 0.07, d / 2 + 0.07):
+            m.box([2.4, 0.9, 0.06], [x, h - 1.4, z], GLASS, WINDOW)
+    m.box([w + 0.5, 0.25, 0.3], [0, h, -d / 2 - 0.15], "#8a8e94")  # gutter
+    for x in (-w / 2 + 0.3, w / 2 - 0.3):
+        m.box([0.18, h, 0.18], [x, h / 2, -d / 2 - 0.2], "#8a8e94")
+    m.box([w + 0.2, 0.6, d + 0.2], [0, 0.3, 0], "#5a5a5e")  # plinth
+    return name
+
+
+def _shade(color):
+    """A colour a fifth darker, for ribs and trims."""
+    c = color.lstrip("#")
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return "#%02x%02x%02x" % (int(r * 0.8), int(g * 0.8), int(b * 0.8))
+
+
+def market_stall():
+    m = Model("market_stall")
+    for x in (-2.8, 2.8):
+        for z in (-1.8, 1.8):
+            m.box([0.12, 2.6, 0.12], [x, 1.3, z], "#8a6a40")
+    m.box([5.8, 0.9, 1.2], [0, 0.45, -1.3], "#a07a4a")  # counter
+    for i in range(7):
+        m.box([0.9, 0.12, 4.2], [-2.7 + i * 0.9, 2.75, 0], "#f4f4f4" if i % 2 else "#d04030", rot=[12, 0, 0])
+    for x, c in ((-1.8, "#e04020"), (-0.6, "#f0c020"), (0.6, "#40a030"), (1.8, "#e08020")):
+        m.ball([0.9, 0.3, 0.7], [x, 1.0, -1.3], c, segments=6)
+    return "market_stall"
+
+
+def building_site():
+    """The building site's pieces: a plastic road barrier 2 m long (along
+    x), the site cabin (6 by 3 m, door to -z), a tower crane (mast 30 m, jib
+    along +x) and a half-built frame (10 m square, two floors)."""
+    b = Model("site_barrier")
+    b.box([2.0, 0.3, 0.5], [0, 0.15, 0], "#e05a18")
+    b.box([1.96, 0.6, 0.3], [0, 0.6, 0], "#f06a20")
+    b.box([1.9, 0.12, 0.2], [0, 0.96, 0], "#e05a18")
+    for x in (-0.5, 0.5):
+        b.box([0.5, 0.22, 0.32], [x, 0.62, 0], "#f4f4f4")
+    b.box([0.14, 0.14, 0.14], [-0.85, 1.1, 0], "#ffb000", GLOW)
+    c = Model("site_cabin")
+    c.box([6, 2.7, 3], [0, 1.45, 0], "#4a6a3a")
+    c.box([6.1, 0.1, 3.1], [0, 2.85, 0], "#3a4a30")
+    for x in (-2.9, 2.9):
+        for z in (-1.4, 1.4):
+            c.box([0.2, 2.9, 0.2], [x, 1.45, z], "#3a4a30")  # corner posts
+    c.box([1.0, 2.0, 0.06], [1.6, 1.1, -1.53], "#2a2a2a")
+    for x in (-1.8, -0.2):
+        c.box([1.2, 0.8, 0.06], [x, 1.7, -1.53], GLASS, WINDOW)
+    c.box([1.4, 0.25, 0.8], [1.6, 0.12, -1.9], "#7a7a7a")  # step
+    for x in (-2, 2):
+        c.box([0.5, 0.15, 3.2], [x, 0.07, 0], "#5a5a5a")  # skids
+    t = Model("tower_crane")
+    yellow = "#e0b020"
+    for x in (-0.7, 0.7):
+        for z in (-0.7, 0.7):
+            t.box([0.18, 30, 0.18], [x, 15, z], yellow)
+    for i in range(10):  # the mast's lattice
+        y = 1.5 + i * 3
+        for side in range(4):
+            rot = [0, 90 * side, 45]
+            off = [(0, 0.7), (0.7, 0), (0, -0.7), (-0.7, 0)][side]
+            t.box([0.1, 2.0, 0.1], [off[0], y, off[1]], yellow, rot=rot)
+    t.box([2.6, 0.6, 2.6], [0, 0.3, 0], "#6a6a6a")
+    t.box([2.0, 2.2, 2.0], [0, 31, 0], yellow)  # slewing unit and cab
+    t.box([1.2, 1.2, 1.6], [1.2, 30.4, -1.2], "#dcdcdc")
+    t.box([1.0, 0.8, 0.06], [1.2, 30.5, -2.02], GLASS, WINDOW)
+    for z in (-0.5, 0.5):
+        t.box([24, 0.16, 0.16], [8, 32.2, z], yellow)  # jib chords
+    t.box([24, 0.16, 0.16], [8, 33.1, 0], yellow)
+    for i in range(12):
+        t.box([0.08, 1.1, 0.08], [-3.5 + i * 2, 32.65, 0], yellow, rot=[0, 0, 40])
+    t.box([8, 0.3, 1.0], [-7, 32.2, 0], yellow)  # counter-jib
+    t.box([2.2, 2.0, 1.4], [-9.5, 31.4, 0], "#8a8a8a")  # counterweights
+    t.box([0.2, 4.5, 0.2], [0, 35, 0], yellow)  # tower head
+    t.box([0.06, 0.06, 20], [7, 34, 0], "#303030", rot=[0, 90, -10])  # pendant
+    t.box([1.0, 0.4, 1.0], [14, 31.8, 0], "#404040")  # trolley
+    t.box([0.04, 12, 0.04], [14, 25.6, 0], "#303030")
+    t.box([0.5, 0.6, 0.3], [14, 19.4, 0], "#e02020")  # hook block
+    f = Model("building_frame")
+    concrete = "#a6a39c"
+    for x in (-4.75, 0, 4.75):
+        for z in (-4.75, 0, 4.75):
+            f.box([0.5, 9, 0.5], [x, 4.5, z], concrete)
+    f.box([10.2, 0.35, 10.2], [0, 4.5, 0], concrete)
+    f.box([10.2, 0.35, 10.2], [0, 9.0, 0], concrete)
+    for x in (-4.75, 0, 4.75):  # rebar sticking up for the next floor
+        for z in (-4.75, 0, 4.75):
+            f.box([0.05, 1.2, 0.05], [x + 0.1, 9.8, z + 0.1], "#6a4a3a")
+    f.box([3, 1.2, 1.2], [2.5, 0.6, -3], "#b0a890")  # a pallet of blocks
+    f.box([10.3, 1.0, 0.04], [0, 5.2, -5.1], "#f0f0f0")  # safety netting
+    f.box([0.04, 1.0, 10.3], [5.1, 5.2, 0], "#f0f0f0")
+
+
+def showroom_model(w, h, d, trim="#2c6cc8"):
+    """A car dealer's glass showroom w by d and h high, origin on the ground
+    at its middle, its glass front to -z: mullions, a coloured fascia with a
+    lit name board, a glass door."""
+    name = "showroom_%d_%d_%d" % (w, h, d)
+    m = Model(name)
+    m.box([w, h, d], [0, h / 2, 0], "#d8dce0")
+    m.box([w - 2, h * 0.78, 0.08], [0, h * 0.42, -d / 2 - 0.02], "#3a5a78", WINDOW)
+    n = max(2, int(w / 4))
+    for k in range(n + 1):
+        m.box([0.2, h * 0.8, 0.14], [-(w - 2) / 2 + k * (w - 2) / n, h * 0.42, -d / 2 - 0.06], "#c0c4c8")
+    m.box([w + 0.6, 0.8, d + 0.6], [0, h + 0.2, 0], trim)
+    m.box([w * 0.4, 1.4, 0.2], [0, h + 1.4, -d / 2 - 0.1], "#f4f4f4")
+    m.box([w * 0.36, 0.9, 0.22], [0, h + 1.4, -d / 2 - 0.12], trim, GLOW)
+    m.box([2.0, 2.6, 0.1], [w * 0.25, 1.3, -d / 2 - 0.1], "#5a7a98", WINDOW)
+    m.box([w + 0.2, 0.3, d + 0.2], [0, 0.15, 0], "#8a8e94")
+    return name
+
+
+def fuel_pump():
+    """A forecourt pump, 0.9 by 0.6 m and 1.8 high, origin on the ground, its
+    face to -z: the red body, the lit price display, a nozzle on its hose."""
+    m = Model("fuel_pump")
+    m.box([0.9, 1.6, 0.6], [0, 0.8, 0], "#d02a2a")
+    m.box([1.0, 0.2, 0.7], [0, 1.7, 0], "#f4f4f4")
+    m.box([0.6, 0.35, 0.04], [0, 1.25, -0.31], "#101418")
+    m.box([0.5, 0.12, 0.05], [0, 1.3, -0.32], "#40ff60", GLOW)
+    m.box([1.0, 0.2, 0.7], [0, 0.1, 0], "#606468")
+    for x in (-0.47, 0.47):
+        m.box([0.06, 0.3, 0.12], [x, 1.0, 0], "#202020")  # nozzle holsters
+        m.cyl(0.03, 0.7, [x * 1.05, 0.6, -0.05], "#202020", segments=6)  # hoses
+    return "fuel_pump"

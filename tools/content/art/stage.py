@@ -50,3 +50,39 @@ def person(name, kind="walker_blue", pos=(0, 0, 0), yaw=0.0, tag=None, active=Tr
     to and fro along its facing."""
     return obj(name, components, limbs(kind), pos=[round(float(v), 2) for v in pos], rot=[0, round(yaw, 1), 0],
                tag=tag, active=active)
+
+
+def garage_set():
+    """The garage's hall, drawn round the turntable the trucks stand on; its
+    +z runs away from the garage camera: the turntable with its ring, the back
+    and side walls with their ribs, a light strip, the roller door and sign,
+    the tool cabinets and a stack of tyres. Open to the sky, so the sun lights
+    the trucks."""
+    from art.model import Model, GLOW
+    m = Model("garage_set")
+    m.cyl(5.5, 0.08, [0, 0.04, 0], "#3e424c", segments=32)
+    m.cyl(5.7, 0.06, [0, 0.03, 0], "#e0b020", segments=32)
+    for x in (-8, 8):  # bay lines
+        m.box([0.2, 0.02, 14], [x, 0.01, 3], "#e0b020")
+    m.box([44, 9, 0.4], [0, 4.5, 13], "#5a606a")
+    for x in range(-20, 21, 3):
+        m.box([0.2, 9, 0.2], [x, 4.5, 12.75], "#4a5058")
+    m.box([44, 0.3, 0.2], [0, 8.4, 12.7], "#fff4d8", GLOW)
+    m.box([10, 6, 0.1], [-10, 3, 12.75], "#7a808a")  # roller door
+    for k in range(12):
+        m.box([10, 0.05, 0.14], [-10, 0.3 + k * 0.5, 12.72], "#626870")
+    m.box([9, 1.4, 0.14], [8, 6.5, 12.72], "#c83c2c")  # the garage's sign
+    m.box([8.4, 0.9, 0.16], [8, 6.5, 12.7], "#f4e8c8", GLOW)
+    m.box([7.6, 0.3, 0.18], [8, 6.5, 12.66], "#c83c2c")
+    for x in (-22, 22):  # the side walls
+        m.box([0.4, 9, 30], [x, 4.5, -2], "#565c66")
+        for z in range(-15, 13, 4):
+            m.box([0.2, 9, 0.2], [x * 0.99, 4.5, z], "#4a5058")
+    for i in range(3):  # tool cabinets
+        m.box([1.6, 1.8, 0.7], [4 + i * 1.7, 0.9, 12.4], "#c83c2c")
+        for y in (0.5, 0.9, 1.3):
+            m.box([1.4, 0.04, 0.02], [4 + i * 1.7, y, 12.04], "#e0e0e0")
+    for k in range(4):  # tyres
+        m.cyl(0.55, 0.42, [15, 0.22 + k * 0.44, 11], "#1b1b1d", segments=14)
+    m.box([44, 0.1, 30], [0, -0.04, 0], "#2e323a")  # the hall's floor
+    return "garage_set"

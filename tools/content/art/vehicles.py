@@ -69,6 +69,19 @@ def truck_cab(style=0):
     m.box([2.3, 0.2, 0.1], [0, 0.15, -3.7], DARK)
     for x in (-1.0, 1.0):
         m.box([0.3, 0.15, 0.06], [x, 0.15, -3.77], "#701414")
+    # The back of the cab, what a driver behind sees of a truck running solo:
+    # the rear window, the ribs, the air and light lines on their bracket and
+    # the deck plate over the chassis behind the cab.
+    back = 0.25 if style == 3 else 1.4
+    m.box([1.1, 0.45, 0.05], [0, 2.35, back - 0.02], GLASS, WINDOW)
+    for x in (-0.9, 0.9):
+        m.box([0.08, 2.3, 0.05], [x, 1.6, back - 0.02], "#b8b8b8")
+    m.box([0.5, 0.5, 0.08], [0, 1.5, back - 0.06], DARK)
+    for x, c in ((-0.12, "#d02020"), (0.0, "#f0c020"), (0.12, "#2050d0")):
+        m.cyl(0.05, 0.9, [x, 1.0, back - 0.2], c, axis="y", segments=6)
+    m.box([1.7, 0.06, 0.9], [0, 0.22, back - 0.5], STEEL)
+    for x in (-0.6, 0.6):
+        m.box([0.04, 0.05, 0.85], [x, 0.26, back - 0.5], "#a0a4aa")
     if style == 1:
         m.box([2.4, 0.9, 1.4], [0, 3.25, 1.9], WHITE, PAINT)
         m.box([2.0, 0.3, 0.05], [0, 3.4, 2.62], GLASS, WINDOW)
@@ -217,22 +230,6 @@ def machines():
     lift.cyl(0.1, 3.5, [0, 2.2, 4.45], CHROME, segments=8)
     for x in (-0.5, 0.5):
         lift.box([0.15, 0.1, 1.4], [x, 0.5, 5.4], STEEL)
-    # The fire truck's ladder, hose reel, light bar and lockers.
-    fire = Model("fire_equipment")
-    fire.box([2.4, 1.7, 4.2], [0, 1.6, -1.4], "#c81e1e")
-    for z in (-2.8, -1.4, 0.0):
-        for x in (-1.21, 1.21):
-            fire.box([0.03, 1.3, 1.2], [x, 1.6, z], "#d8d8dc")
-    fire.box([2.4, 0.08, 4.2], [0, 0.75, -1.4], "#e8e8e8")
-    for x in (-0.4, 0.4):
-        fire.box([0.1, 0.12, 6.2], [x, 2.75, -0.9], "#d0d0d4")
-    for i in range(12):
-        fire.box([0.8, 0.06, 0.06], [0, 2.75, -3.8 + i * 0.5], "#d0d0d4")
-    fire.cyl(0.45, 0.6, [0, 2.6, -3.2], "#303030", axis="x", segments=12)
-    fire.cyl(0.3, 0.62, [0, 2.6, -3.2], "#e0c020", axis="x", segments=10)
-    fire.box([1.6, 0.15, 0.35], [0, 3.45, 2.6], "#202020")
-    fire.box([0.5, 0.14, 0.3], [-0.5, 3.55, 2.6], "#2050ff", GLOW)
-    fire.box([0.5, 0.14, 0.3], [0.5, 3.55, 2.6], "#ff2020", GLOW)
     # Ambulance box and stripes (on the small-car body).
     amb = Model("ambulance_body")
     amb.box([2.0, 1.5, 3.3], [0, 1.15, -0.9], "#f4f4f4")
@@ -244,16 +241,6 @@ def machines():
     amb.box([1.2, 0.15, 0.3], [0, 1.98, 0.9], "#202020")
     amb.box([0.4, 0.14, 0.28], [-0.35, 2.06, 0.9], "#2050ff", GLOW)
     amb.box([0.4, 0.14, 0.28], [0.35, 2.06, 0.9], "#ff2020", GLOW)
-    # The food van's box with its serving hatch, awning and menu board.
-    van = Model("foodvan_body")
-    van.box([2.0, 1.6, 3.6], [0, 1.2, -0.9], "#f0a040")
-    van.box([0.06, 0.9, 2.2], [1.01, 1.3, -0.9], "#3a2a20")
-    van.wedge([0.9, 0.08, 2.4], [1.4, 1.92, -0.9], "#e84040", rot=[0, -90, 0])
-    for i in range(5):
-        van.box([0.05, 0.3, 0.44], [1.02, 1.95, -1.8 + i * 0.45], "#ffffff" if i % 2 else "#e84040")
-    van.box([0.5, 0.5, 0.9], [0, 2.2, -0.6], "#ffe080")
-    van.box([0.52, 0.3, 0.7], [0, 2.25, -0.6], "#d04020")
-    van.box([0.04, 0.4, 0.9], [1.03, 0.5, -0.9], "#202020")
 
 
 def site_machines():
@@ -284,23 +271,45 @@ def site_machines():
         fork.box([0.12, 0.06, 1.8], [x, 0, 1.0], "#707478")
     tracks = Model("excavator_tracks")
     for x in (-1.2, 1.2):
-        tracks.box([0.8, 0.8, 4.4], [x, 0.4, 0], "#2a2a2c")
+        tracks.box([0.8, 0.7, 3.6], [x, 0.4, 0], "#2a2a2c")
+        for z in (-1.9, 1.9):  # the track's rounded ends
+            tracks.cyl(0.4, 0.8, [x, 0.4, z], "#2a2a2c", axis="x", segments=10)
         for z in (-1.8, -0.6, 0.6, 1.8):
-            tracks.cyl(0.3, 0.82, [x, 0.35, z], "#505054", axis="x", segments=8)
-        for i in range(11):
-            tracks.box([0.84, 0.06, 0.12], [x, 0.82, -2.0 + i * 0.4], "#1a1a1c")
+            tracks.cyl(0.28, 0.84, [x, 0.35, z], "#505054", axis="x", segments=8)
+        for i in range(12):
+            tracks.box([0.84, 0.06, 0.14], [x, 0.82, -2.1 + i * 0.38], "#1a1a1c")
+        tracks.box([0.2, 0.3, 3.0], [x * 1.02, 0.55, 0], "#e0b020")  # track frame
     tracks.box([1.6, 0.5, 2.4], [0, 0.75, 0], "#3a3a3c")
+    tracks.cyl(0.9, 0.3, [0, 1.05, 0], "#2a2a2c", segments=14)  # slewing ring
     upper = Model("excavator_upper")
-    upper.box([2.8, 1.2, 3.0], [0.4, 1.6, 0], "#e0b020")
-    upper.box([2.8, 0.9, 1.0], [1.5, 1.65, 0], "#3a3c40")  # counterweight at the back
-    upper.box([1.3, 1.5, 1.3], [-0.6, 2.9, 0.75], "#e0b020")
-    upper.box([1.32, 1.0, 1.1], [-0.65, 3.05, 0.75], GLASS, WINDOW)
-    upper.box([0.8, 0.12, 0.8], [0.8, 2.25, -0.8], "#303030")
-    upper.cyl(0.1, 1.0, [1.0, 2.6, -0.8], "#303030", segments=6)
+    y = "#e0b020"
+    upper.box([2.8, 0.9, 2.9], [0.4, 1.65, 0], y)  # the house
+    upper.box([1.8, 0.9, 2.9], [1.0, 2.5, 0.2], y)  # engine deck, raised
+    upper.cyl(1.45, 1.0, [1.45, 1.65, 0], "#3a3c40", axis="y", segments=14)  # rounded counterweight
+    for z in (-0.8, -0.3, 0.2, 0.7):
+        upper.box([1.0, 0.04, 0.3], [1.2, 2.96, z + 0.2], "#2a2a2c")  # engine grille
+    # The cab on the left front: glazed all round, a door, a roof.
+    upper.box([1.3, 1.6, 1.05], [-0.55, 2.9, -0.85], y)
+    upper.box([1.32, 1.0, 0.9], [-0.58, 3.1, -0.85], GLASS, WINDOW)
+    upper.box([1.34, 0.08, 1.1], [-0.55, 3.74, -0.85], "#2a2a2c")
+    upper.box([0.2, 0.2, 0.2], [-0.2, 3.88, -0.85], "#ffa000", GLOW)
+    upper.cyl(0.08, 1.0, [1.4, 3.3, 0.9], "#303030", segments=6)  # exhaust
+    for x in (0.2, 1.8):  # handrails
+        upper.box([0.05, 0.5, 0.05], [x, 3.2, 1.35], "#f0f0f0")
+    upper.box([1.7, 0.05, 0.05], [1.0, 3.45, 1.35], "#f0f0f0")
+    upper.box([0.6, 0.4, 0.9], [-0.75, 1.95, 0.55], "#505458")  # the boom's foot
     boom = Model("excavator_boom")
-    boom.box([4.2, 0.5, 0.6], [-2.1, 0, 0], "#e0b020")
-    boom.cyl(0.12, 3.0, [-1.6, 0.4, 0], CHROME, axis="x", segments=6)
-    boom.box([0.8, 0.9, 1.6], [-4.3, -0.4, 0], "#505458")
+    # The boom rises from its foot to the knuckle, the stick drops from there
+    # to the bucket; the rams push them.
+    boom.box([3.6, 0.5, 0.55], [-1.7, 0.75, 0], y, rot=[0, 0, -25])
+    boom.box([0.6, 0.6, 0.6], [-3.3, 1.5, 0], y)  # the knuckle
+    boom.box([0.4, 2.4, 0.45], [-3.8, 0.45, 0], y, rot=[0, 0, -25])  # the stick
+    boom.cyl(0.1, 2.6, [-1.5, 0.2, 0], CHROME, axis="x", segments=6)
+    boom.cyl(0.09, 1.6, [-3.2, 2.0, 0], CHROME, axis="x", segments=6)
+    boom.box([0.9, 0.8, 1.4], [-4.3, -0.7, 0], "#505458")  # bucket
+    boom.wedge([0.9, 0.4, 1.4], [-4.3, -1.3, 0], "#505458", rot=[0, 0, 180])
+    for z in (-0.6, -0.2, 0.2, 0.6):
+        boom.box([0.15, 0.25, 0.12], [-4.75, -1.35, z], "#303030")  # teeth
     for z in (-0.6, 0.6):
         boom.box([0.15, 0.7, 0.15], [-4.3, -1.1, z], "#404448")
 
@@ -395,6 +404,9 @@ def generate():
     container("port_container_blue", "#2060a0", 12.0)
     container("port_container_green", "#30a050", 12.0)
     container("port_container_yellow", "#c0a020", 12.0)
+    # Twenty-footers: the airfield's container for the hook lifter and the port's short stacks.
+    for name, color in SHORT_CONTAINERS.items():
+        container(name, color, 6.0)
     crates()
     car("car_body")
     car("wreck_body")
@@ -406,10 +418,13 @@ def generate():
     site_machines()
     figure("worker", "#f07010", hat="#f0d020")
     figure("cook", "#f4f4f4", "#404048", hat="#f4f4f4")
+    figure("firefighter", "#2e3034", "#2e3034", hat="#e8c020")
     for kind, (shirt, trousers, skin, hair) in WALKERS.items():
         figure(kind, shirt, trousers, skin, hair=hair)
     plane_and_ship()
 
+
+SHORT_CONTAINERS = {"container20_red": "#b04020", "container20_blue": "#2a70b0", "container20_green": "#3a9040"}
 
 TRAFFIC_MODELS = ["traffic_sedan", "traffic_hatch", "traffic_wagon", "traffic_pickup"]
 

@@ -101,7 +101,7 @@ controller = panel("Controller", [pinned(o) for o in [
 # the centre anchoring those are worked out for.
 ]] + mirrors.controls(), active=False, extra=[{"DrivingHud": {"speedText": DASH + "Dash/Speed", "gearText": DASH + "Dash/Gear/Value",
                                                "timerText": DASH + "Timer/Value", "objectiveText": DASH + "Guide/Objective",
-                                               "arrow": DASH + "Guide/Arrow"}}])
+                                               "arrow": DASH + "Guide/Arrow", "objectivePanel": DASH + "Guide"}}])
 clearHi, clearCx = tab(H + "LevelClear", 1)
 failHi, failCx = tab(H + "GameOver", 1)
 pauseHi, pauseCx = tab(H + "Pause", 3)

@@ -57,13 +57,13 @@ def player_behaviours(mass, max_speed, manager=None, engine_running=False):
     ]
 
 
-def truck_object(name, color, mass, max_speed, tag="Player", extra=None, children=None, manager=None, style=0):
+def truck_object(name, color, mass, max_speed, tag="Player", extra=None, children=None, manager=None, style=0, model=None):
     wheels = [wheel(n, x, z, a) for n, x, z, a in [
         ("WheelFL", -1.1, 2.6, 0), ("WheelFR", 1.1, 2.6, 0), ("WheelRL1", -1.1, -1.6, 1), ("WheelRR1", 1.1, -1.6, 1),
         ("WheelRL2", -1.1, -2.9, 2), ("WheelRR2", 1.1, -2.9, 2)]]
     return obj(name, player_behaviours(mass, max_speed, manager) + (extra or []), [
         obj("Chassis", [box([2.5, 1.8, 7.5], center=[0, 0.6, 0])]),
-        obj("Cab", [dress.model(art_vehicles.TRACTORS[style], color)]),
+        obj("Cab", [dress.model(model or art_vehicles.TRACTORS[style], color)]),
         lamps(3.98, 0.95, 0.62, -3.8, 0.15),
         mirrors.cameras(1.5, 2.4, 3.3),
     ] + wheels + (children or []), tag=tag)
@@ -125,7 +125,7 @@ def trailer_object(truck_name, name="Trailer", mass=6000, deck="#50545c", boards
 
 
 def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, manager=None, length=4.4, height=1.4,
-              engine_running=False):
+              engine_running=False, model=None):
     wheels = [wheel(n, x, z, a, 0.35, "wheel_car") for n, x, z, a in [
         ("WheelFL", -0.85, 1.4, 0), ("WheelFR", 0.85, 1.4, 0), ("WheelRL", -0.85, -1.4, 1), ("WheelRR", 0.85, -1.4, 1)]]
     half = length / 2
@@ -133,7 +133,7 @@ def small_car(name, color, mass=1400, max_speed=110, extra=None, children=None, 
     mid = height / 2 - 0.3
     return obj(name, player_behaviours(mass, max_speed, manager, engine_running) + (extra or []), [
         obj("Body", [box([1.9, height, length], center=[0, mid, 0]),
-                     dress.model("van_body" if height > 2 else "car_body", color)]),
+                     dress.model(model or ("van_body" if height > 2 else "car_body"), color)]),
         lamps(half + 0.02, 0.65, 0.33),
         mirrors.cameras(1.05, height * 0.5, half * 0.3),
     ] + wheels + (children or []), tag="Player")
@@ -145,6 +145,21 @@ def siren(spacing, y, z, size=0.3):
         obj("Blue", [mr(1, [size, 0.2, size], "#3050ff", emissive=True)], pos=[-spacing / 2, 0, 0]),
         obj("Red", [mr(1, [size, 0.2, size], "#ff2020", emissive=True)], pos=[spacing / 2, 0, 0], active=False),
     ], pos=[0, y, z])
+
+
+# The fire engine's paint and the food van's, shared with the operation stages' copies.
+FIRE_RED = "#d02020"
+FOOD_VAN_COLOR = "#f0a040"
+
+
+# The fire engine's light-bar lamps sit on the housing its model carries on
+# the cab roof: height, forward, spacing.
+FIRE_SIREN = (3.08, 3.2, 0.9)
+
+
+def fire_siren():
+    y, z, gap = FIRE_SIREN
+    return siren(gap, y, z)
 
 
 def siren_lights():
@@ -162,12 +177,11 @@ def special_vehicles():
                                         children=[obj("Mast", [dress.model("lifter_mast")]),
                                                   lifter_hook, lifter_cam],
                                         manager={"containerLifter": True, "_frontHook": "FrontHook", "_lifterCam": "LifterCam"}),
-        "FireTruck": truck_object("FireTruck", "#d02020", 11000, 100, extra=[siren_lights()],
-                                  children=[obj("Ladder", [dress.model("fire_equipment")]), siren(0.5, 3.6, 2.6)]),
+        "FireTruck": truck_object("FireTruck", FIRE_RED, 11000, 100, extra=[siren_lights()], model="fire_truck",
+                                  children=[fire_siren()]),
         "Ambulance": small_car("Ambulance", "#f0f0f0", 3000, 120, length=5.6, height=2.2, extra=[siren_lights()],
                                children=[obj("Cross", [dress.model("ambulance_body")]), siren(0.4, 2.1, 0.9, 0.25)]),
-        "FoodVan": small_car("FoodVan", "#f0a040", 3200, 100, length=5.8, height=2.4,
-                             children=[obj("Hatch", [dress.model("foodvan_body")])]),
+        "FoodVan": small_car("FoodVan", FOOD_VAN_COLOR, 3200, 100, length=5.8, height=2.4, model="food_van"),
         "SedanCar01": small_car("SedanCar01", "#3a70c0"),
         # Handed over mid-level, with the player already driving: its engine runs.
         "SedanCar02": small_car("SedanCar02", "#c03a3a", engine_running=True),

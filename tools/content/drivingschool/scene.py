@@ -49,7 +49,8 @@ def school_truck(name, color, mass, speed):
 def schoolyard():
     """The school every learner sets out from: its building beside the first
     lesson's street, learner cars parked in front and a row of practice cones."""
-    cars = [obj("LearnerCar%d" % i, [dress.model("car_body", c)], pos=[15.5, 0.0, 78.0 + 7.0 * i], rot=[0, 90, 0])
+    # Whole cars on their wheels, standing on the ground.
+    cars = [obj("LearnerCar%d" % i, [dress.model("traffic_hatch", c)], pos=[15.5, 0.0, 78.0 + 7.0 * i], rot=[0, 90, 0])
             for i, c in enumerate(["#f0c020", "#40a0e0", "#e05040"])]
     return obj("Schoolyard", None, [
         town.school_building("School", (27.5, 100.0)),
@@ -64,10 +65,6 @@ def touch(name, pos, size, s):
                                   "onPointerUp": [[H + "Controller/%s:TouchButton" % name, "Release"]]}}], [label(s, 36)])
 
 
-def lamp():
-    return look("Lamp", "#ffffff", True, size=(90, 10), pos=(0, -36))
-
-
 controller = panel("Controller", [
     obj("Pedals", [rt((700, -380), (500, 260))], []),
     touch("Accelerator", (820, -360), (200, 280), "GAS"),
@@ -76,13 +73,13 @@ controller = panel("Controller", [
     touch("Right", (-580, -380), (200, 200), ">"),
     obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
     obj("Steering", [rt((-700, -380), (500, 260))], []),
-    button("Pause", (-880, 460), (120, 120), "II", [gc("pauseGame")], "#303848"),
-    # Each light button carries a lamp strip the lights colour: white when off, amber when on.
-    button("LeftInd", (-200, 460), (110, 90), "<-", [gc("LeftInd")], "#303848", children=[lamp()]),
-    button("Hazard", (-70, 460), (110, 90), "/!\\", [gc("DoubleInd")], "#303848", children=[lamp()]),
-    button("RightInd", (60, 460), (110, 90), "->", [gc("RightInd")], "#303848", children=[lamp()]),
-    button("HeadLights", (200, 460), (130, 90), "Lights", [gc("HeadLights")], "#303848", children=[lamp()]),
-    button("Horn", (700, -120), (160, 100), "Horn", [gc("playSound", 3)], "#303848"),
+    icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
+    # The school's light controller tints these icons as the career's does: white off, amber on.
+    icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
+    icon_button("Hazard", (-70, 460), (110, 90), "hazard", [gc("DoubleInd")]),
+    icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
+    icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
+    icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
 ], active=False)
 
 
@@ -260,8 +257,8 @@ FIELDS = {
     "soundSlider": H + "Pause/Pages/Page0/SoundSlider", "musicSlider": H + "Pause/Pages/Page0/MusicSlider",
     "buttonsSelected": H + "Pause/Pages/Page1/Buttons/Selected", "steeringSelected": H + "Pause/Pages/Page1/Steering/Selected",
     "tiltSelected": H + "Pause/Pages/Page1/Tilt/Selected",
-    "leftIndicator": H + "Controller/LeftInd/Lamp", "rightIndicator": H + "Controller/RightInd/Lamp",
-    "headlightIcon": H + "Controller/HeadLights/Lamp", "doubleIndicatorIcon": H + "Controller/Hazard/Lamp",
+    "leftIndicator": H + "Controller/LeftInd", "rightIndicator": H + "Controller/RightInd",
+    "headlightIcon": H + "Controller/HeadLights", "doubleIndicatorIcon": H + "Controller/Hazard",
     "btnPressedColor": "#ffa000", "gamePlayMusic": "/Music",
     "truckArray": ["@" + t[0] for t in TRUCKS], "currentTruck": 0,
     "leftIndicatorButton": H + "Controller/LeftInd", "rightIndicatorButton": H + "Controller/RightInd",

@@ -8,6 +8,7 @@ Positions are (x, z) on the city grid of career.world; a heading d is a unit
 import math
 
 from lib import obj, mr, box
+from art import city, dress
 from career import world
 
 LANE = world.LANE
@@ -127,8 +128,14 @@ def cones(name, a, b, n=6):
 
 
 def school_building(name, p):
-    return obj(name, [mr(0, [30, 9, 18], "#c0a060", center=[0, 4.5, 0])], [
-        obj("Flag", [mr(3, [0.1, 10, 0.1], "#c0c0c0", center=[17, 5, 0]), mr(0, [2, 1.2, 0.05], "#2050c0", center=[18, 9.5, 0])])],
+    # The city's kind of building, with the school's board and its L towards the street.
+    return obj(name, [dress.model(city.building_model(30, 18, 9, 2))], [
+        obj("Board", [mr(0, [0.2, 2.2, 7], "#f4f4f4", center=[-15.3, 7.2, 0])], [
+            obj("L", [mr(0, [0.22, 1.6, 0.35], "#e02020", center=[-15.35, 7.2, 2.6])], [
+                obj("Foot", [mr(0, [0.22, 0.35, 0.9], "#e02020", center=[-15.35, 6.55, 2.3])])]),
+            obj("Band", [mr(0, [0.22, 0.5, 4.6], "#2050c0", center=[-15.35, 7.2, -0.9])])]),
+        obj("Flag", [mr(3, [0.1, 10, 0.1], "#c0c0c0", center=[17, 5, 0])], [
+            obj("Cloth", [mr(0, [2, 1.2, 0.05], "#2050c0", center=[18, 9.5, 0])])])],
         pos=p3(p))
 
 

@@ -9,6 +9,7 @@ the trailer, so whatever the tanker fills from or empties into stands at
 RECEIVER, right of the trailer.
 """
 from lib import *
+from art import dress, vehicles as art_vehicles
 from career import world as city
 from career import vehicles as fleet
 from oiltanker import vehicles as tankers
@@ -230,23 +231,22 @@ def _timeline(signals):
 
 def generator_unit():
     """A diesel generator on skids: the box, its exhaust, the fuel inlet and a lamp."""
-    return obj("Unit", [box([2.2, 1.8, 3.6], center=[0, 0.9, 0]), mr(0, [2.2, 1.6, 3.6], "#e0a020", center=[0, 1.0, 0])], [
-        obj("Skids", [mr(0, [2.4, 0.2, 3.8], "#404040", center=[0, 0.1, 0])]),
-        obj("Exhaust", [mr(3, [0.25, 1.2, 0.25], "#505050", center=[0.7, 2.3, -1.2])]),
-        obj("Inlet", [mr(3, [0.3, 0.3, 0.3], "#202020", center=[0, 1.0, 1.85])]),
-        obj("Lamp", [mr(1, [0.3, 0.3, 0.3], "#ff4020", center=[-0.7, 1.95, 1.4], emissive=True)]),
-    ])
+    return obj("Unit", [box([2.2, 1.8, 3.6], center=[0, 0.9, 0]), dress.model("generator_unit")])
 
 
 def stage_rig(closed):
     """The rig as it stands in the bay: one cab per truck (the chosen one shows)
     and the trailer, its tank cut away while the fuel moves (`closed` shows
     it shut from the start)."""
-    cabs = [obj("Cab%d" % i, [mr(0, [2.5, 2.0, 2.4], c, center=[0, 2.9, 2.4])], active=False) for i, (_n, c, _m, _s) in enumerate(fleet.TRUCKS)]
-    ribs = [obj("Rib%d" % i, [mr(3, [2.5, 0.2, 2.5], "#a8acb0")], pos=[0, 2.9, -3 - 2 * i], rot=[90, 0, 0]) for i in range(5)]
+    # Each truck's own tractor, standing on its wheels as the garage shows it.
+    cabs = [obj("Cab%d" % i, [dress.model(art_vehicles.TRACTORS[i], c)], pos=[0, 0.95, 0], active=False)
+            for i, (_n, c, _m, _s) in enumerate(fleet.TRUCKS)]
+    # The tank cut open on the pipe's side, the fuel inside.
+    d0 = tankers.TANKERS[0][4]
     fuel = obj("Fuel", [mr(0, [1.9, 1.2, 8.6], "#6a4a20", center=[0, 2.4, 0])], pos=[0, 0, -6.9])
+    shell = obj("Shell", [dress.model("tank_cutaway0")], pos=[0, 1.6 + d0 / 2, -6.9])
     return obj("Rig", None, [
-        obj("Chassis", [mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 1.3, 0])]),
+        obj("Chassis"),
     ] + cabs + [
         obj("Trailer", None, [
             obj("Frame", [mr(0, [2.3, 0.3, 10.0], "#3a3a3e", center=[0, 1.45, -6.9])]),
@@ -255,8 +255,8 @@ def stage_rig(closed):
                 obj("Body%d" % i, [mr(3, [d, 9.4, d], color)], [obj("Stripe", [mr(0, [d + 0.05, 0.25, 9.0], stripe)], rot=[-90, 0, 0])],
                     pos=[0, 1.6 + d / 2, -6.9], rot=[90, 0, 0], active=False)
                 for i, (_n, _m, color, stripe, d) in enumerate(tankers.TANKERS)], active=closed),
-            obj("MeshBody", None, ribs + [fuel], active=not closed),
+            obj("MeshBody", None, [shell, fuel], active=not closed),
             obj("Valve", [mr(3, [0.35, 0.4, 0.35], "#202020")], pos=VALVE),
         ]),
-    ] + [obj("Wheel%d" % i, [mr(3, [1.1, 0.4, 1.1], "#202020")], pos=[x, 0.55, z], rot=[0, 0, 90])
+    ] + [obj("Wheel%d" % i, [dress.model("wheel_truck" if z > -5 else "wheel_trailer")], pos=[x, 0.55 if z > -5 else 0.5, z])
          for i, (x, z) in enumerate([(-1.1, 2.6), (1.1, 2.6), (-1.1, -1.6), (1.1, -1.6), (-1.1, -10.3), (1.1, -10.3), (-1.1, -11.5), (1.1, -11.5)])])

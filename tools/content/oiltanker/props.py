@@ -4,6 +4,7 @@ loading racks, the gas station's fill point, the locomotive, the site bowser,
 the tractor, the cargo plane and the dressing of the generator levels; and
 the fairground's and the airfield's closing fireworks."""
 from lib import *
+from art import dress
 from oiltanker import fair as fairground, world
 from oiltanker.common import RECEIVER
 from oiltanker.world import block
@@ -15,11 +16,8 @@ def _beside(lv, name, x, z, comps, children=None, turn=0.0):
 
 
 def rack(lv):
-    return [lv.at_receiver("LoadingRack", block([1.2, 5, 1.2], "#c8a030"), [
-        obj("Arm", [mr(0, [3.5, 0.35, 0.35], "#c8a030", center=[-1.5, 4.6, 0])]),
-        obj("Drop", [mr(3, [0.3, 2.5, 0.3], "#202020", center=[-3.1, 3.3, 0])]),
-        obj("Meter", [mr(0, [0.8, 1.0, 0.5], "#303840", center=[0.9, 1.4, 0]), mr(0, [0.5, 0.3, 0.05], "#40ff60", center=[0.9, 1.6, -0.28], emissive=True)]),
-    ])] + [_beside(lv, "Bollard%d" % i, 4.5, -14 + 5 * i, [mr(3, [0.4, 1, 0.4], "#f0c020", center=[0, 0.5, 0])]) for i in range(4)]
+    return [lv.at_receiver("LoadingRack", [box([1.2, 5, 1.2], center=[0, 2.5, 0]), dress.model("loading_rack")])] + [
+        _beside(lv, "Bollard%d" % i, 4.5, -14 + 5 * i, [dress.model("bollard")]) for i in range(4)]
 
 
 def bay(lv):

@@ -6,6 +6,7 @@ refinery's towers and tanks, the station's canopy and pumps) beside the
 city's own dressing. Levels place only what they need on top of it.
 """
 from lib import obj, mr, box, write
+from art import city as city_art, dress, sites
 from career import world as city
 
 SITES = {
@@ -38,6 +39,11 @@ def block(size, color, y=0.0, solid=True, emissive=False):
     return comps
 
 
+def look(size, model_name):
+    """A box standing on the ground, collided as `block`, drawn as a model."""
+    return [box(size, center=[0, size[1] / 2, 0]), dress.model(model_name)]
+
+
 def tank(radius, height, color):
     """An upright storage tank."""
     return [box([radius * 2, height, radius * 2], center=[0, height / 2, 0]),
@@ -55,28 +61,29 @@ def _landmarks():
         prop("GasStation", "Canopy", -14, -4, [mr(0, [22, 0.6, 10], "#e8e8e8", center=[0, 5.5, 0]),
                                             mr(0, [22.2, 0.5, 10.2], "#d02a2a", center=[0, 5.0, 0], emissive=True)],
              [obj("Post%d" % i, block([0.5, 5, 0.5], "#c0c0c0"), pos=[-9 + 6 * i, 0, 0]) for i in range(4)]),
-        prop("GasStation", "Shop", -8, 14, block([20, 4.5, 8], "#e0d8c8")),
+        prop("GasStation", "Shop", -8, 14, look([20, 4.5, 8], city_art.building_model(20, 8, 5, 3))),
         prop("GasStation", "Sign", 22, -14, [mr(0, [0.4, 8, 0.4], "#606060", center=[0, 4, 0]),
                                              mr(0, [3, 2.2, 0.3], "#d02a2a", center=[0, 8.5, 0], emissive=True)]),
-    ] + [prop("GasStation", "Pump%d" % i, -20 + 6 * i, -4, block([0.9, 1.8, 0.6], "#d02a2a")) for i in range(3)]
-    depot = [prop("Depot", "Shed%d" % i, -18 + 18 * i, 18, block([14, 7, 12], "#7a8088")) for i in range(3)] + [
-        prop("Depot", "Office", 22, -10, block([8, 3.5, 6], "#c8c0a8")),
+    ] + [prop("GasStation", "Pump%d" % i, -20 + 6 * i, -4, look([0.9, 1.8, 0.6], sites.fuel_pump())) for i in range(3)]
+    depot = [prop("Depot", "Shed%d" % i, -18 + 18 * i, 18, look([14, 7, 12], sites.shed_model(14, 7, 12, "#7a8088", 1)))
+             for i in range(3)] + [
+        prop("Depot", "Office", 22, -10, look([8, 3.5, 6], city_art.building_model(8, 6, 5, 1))),
         prop("Depot", "Gantry", -20, 0, [mr(0, [0.4, 6, 0.4], "#e0b020", center=[-3, 3, 0]), mr(0, [0.4, 6, 0.4], "#e0b020", center=[3, 3, 0]),
                                         mr(0, [6.6, 0.5, 0.6], "#e0b020", center=[0, 6, 0])])]
     farm = [prop("Farm", "Field%d" % i, -24 + 16 * i, 10, [mr(0, [14, 0.1, 30], ["#8aa040", "#c0a050", "#6a9038", "#b09048"][i], center=[0, 0.06, 0])])
             for i in range(4)] + [
-        prop("Farm", "Barn", 26, -12, block([12, 8, 10], "#a03028"), [obj("Roof", [mr(5, [13, 4, 11], "#602018", center=[0, 10, 0])])]),
+        prop("Farm", "Barn", 26, -12, look([12, 8, 10], sites.shed_model(12, 8, 10, "#a03028", 1, "#602018"))),
         prop("Farm", "Silo", 34, 2, tank(2.5, 14, "#c8c8c0"))]
     soccer = [prop("SoccerGround", "Pitch", 0, 6, [mr(0, [56, 0.08, 36], "#4a9a40", center=[0, 0.05, 0])], [
         obj("Halfway", [mr(0, [0.3, 0.1, 36], "#f0f0f0", center=[0, 0.1, 0])]),
         obj("GoalL", [mr(0, [0.3, 2.4, 7], "#f0f0f0", center=[-27, 1.2, 0])]),
         obj("GoalR", [mr(0, [0.3, 2.4, 7], "#f0f0f0", center=[27, 1.2, 0])])], turn=90),
         prop("SoccerGround", "Stand", 0, 28, block([50, 5, 5], "#808890"))]
-    police = [prop("PoliceStation", "Station", 0, 14, block([30, 9, 12], "#3a4a78"), [
+    police = [prop("PoliceStation", "Station", 0, 14, look([30, 9, 12], city_art.building_model(30, 12, 9, 1)), [
         obj("Sign", [mr(0, [8, 1.2, 0.3], "#f0f0ff", center=[0, 7.5, -6.2], emissive=True)]),
         obj("Beacon", [mr(1, [0.8, 0.8, 0.8], "#3050ff", center=[0, 9.6, 0], emissive=True)])])] + [
-        prop("PoliceStation", "Cruiser%d" % i, -20 + 6 * i, 2, [mr(0, [1.9, 1.4, 4.4], "#f0f0f0", center=[0, 0.8, 0])],
-             [obj("Bar", [mr(0, [1.2, 0.2, 0.4], "#3050ff", center=[0, 1.6, 0], emissive=True)])]) for i in range(3)]
+        prop("PoliceStation", "Cruiser%d" % i, -20 + 6 * i, 2, [dress.model("traffic_sedan", "#f0f0f0")],
+             [obj("Bar", [mr(0, [1.0, 0.16, 0.35], "#3050ff", center=[0, 1.86, -0.2], emissive=True)])]) for i in range(3)]
     # The airfield's hangar, tower and parked plane and the harbour's cranes and
     # water come with the city's own dressing; the apron only gets its markings.
     airfield = [prop("Airfield", "Stripe%d" % i, -30 + 12 * i, -8, [mr(0, [0.4, 0.06, 10], "#f0d040", center=[0, 0.07, 0])]) for i in range(6)]

@@ -9,6 +9,8 @@ with the traffic's lanes on every road.
 import math
 
 from lib import obj, mr, box, write
+from art import city, dress, sites
+from art.vehicles import TRAFFIC_MODELS
 from career import world
 from openworld import roads
 from openworld.roads import TOWN, RING
@@ -63,13 +65,13 @@ def _site_props(name):
     depth = roads.SITES[name]["depth"]
     back = depth / 2 - 8
     if name == "Port":
+        looks = ["port_container_blue", "port_container_green", "port_container_yellow"]
+        # The containers lie along the stack's x, as its collider does.
         stacks = [obj("Stack%d" % i, [box([12, 2.6 * (1 + i % 3), 2.5], center=[0, 1.3 * (1 + i % 3), 0]),
-                                      mr(0, [12, 2.6 * (1 + i % 3), 2.5], ["#2a70b0", "#b04020", "#3a9040"][i % 3],
-                                         center=[0, 1.3 * (1 + i % 3), 0])],
+                                      dress.model(looks[i % 3], instances=[[0, 1.3 + 2.6 * k, 0, 90] for k in range(1 + i % 3)])],
                       pos=at(-45 + 15 * (i % 7), back - 4 * (i // 7)), rot=[0, face + 90, 0]) for i in range(14)]
-        cranes = [obj("Crane%d" % i, [mr(0, [2, 30, 2], "#d0a020", center=[0, 15, 0])], [
-            obj("Jib", [mr(0, [1.5, 1.5, 36], "#d0a020", center=[0, 30, 8])])], pos=at(-40 + 80 * i, back + 4), rot=[0, face, 0])
-            for i in range(2)]
+        cranes = [obj("Crane%d" % i, [dress.model("port_crane")], pos=at(-40 + 80 * i, back + 4), rot=[0, face, 0])
+                  for i in range(2)]
         water = obj("Water", [mr(4, [400, 1, 200], "#2a5a8a")], pos=at(0, depth / 2 + 100, -0.2))
         return stacks + cranes + [water]
     if name == "LoggingArea":
@@ -78,7 +80,7 @@ def _site_props(name):
                      pos=at(-35 + 18 * i, back), rot=[0, face, 0]) for i in range(5)]
         return piles
     if name == "Sawmill":
-        return [obj("Shed", [box([40, 12, 20], center=[0, 6, 0]), mr(0, [40, 12, 20], "#9a7a50", center=[0, 6, 0])],
+        return [obj("Shed", [box([40, 12, 20], center=[0, 6, 0]), dress.model(sites.shed_model(40, 12, 20, "#9a7a50", 3))],
                     pos=at(0, back - 4), rot=[0, face, 0]),
                 obj("Chimney", [mr(3, [2, 20, 2], "#606060", center=[0, 10, 0])], pos=at(24, back - 4))]
     if name == "Construction":
@@ -89,26 +91,27 @@ def _site_props(name):
                 obj("TowerCrane", [mr(0, [2, 36, 2], "#f0c020", center=[0, 18, 0])], [
                     obj("Jib", [mr(0, [1.5, 1.5, 40], "#f0c020", center=[0, 36, 10])])], pos=at(0, back + 2))]
     if name == "CarDealer":
-        cars = [obj("Car%d" % i, [mr(0, [1.9, 1.4, 4.4], ["#c0c0d0", "#3060a0", "#a03030", "#e0e0e0"][i % 4], center=[0, 0.7, 0])],
+        cars = [obj("Car%d" % i, [dress.model(TRAFFIC_MODELS[i % len(TRAFFIC_MODELS)],
+                                              ["#c0c0d0", "#3060a0", "#a03030", "#e0e0e0"][i % 4])],
                     pos=at(-30 + 8 * i, back - 10), rot=[0, face, 0]) for i in range(8)]
-        return cars + [obj("Showroom", [box([36, 8, 14], center=[0, 4, 0]), mr(0, [36, 8, 14], "#b8d0e0", center=[0, 4, 0])],
+        return cars + [obj("Showroom", [box([36, 8, 14], center=[0, 4, 0]), dress.model(sites.showroom_model(36, 8, 14))],
                            pos=at(0, back), rot=[0, face, 0])]
     if name == "Factory":
-        return [obj("Works", [box([44, 14, 22], center=[0, 7, 0]), mr(0, [44, 14, 22], "#8a8a80", center=[0, 7, 0])],
+        return [obj("Works", [box([44, 14, 22], center=[0, 7, 0]), dress.model(sites.shed_model(44, 14, 22, "#8a8a80", 2))],
                     pos=at(0, back - 4), rot=[0, face, 0]),
-                obj("Crates", None, [obj("Crate%d" % i, [mr(0, [1.6, 1.2, 1.6], "#a07840", center=[0, 0.6 + 1.2 * (i // 4), 0])],
-                                         pos=[-3 + 2 * (i % 4), 0, 0]) for i in range(8)], pos=at(30, back - 14), rot=[0, face, 0])]
+                obj("Crates", None, [obj("Crate%d" % i, [dress.model("cargo_wooden_box")], pos=[-3 + 2 * (i % 4), 0.5 + 1.0 * (i // 4), 0])
+                                     for i in range(8)], pos=at(30, back - 14), rot=[0, face, 0])]
     if name == "Warehouse":
-        return [obj("Hall", [box([50, 12, 20], center=[0, 6, 0]), mr(0, [50, 12, 20], "#7a7a84", center=[0, 6, 0])],
+        return [obj("Hall", [box([50, 12, 20], center=[0, 6, 0]), dress.model(sites.shed_model(50, 12, 20, "#7a7a84", 4))],
                     pos=at(0, back - 4), rot=[0, face, 0])]
     if name == "Market":
-        return [obj("Stall%d" % i, [mr(0, [6, 3, 4], ["#d06040", "#40a0d0", "#a0d040"][i % 3], center=[0, 1.5, 0])],
+        return [obj("Stall%d" % i, [dress.model(sites.market_stall())],
                     pos=at(-30 + 12 * i, back), rot=[0, face, 0]) for i in range(6)]
     if name == "Depot":
-        return [obj("Shed%d" % i, [box([16, 8, 12], center=[0, 4, 0]), mr(0, [16, 8, 12], "#6a6458", center=[0, 4, 0])],
+        return [obj("Shed%d" % i, [box([16, 8, 12], center=[0, 4, 0]), dress.model(sites.shed_model(16, 8, 12, "#6a6458", 1))],
                     pos=at(-30 + 30 * i, back - 2), rot=[0, face, 0]) for i in range(3)]
     if name == "Farm":
-        return [obj("Barn", [box([20, 10, 14], center=[0, 5, 0]), mr(0, [20, 10, 14], "#a03020", center=[0, 5, 0])],
+        return [obj("Barn", [box([20, 10, 14], center=[0, 5, 0]), dress.model(sites.shed_model(20, 10, 14, "#a03020", 1, "#5a3a30"))],
                     pos=at(-30, back - 6), rot=[0, face, 0]),
                 obj("Silo", [mr(3, [6, 16, 6], "#c0c0c0", center=[0, 8, 0])], pos=at(0, back - 6))]
     return []
@@ -118,11 +121,17 @@ def _overlaps(c1, s1, c2, s2, margin=4):
     return abs(c1[0] - c2[0]) * 2 < s1[0] + s2[0] + margin and abs(c1[1] - c2[1]) * 2 < s1[1] + s2[1] + margin
 
 
+# The town's buildings come from a small catalogue of footprints and heights,
+# so a few dozen models dress the whole town: downtown towers, lower outside.
+FOOTPRINTS = [(52, 52), (60, 54), (54, 60), (58, 58)]
+DOWNTOWN_HEIGHTS = [26, 34, 44, 56]
+SUBURB_HEIGHTS = [9, 12, 16, 21]
+
+
 def _buildings():
     """Three by three buildings in every town block, leaving room for the lots;
     taller towards the middle of town."""
     lots = [roads.lot_rect(n) for n in roads.SITES]
-    colours = ["#8a8f99", "#9a8a7a", "#7a8a9a", "#a09080", "#6f7a88", "#8c7c6c"]
     out, k = [], 0
     for i in range(len(TOWN) - 1):
         for j in range(len(TOWN) - 1):
@@ -132,13 +141,22 @@ def _buildings():
                 for oz in (-90, 0, 90):
                     k += 1
                     c = (cx + ox, cz + oz)
-                    size = (50 + (k * 7) % 14, 50 + (k * 5) % 14)
-                    h = (24 + (k * 13) % 40) if downtown else (8 + (k * 11) % 16)
+                    size = FOOTPRINTS[(k * 3) % len(FOOTPRINTS)]
+                    h = (DOWNTOWN_HEIGHTS if downtown else SUBURB_HEIGHTS)[(k * 5 // 3) % 4]
                     if any(_overlaps(c, size, lc, ls) for lc, ls in lots): continue
-                    out.append(obj("B%03d" % k, [box([size[0], h, size[1]], center=[0, h / 2, 0]),
-                                                 mr(0, [size[0], h, size[1]], colours[k % len(colours)], center=[0, h / 2, 0])],
-                                   pos=pos3(c)))
+                    out.append(city.building("B%03d" % k, pos3(c), size, h, k % 4))
     return out
+
+
+def _town_dressing():
+    """Pavements, crossings, lamps, trees and benches along the town's roads,
+    clear of the sites' lots; the country roads stay bare."""
+    town = [(a, b) for a, b, kind in roads.edges() if kind == "town"]
+    rects = [roads.lot_rect(n) for n in roads.SITES]
+
+    def skip(p):
+        return any(abs(p[0] - c[0]) * 2 < s[0] + 6 and abs(p[1] - c[1]) * 2 < s[1] + 6 for c, s in rects)
+    return city.dress_grid("openworld", town, roads._town_nodes(), roads.ROAD_WIDTH, skip=skip)
 
 
 def _clear_of_roads(p, margin):
@@ -151,12 +169,15 @@ def _clear_of_roads(p, margin):
     return True
 
 
+TREE_LOOKS = ["tree_round", "tree_pine"]
+
+
 def _country():
     """Woods and fields between the town and the ring and beyond it. The trees
     come from a fixed sequence, so the map is the same on every build."""
     lots = [roads.lot_rect(n) for n in roads.SITES]
     town_edge = TOWN[-1] + 40
-    trees, seed = [], 7
+    trees, looks, seed = [], [], 7
     for k in range(900):
         seed = (seed * 1103515245 + 12345) % (1 << 31)
         x = (seed % 2500) - 1250
@@ -167,14 +188,21 @@ def _country():
         if not _clear_of_roads(p, 8): continue
         if any(_overlaps(p, (4, 4), lc, ls, 10) for lc, ls in lots): continue
         h = 6 + seed % 7
-        trees.append(obj("Tree%03d" % len(trees), [box([0.8, h, 0.8], center=[0, h / 2, 0]),
-                                                    mr(3, [0.7, h * 0.5, 0.7], "#5a4030", center=[0, h * 0.25, 0])], [
-            obj("Crown", [mr(5, [4.5, h * 0.7, 4.5], "#2f6a2a", center=[0, h * 0.6, 0])])], pos=pos3(p)))
+        # The trunk's collider stands alone; the woods are drawn a cell at a time below.
+        trees.append(obj("Tree%03d" % len(trees), [box([0.8, h, 0.8], center=[0, h / 2, 0])], pos=pos3(p)))
+        looks.append((TREE_LOOKS[seed % len(TREE_LOOKS)], (p[0], 0, p[1], seed % 360)))
     fields = []
     for i, (x, z, w, d, c) in enumerate([(-850, 850, 300, 220, "#a0a04a"), (850, -850, 280, 260, "#8aa050"),
                                          (-850, -850, 260, 240, "#b09a50"), (850, 650, 220, 300, "#7a9a40")]):
         fields.append(obj("Field%d" % i, [mr(0, [w, 0.04, d], c)], pos=[x, 0.02, z]))
-    return trees, fields
+    # One static renderer per kind of tree and 200 m cell: the woods are a few
+    # draw calls, and the cells out of view cost nothing.
+    cells = {}
+    for look, p in looks:
+        cells.setdefault((look, int(p[0] // 200), int(p[2] // 200)), []).append(p)
+    woods = [obj("Wood_%s_%d_%d" % (look, cx, cz), [dress.model(look, instances=group, static=True)])
+             for (look, cx, cz), group in sorted(cells.items())]
+    return trees + woods, fields
 
 
 def _traffic():
@@ -216,6 +244,7 @@ def scene(extra=()):
         obj("Roads", None, _roads()),
         obj("Sites", None, _sites()),
         obj("Buildings", None, _buildings()),
+        _town_dressing(),
         obj("Country", None, fields + trees),
         _traffic(),
     ] + list(extra)}

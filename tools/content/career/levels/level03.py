@@ -3,6 +3,7 @@ cargo apron, where the lifter stops before a container and the player lowers
 the hook onto it and raises it; then round the apron and west to the port,
 where the container is lowered onto the marked drop area."""
 from lib import *
+from art import dress
 from career import world
 from career.common import checkpoint, destination, level_parts
 from career.operations.lifter import HOOK_REACH
@@ -34,6 +35,11 @@ def routes():
     return to_pickup, pick, to_port, drop
 
 
+
+def _box_look(model, y):
+    """A twenty-foot container's look, lying across the object's +x like its collider."""
+    return obj("Look", [dress.model(model)], pos=[0, y, 0], rot=[0, 90, 0])
+
 def template():
     to_pickup, pick, to_port, drop = routes()
     _, _, air_in = world.site("Airfield")
@@ -50,12 +56,12 @@ def template():
     stacks = []
     for i in range(6):
         p = world.site_point("Port", along=8 + 6.5 * (i % 3), across=-24 + 3 * (i // 3))
-        stacks.append(obj("Stack%d" % i, [mr(0, [6.0, 2.6, 2.4], ["#2a70b0", "#b04020", "#3a9040"][i % 3], center=[0, 1.3 + 2.6 * (i // 3), 0])],
-                          pos=world.pos3(p), rot=[0, drop_h, 0]))
-    cones = [obj("Cone%d" % i, [mr(5, [0.6, 0.9, 0.6], "#ff6a00")],
+        look = ["container20_blue", "container20_red", "container20_green"][i % 3]
+        stacks.append(obj("Stack%d" % i, None, [_box_look(look, 1.3 + 2.6 * (i // 3))], pos=world.pos3(p), rot=[0, drop_h, 0]))
+    cones = [obj("Cone%d" % i, [dress.model("traffic_cone")],
                  pos=world.pos3(_ahead(world.site_point("Airfield", along=-9 + 18 * (i % 2), across=-8), air_in, 4 * (i // 2))))
              for i in range(6)]
-    hangar = obj("Hangar", [mr(0, [30, 12, 20], "#8a9098", center=[0, 6, 0])],
+    hangar = obj("Hangar", [dress.model("airfield_shed")],
                  pos=world.pos3(world.site_point("Airfield", along=25, across=20)))
 
     return obj(NAME, [{"LevelController": {
@@ -78,10 +84,8 @@ def template():
             obj("Marker", [mr(5, [1.2, 1.5, 1.2], "#30d0ff", emissive=True)], pos=[0, 6.5, HOOK_REACH], rot=[180, 0, 0]),
         ], pos=world.pos3(pick), rot=[0, pick_h, 0]),
         obj("Container", [box([6.0, 2.6, 2.4], center=[0, 1.3, 0], trigger=True),
-                          mr(0, [6.0, 2.6, 2.4], "#b04020", center=[0, 1.3, 0]),
                           {"ContainerHandler": {"_destinationScript": ROOT + "/Destination"}}], [
-            obj("Doors", [mr(0, [0.1, 2.4, 2.2], "#802a10", center=[3.0, 1.3, 0])]),
-            obj("Ribs", [mr(0, [5.6, 0.1, 2.5], "#903418", center=[0, 2.2, 0])]),
+            _box_look("container20_red", 1.3),
         ], pos=world.pos3(container_at, 0.05), rot=[0, pick_h, 0]),
         # Opened by the lifter's hand-back once the container is up.
         destination(ROOT + "/DropPose", world.pos3(drop), drop_h, trigger=(10, 5, 8), arrow_y=6,

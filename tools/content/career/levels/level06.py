@@ -3,6 +3,7 @@ from the south of the city, runs north past the car dealer, east and up the
 east road to the fire, then the hose is run out with the slider and the
 water held on the fires until they are out."""
 from lib import *
+from art import dress, stage
 from career import world
 from career.common import MARKER, FlyOver, checkpoints_along, level_parts
 from career.operations import firetruck
@@ -16,16 +17,14 @@ SITE = "Fire"
 
 def _elements():
     hall = [0, 0, firetruck.HALL_Z]
-    out = [obj("Hall", [box([26, 10, 10], center=[0, 5, 0]), mr(0, [26, 10, 10], "#6a5a50", center=[0, 5, 0])], [
-        obj("Roof", [mr(0, [27, 0.6, 11], "#2a2a2a", center=[0, 10.3, 0])]),
-        obj("Door", [mr(0, [6, 5, 0.2], "#1a1410", center=[0, 2.5, -5.05])]),
-    ] + [obj("Window%d" % i, [mr(0, [3, 2, 0.1], "#141010", center=[-8 + 8 * i, 7, -5.06])]) for i in range(3)], pos=hall)]
-    # Cordon tape posts and the crowd kept back behind them.
-    out += [obj("Cordon%d" % i, [mr(0, [0.2, 1.1, 0.2], "#f0f0f0", center=[0, 0.55, 0])], [
-        obj("Tape", [mr(0, [0.05, 0.1, 5.0], "#ffd020", center=[0, 1.0, 2.5])])], pos=[-9, 0, -6 + 5 * i]) for i in range(4)]
-    out += [obj("Onlooker%d" % i, [mr(2, [0.5, 1.7, 0.5], c, center=[0, 0.85, 0])], pos=[-11.5 - (i % 2), 0, -4 + 4 * i])
-            for i, c in enumerate(["#3060a0", "#a03030", "#30a060", "#c0a040"])]
-    out.append(obj("Hydrant", [mr(3, [0.4, 0.9, 0.4], "#d02020", center=[0, 0.45, 0])], pos=[5, 0, -2]))
+    out = [obj("Hall", [box([26, 10, 10], center=[0, 5, 0]), dress.model("fire_hall")], pos=hall)]
+    # Cordon tape posts and the crowd kept back behind them, watching the hall.
+    out += [obj("Cordon%d" % i, [dress.model("cordon_post")], [
+        obj("Tape", [mr(0, [0.03, 0.08, 5.0], "#ffd020", center=[0, 0.95, 2.5])])] if i < 3 else None, pos=[-9, 0, -6 + 5 * i])
+        for i in range(4)]
+    out += [stage.person("Onlooker%d" % i, stage.PEOPLE[i], (-11.5 - (i % 2), 0, -4 + 4 * i), 15 + 10 * (i % 3))
+            for i in range(4)]
+    out.append(obj("Hydrant", [dress.model("fire_hydrant")], pos=[5, 0, -2]))
     return obj("Elements", None, out, pos=world.pos3(firetruck.PARK), rot=[0, firetruck.HEADING, 0])
 
 

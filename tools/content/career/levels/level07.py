@@ -2,6 +2,8 @@
 along the south road past the gas station and north to the car dealer,
 where the forklift lifts the wreck from the yard onto the trailer."""
 from lib import *
+from art import dress, sites
+from art.vehicles import TRAFFIC_MODELS
 from career.operations import forklift
 
 NUMBER = 7
@@ -17,10 +19,8 @@ def _elements():
     p = forklift.site_prop
     colours = ["#c02020", "#2050c0", "#e0e0e0", "#202020", "#20a060", "#e0b020"]
     cars = [p(SITE, "Car%d" % i, -24 + 5 * (i % 4), 4 + 9 * (i // 4), [
-        mr(0, [1.9, 0.8, 4.2], colours[i % len(colours)], center=[0, 0.6, 0]),
-        mr(0, [1.6, 0.5, 2.0], colours[i % len(colours)], center=[0, 1.25, -0.2])]) for i in range(8)]
-    showroom = [p(SITE, "Showroom", 16, 20, [mr(0, [22, 6, 8], "#b8c8d8", center=[0, 3, 0]),
-                                               mr(0, [22.4, 0.4, 8.4], "#404858", center=[0, 6.2, 0])])]
+        dress.model(TRAFFIC_MODELS[i % len(TRAFFIC_MODELS)], colours[i % len(colours)])]) for i in range(8)]
+    showroom = [p(SITE, "Showroom", 16, 20, [dress.model(sites.showroom_model(22, 6, 8, "#404858"))])]
     flags = [p(SITE, "Flag%d" % i, -26 + 9 * i, -20, [mr(3, [0.15, 6, 0.15], "#c0c0c0", center=[0, 3, 0]),
                                                     mr(0, [0.05, 1.0, 1.6], colours[i], center=[0, 5.4, 0.8])]) for i in range(3)]
     return cars + showroom + flags

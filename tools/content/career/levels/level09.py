@@ -3,6 +3,7 @@ yard with a trailer of logs, heads east across the north of the city and
 down to the construction site, where the excavator unloads the logs in four
 swipes."""
 from lib import *
+from art import dress
 from career import world
 from career.common import FlyOver, checkpoints_along, destination, level_parts
 from career.operations import excavator
@@ -27,19 +28,15 @@ def _elements():
         p = world.site_point("LoggingYard", along=-20 + 10 * i, across=-14)
         out.append(obj("Stump%d" % i, [mr(3, [0.9, 0.8, 0.9], "#6a4528")], pos=world.pos3(p, 0.4)))
     cabin = world.site_point("LoggingYard", along=26, across=14)
-    out.append(obj("Cabin", [box([6, 3, 3], center=[0, 1.5, 0]), mr(0, [6, 3, 3], "#4a6a3a", center=[0, 1.5, 0])],
-                   [obj("Door", [mr(0, [1.0, 2.0, 0.1], "#2a2a2a", center=[0, 1.0, -1.55])])], pos=world.pos3(cabin)))
+    out.append(obj("Cabin", [box([6, 3, 3], center=[0, 1.5, 0]), dress.model("site_cabin")], pos=world.pos3(cabin)))
     # The building site: a crane mast, a half-built frame, a fence of barriers.
     mast = world.site_point(SITE, along=-24, across=14)
-    out.append(obj("CraneMast", [box([2, 30, 2], center=[0, 15, 0]), mr(0, [1.6, 30, 1.6], "#e0b020", center=[0, 15, 0])],
-                   [obj("Jib", [mr(0, [24, 1.2, 1.2], "#e0b020", center=[8, 30, 0])])], pos=world.pos3(mast)))
+    out.append(obj("CraneMast", [box([2, 30, 2], center=[0, 15, 0]), dress.model("tower_crane")], pos=world.pos3(mast)))
     frame = world.site_point(SITE, along=-22, across=-6)
-    out.append(obj("Frame", [box([10, 9, 10], center=[0, 4.5, 0]), mr(0, [10, 0.4, 10], "#9a9a9a", center=[0, 9, 0])],
-                   [obj("Post%d" % i, [mr(0, [0.5, 9, 0.5], "#9a9a9a", center=[-4.75 + 9.5 * (i % 2), 4.5, -4.75 + 9.5 * (i // 2)])])
-                    for i in range(4)], pos=world.pos3(frame)))
+    out.append(obj("Frame", [box([10, 9, 10], center=[0, 4.5, 0]), dress.model("building_frame")], pos=world.pos3(frame)))
     for i in range(6):
         p = world.site_point(SITE, along=18 + 2.2 * (i % 3), across=-20 + 12 * (i // 3))
-        out.append(obj("Barrier%d" % i, [mr(0, [2.0, 1.0, 0.4], "#f06020", center=[0, 0.5, 0])], pos=world.pos3(p)))
+        out.append(obj("Barrier%d" % i, [dress.model("site_barrier")], pos=world.pos3(p)))
     return out
 
 

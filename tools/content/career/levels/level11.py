@@ -4,6 +4,8 @@ dealer's lot past three checkpoints. There the truck is parked and the cars
 are unloaded with the two sliders: drop the ramp, roll the first car off,
 bring the upper deck down, roll the second car off."""
 from lib import *
+from art import dress, sites
+from art.vehicles import TRAFFIC_MODELS
 from career import world
 from career.common import FlyOver, checkpoints_along, destination, level_parts
 from career.operations.cartransporter import park_pose
@@ -16,9 +18,9 @@ SITE = "CarDealer"
 
 
 def _for_sale(i, p, heading, color):
-    return obj("ForSale%d" % i, [mr(0, [1.8, 0.8, 4.0], color, center=[0, 0.5, 0])], [
-        obj("Cabin", [mr(0, [1.6, 0.5, 2.0], color, center=[0, 1.15, -0.2])]),
-        obj("PriceTag", [mr(0, [0.8, 0.4, 0.05], "#ffffff", center=[0, 1.2, 0.9], emissive=True)]),
+    return obj("ForSale%d" % i, [dress.model(TRAFFIC_MODELS[i % len(TRAFFIC_MODELS)], color)], [
+        # The price card behind the windscreen.
+        obj("PriceTag", [mr(0, [0.6, 0.3, 0.04], "#ffffff", center=[0, 1.1, 0.55], emissive=True)]),
     ], pos=world.pos3(p), rot=[0, heading, 0])
 
 
@@ -35,10 +37,8 @@ def _elements(heading):
         pos=world.pos3(world.site_point(SITE, along=-8 + 16 * (i % 2), across=-20 + 12 * (i // 2))))
              for i in range(6)]
     return obj("Elements", None, cars + flags + [
-        obj("Showroom", [box([30, 8, 6], center=[0, 4, 0]), mr(0, [30, 8, 6], "#d8dce4", center=[0, 4, 0])], [
-            obj("Windows", [mr(0, [26, 5, 0.1], "#80b8e0", center=[0, 3.2, -3.05], emissive=True)]),
-            obj("Sign", [mr(0, [14, 1.6, 0.2], "#2050a0", center=[0, 8.8, -3.0], emissive=True)]),
-        ], pos=world.pos3(showroom), rot=[0, heading, 0]),
+        obj("Showroom", [box([30, 8, 6], center=[0, 4, 0]), dress.model(sites.showroom_model(30, 8, 6, "#2050a0"))],
+            pos=world.pos3(showroom), rot=[0, heading, 0]),
     ])
 
 

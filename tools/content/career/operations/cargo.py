@@ -6,6 +6,7 @@ it and sets it down. The truck itself is hidden when the panel opens, so
 the stand-in stands exactly where the truck is parked; the whole scene stays
 hidden until the panel shows it."""
 from lib import *
+from art import dress, stage
 from career import world
 
 RIG = "/CargoRig"
@@ -18,6 +19,7 @@ PARK_HEADING = world.heading_deg(_INWARD)
 # Rig coordinates: +z is the parked truck's forward, +x its right.
 TRAILER_Z = -6.9
 BED_Y = 2.95           # the container's centre on the trailer
+DECK_Y = BED_Y - 1.3 - 0.845   # the flatbed model's origin, its deck top under the container
 LIFTED_Y = 4.3
 GROUND_Y = 1.3
 FAR_X, AT_X = 18.0, 6.6   # the lifter: waiting, and with its fork against the container
@@ -43,35 +45,28 @@ def hud():
                                  {"Slider": {"value": 0, "direction": 1, "onValueChanged": changed}}],
             [obj("Track", [rt((0, 0), (980, 20)), img("#f0c040", ray=False)])]),
         # Swiped down both to lift the container and to set it down.
-        obj("VerticalSlider", [rt((780, 0), (110, 640)), img("#404858"),
+        obj("VerticalSlider", [rt((780, -150), (110, 480)), img("#404858"),
                                {"Slider": {"value": 0, "direction": 3, "onValueChanged": changed}}],
             [obj("Track", [rt((0, 0), (20, 620)), img("#f0c040", ray=False)])], active=False),
     ], active=False)]
 
 
 def _lifter():
-    fork = obj("Fork", [mr(0, [3.0, 0.3, 0.3], "#303030")], [
-        obj("Arms", [mr(0, [2.6, 0.15, 1.2], "#303030", center=[0, -0.2, -0.5])])], pos=[0, BED_Y, REACH - 0.2])
-    return obj("Lifter", None, [
-        obj("Body", [mr(0, [2.8, 1.4, 6.5], "#e0a020", center=[0, 1.2, 0])]),
-        obj("Cab", [mr(0, [2.2, 1.8, 2.0], "#e0a020", center=[0.2, 2.8, -1.2])]),
-        obj("Mast", [mr(0, [0.3, 6.0, 0.3], "#505050", center=[-1.2, 3.0, 4.4]),
-                     mr(0, [0.3, 6.0, 0.3], "#505050", center=[1.2, 3.0, 4.4])]),
-        fork,
-    ] + [obj("Wheel%d" % i, [mr(3, [0.5, 1.4, 1.4], "#202020")], pos=[-1.4 + 2.8 * (i % 2), 0.7, -2 + 4 * (i // 2)])
-         for i in range(4)], pos=[FAR_X, 0, TRAILER_Z], rot=[0, -90, 0])
+    # The spreader rides the mast with the container it clamps.
+    fork = obj("Fork", [dress.model("port_lifter_spreader")], pos=[0, BED_Y, REACH - 0.2])
+    return obj("Lifter", None, [obj("Body", [dress.model("port_lifter")]), fork],
+               pos=[FAR_X, 0, TRAILER_Z], rot=[0, -90, 0])
 
 
 def scene():
     cam = lambda name, pos, rot, on: obj(name, [{"Camera": {"fieldOfView": 55}}], pos=pos, rot=rot, active=on)
     return [obj("CargoRig", [{"Animator": {"controller": "CargoLifter"}}], [
-        obj("TruckStandIn", None, [
-            obj("Chassis", [mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 0.9, 0])]),
-            obj("Cab", [mr(0, [2.5, 2.0, 2.4], "#7a8090", center=[0, 2.9, 2.4])]),
-        ]),
-        obj("TrailerStandIn", [mr(0, [2.5, 0.5, 10.0], "#50545c", center=[0, 1.4, 0])], pos=[0, 0, TRAILER_Z]),
-        obj("Container", [mr(0, [2.4, 2.6, 9.0], "#b04020")], [
-            obj("Doors", [mr(0, [2.2, 2.4, 0.1], "#802a10", center=[0, 0, -4.5])])], pos=[0, BED_Y, TRAILER_Z]),
+        obj("TruckStandIn", None, stage.showroom_truck(0, "#7a8090")),
+        # The flatbed sits so its deck meets the container's floor.
+        obj("TrailerStandIn", None, [obj("Deck", [dress.model("trailer_flatbed", "#50545c")], pos=[0, DECK_Y, 0])] + [
+            obj("W%d" % i, [dress.model("wheel_trailer")], pos=[x, 0.5, z])
+            for i, (x, z) in enumerate([(-1.1, -3.4), (1.1, -3.4), (-1.1, -4.6), (1.1, -4.6)])], pos=[0, 0, TRAILER_Z]),
+        obj("Container", [dress.model("cargo_container")], pos=[0, BED_Y, TRAILER_Z]),
         _lifter(),
         obj("GroundMark", [mr(4, [3.4, 1, 9.6], "#f0f0f0", emissive=True)], pos=[AWAY_X - REACH, 0.04, TRAILER_Z]),
         cam("Cam01", [20, 14, 8], [30, -135, 0], True),

@@ -53,7 +53,7 @@ def hud():
         text("Title", "Unload the cars", (0, 440), (1200, 100), 60),
         # Swiping left and swiping down both run a slider from 0 to 1.
         _slider("HorizontalSlider", (0, -400), (1000, 100), 1),
-        _slider("VerticalSlider", (760, 0), (100, 640), 3),
+        _slider("VerticalSlider", (760, -150), (100, 480), 3),
     ], active=False, extra=[
         {"CarTransporterController": {
             "horizontalSlider": PANEL + "/HorizontalSlider", "verticalSlider": PANEL + "/VerticalSlider",

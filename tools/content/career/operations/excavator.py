@@ -96,7 +96,8 @@ def scene():
                  rot=[90, 0, 0]) for i in range(5)]
     return [obj(STAGE, [{"Animator": {"controller": CONTROLLER}}], [
         _truck(), _logs(), _excavator(), obj("LogPile", None, props),
-        _cam("Cam01", [22, 7, BED_Z + 14], "Excavator", active=True),
+        # Driving up: from ahead of the truck, the truck and the excavator side by side.
+        _cam("Cam01", [-1, 12, BED_Z + 26], "Excavator", active=True),
         _cam("Cam02", [-6, 8, BED_Z + 10], "Logs"),
         _cam("Cam03", [10, 9, BED_Z + 16], "Excavator"),
         _cam("Cam04", [1, 7, BED_Z - 17], "Logs"),
@@ -108,7 +109,7 @@ def hud():
     return [panel("ExcavatorPanel", [
         obj("Horizontal", [rt((0, -380), (1100, 90)), img("#40485880"),
                            {"Slider": {"direction": 1, "value": 0, "onValueChanged": act}}], [label("<<   swipe   >>", 36)]),
-        obj("Vertical", [rt((760, 0), (110, 700)), img("#40485880"),
+        obj("Vertical", [rt((760, -150), (110, 480)), img("#40485880"),
                          {"Slider": {"direction": 2, "value": 0, "onValueChanged": act}}], [label("^\nv", 44)], active=False),
     ], active=False, extra=[
         {"ExcavatorController": {

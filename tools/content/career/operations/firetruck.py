@@ -6,8 +6,8 @@ grows along its curve as the slider moves, then the water jet plays while
 the button is held and the three fires die down. The stage stays hidden
 until the panel opens (the panel's timeline shows it)."""
 from lib import *
-from art import dress
-from career import world
+from art import dress, specials, stage
+from career import vehicles, world
 
 SITE = "Fire"
 # Where the truck is frozen; the level's park spot uses the same pose.
@@ -21,6 +21,10 @@ HALL_Z = 24
 FIRES_AT = HALL_Z - 5.5   # the fires' row, which the cameras look at
 FIRES = [(-7, 0.5), (0, -0.5), (7, 0.5)]
 NOZZLE = [2.2, 1.3, 9.0]
+# The fire engine's chassis height above the ground at rest, and where the
+# hose leaves the underside of its reel's drum.
+RIDE = 0.95
+REEL_OUT = [specials.REEL[0], RIDE + specials.REEL[1] - specials.REEL_RADIUS, specials.REEL[2]]
 
 
 def settings():
@@ -55,13 +59,13 @@ def fire(name, pos):
 
 
 def _truck():
+    """The player's fire engine as it stands at the kerb: the same model on
+    the same wheels, both lamps of its light bar lit."""
+    y, z, gap = vehicles.FIRE_SIREN
     return obj("Truck", None, [
-        obj("Chassis", [mr(0, [2.5, 1.2, 7.5], "#3a3a3a", center=[0, 1.3, 0])]),
-        obj("Cab", [dress.model("truck_tractor", "#d02020")], pos=[0, 0.95, 0]),
-        obj("Tank", [mr(0, [2.5, 1.6, 4.6], "#d02020", center=[0, 2.5, -1.4])]),
-        obj("Ladder", [mr(0, [0.8, 0.3, 6.0], "#c0c0c0", center=[0, 3.5, -0.5])]),
-        obj("Reel", [mr(3, [1.2, 0.5, 1.2], "#c0c040")], pos=[1.4, 1.7, -1.0], rot=[0, 0, 90]),
-        obj("Siren", [mr(1, [0.4, 0.3, 0.4], "#3050ff", emissive=True)], pos=[0, 3.9, 2.4]),
+        obj("Body", [dress.model("fire_truck", vehicles.FIRE_RED)], [
+            obj("SirenBlue", [mr(1, [0.3, 0.2, 0.3], "#3050ff", emissive=True)], pos=[-gap / 2, y, z]),
+            obj("SirenRed", [mr(1, [0.3, 0.2, 0.3], "#ff2020", emissive=True)], pos=[gap / 2, y, z])], pos=[0, RIDE, 0]),
     ] + [obj("Wheel%d" % i, [dress.model("wheel_truck")], pos=[x, 0.55, z])
          for i, (x, z) in enumerate([(-1.1, 2.6), (1.1, 2.6), (-1.1, -1.6), (1.1, -1.6), (-1.1, -2.9), (1.1, -2.9)])])
 
@@ -70,8 +74,10 @@ def scene():
     return [obj(STAGE, None, [
         _truck(),
         # The hose from the reel along the ground to the nozzle; hidden until the slider runs it out.
-        obj("Hose", [{"SplineTube": {"points": [[1.4, 1.7, -1.0], [2.6, 0.2, 1.5], [2.6, 0.2, 6.0], NOZZLE],
+        obj("Hose", [{"SplineTube": {"points": [REEL_OUT, [2.3, 0.2, 0.5], [2.6, 0.1, 3.0], [2.6, 0.1, 6.0], NOZZLE],
                                      "radius": 0.09, "segments": 24, "color": "#c8b020", "clipTo": 0}}]),
+        # The firefighter on the branch.
+        stage.person("Firefighter", "firefighter", (NOZZLE[0] - 0.35, 0, NOZZLE[2] - 0.7), -8),
         obj("Nozzle", [mr(0, [0.2, 0.2, 0.6], "#606060")], [
             # The jet widens as it flies and a fine mist trails round it.
             obj("Water", [_ps(playOnAwake=False, maxParticles=400, emissionRate=240, lifetime=1.4, startSpeed=16,
@@ -83,7 +89,8 @@ def scene():
             pos=NOZZLE, rot=[-12, -8, 0]),
         obj("Fires", None, [fire("Fire%d" % (i + 1), p) for i, p in enumerate(FIRES)], pos=[0, 0, FIRES_AT]),
         _cam("Cam01", [7, 4, -6], "Hose", active=True),
-        _cam("Cam02", [-5, 4, 4], "Fires"),
+        # Spraying: from behind the truck, over the hose and the jet to the fires.
+        _cam("Cam02", [7, 6.5, -7], "Fires"),
         _cam("Cam03", [16, 10, FIRES_AT - 14], "Fires"),
     ], active=False, pos=world.pos3(PARK), rot=[0, HEADING, 0])]
 

@@ -8,8 +8,8 @@ opens (the panel's timeline shows it)."""
 import math
 
 from lib import *
-from art import stage
-from career import world
+from art import dress, stage
+from career import vehicles, world
 
 SITE = "FoodCourt"
 # Where the van is frozen; the level's park spot uses the same pose.
@@ -23,6 +23,7 @@ WALK_FROM = [9.0, 0, -8.0]
 WALK_TO = [2.4, 0, -0.6]
 WALK_YAW = round(math.degrees(math.atan2(WALK_TO[0] - WALK_FROM[0], WALK_TO[2] - WALK_FROM[2])), 1)
 PARCEL_HANDED = 0.5   # the parcel leaves the cook's hand past this point of the swipe
+RIDE = 0.45   # the van's axles above the ground at rest
 
 
 def _key(t, v): return {"t": t, "value": v}
@@ -59,15 +60,14 @@ def _cam(name, pos, look):
 
 
 def _van():
+    """The player's van as it stands on its pitch: the same model on the same
+    wheels, the hatch open where the cook serves (the second view looks at
+    the hatch)."""
     return obj("Van", None, [
-        obj("Body", [mr(0, [1.9, 2.2, 5.8], "#f0a040", center=[0, 1.5, 0])]),
-        obj("Cabin", [mr(0, [1.8, 1.0, 1.4], "#303840", center=[0, 2.0, 2.3])]),
-        obj("Hatch", [mr(0, [0.05, 1.0, 2.4], "#202020", center=[0.96, 1.9, -0.6])]),
-        obj("Awning", [mr(0, [1.2, 0.08, 2.6], "#e04040", center=[1.5, 2.7, -0.6])], rot=[0, 0, -15]),
-        obj("Counter", [mr(0, [0.5, 0.1, 2.4], "#a0a0a0", center=[1.2, 1.35, -0.6])]),
-        obj("MenuBoard", [mr(0, [0.05, 0.8, 1.2], "#202020", center=[0.97, 1.6, 1.4])]),
-    ] + [obj("Wheel%d" % i, [mr(3, [0.7, 0.3, 0.7], "#202020")], pos=[x, 0.35, z], rot=[0, 0, 90])
-         for i, (x, z) in enumerate([(-0.85, 1.8), (0.85, 1.8), (-0.85, -1.8), (0.85, -1.8)])])
+        obj("Body", [dress.model("food_van", vehicles.FOOD_VAN_COLOR)], pos=[0, RIDE, 0]),
+        obj("Hatch", pos=[0.96, 1.9, -0.6]),
+    ] + [obj("Wheel%d" % i, [dress.model("wheel_car")], pos=[x, 0.35, z])
+         for i, (x, z) in enumerate([(-0.85, 1.4), (0.85, 1.4), (-0.85, -1.4), (0.85, -1.4)])])
 
 
 def _person(name, kind, extra=None, children=None, pos=None, rot=None, active=True, without=()):
@@ -82,6 +82,10 @@ def terrace():
     the court and stand there the whole level, so the level places them."""
     return [obj("Table%d" % i, [mr(3, [1.2, 0.1, 1.2], "#d0d0d0", center=[0, 0.75, 0])], [
         obj("Leg", [mr(3, [0.1, 0.75, 0.1], "#808080", center=[0, 0.375, 0])]),
+        obj("Pole", [mr(3, [0.06, 1.6, 0.06], "#e8e8e8", center=[0, 1.6, 0])]),
+        obj("Chairs", None, [obj("Chair%d" % k, [mr(0, [0.45, 0.45, 0.45], "#c05030", center=[0, 0.225, 0])], [
+            obj("Back", [mr(0, [0.45, 0.5, 0.06], "#c05030", center=[0, 0.7, -0.2])])],
+            pos=[0.95 * s, 0, 0], rot=[0, -90 * s, 0]) for k, s in enumerate((-1, 1))]),
         obj("Umbrella", [mr(5, [2.4, 0.6, 2.4], ["#e04040", "#40a0e0", "#f0c040"][i % 3], center=[0, 2.4, 0])])],
         pos=[10.5 + 3.5 * (i % 2), 0, -14 + 4 * (i // 2)]) for i in range(4)]
 
@@ -98,7 +102,10 @@ def scene():
                        pos=WALK_FROM, rot=[0, WALK_YAW, 0])
     return [obj(STAGE, [{"Animator": {"controller": "FoodVanScene"}}], [
         _van(), service, civilian,
-        _cam("Cam01", [3, 4, -13], "Civilian"),
+        # The first view looks past the van's nose down the customer's way
+        # from the tables to the hatch; the second watches the hatch.
+        obj("ServeView", pos=[4, 1.0, -4]),
+        _cam("Cam01", [9.5, 5, 11], "ServeView"),
         _cam("Cam02", [4.5, 2.4, 2.5], "Van/Hatch"),
     ], active=False, pos=world.pos3(PARK), rot=[0, HEADING, 0])]
 
@@ -108,7 +115,7 @@ def hud():
     return [panel("FoodVanPanel", [
         obj("Horizontal", [rt((0, -380), (1100, 90)), img("#40485880"),
                            {"Slider": {"direction": 1, "value": 0, "onValueChanged": act}}], [label("<<   swipe   >>", 36)]),
-        obj("Vertical", [rt((760, 0), (110, 700)), img("#40485880"),
+        obj("Vertical", [rt((760, -150), (110, 480)), img("#40485880"),
                          {"Slider": {"direction": 2, "value": 0, "onValueChanged": act}}], [label("^\nv", 44)], active=False),
     ], active=False, extra=[
         {"FoodVanController": {

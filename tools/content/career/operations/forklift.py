@@ -13,7 +13,7 @@ and scrubs the stage's animation, one state per swipe."""
 import math
 
 from lib import *
-from art import dress
+from art import dress, sites
 from career import world
 
 PANEL = "/HUD/ForkliftPanel"
@@ -181,11 +181,8 @@ def dressing(stage):
     """What the yard keeps beside the drop point, so the set-down reads as arriving somewhere."""
     gx = DROP_X - REACH
     if stage == "VegetableStage":
-        return [obj("Stall", None, [
-            obj("Counter", [mr(0, [1.2, 1.0, 4.0], "#a05a3a", center=[0, 0.5, 0])]),
-            obj("Awning", [mr(0, [2.4, 0.1, 4.4], "#e0d040", center=[0.4, 2.6, 0])]),
-            obj("Pole1", [mr(3, [0.1, 2.6, 0.1], "#dddddd", center=[1.5, 1.3, -2.0])]),
-            obj("Pole2", [mr(3, [0.1, 2.6, 0.1], "#dddddd", center=[1.5, 1.3, 2.0])])], pos=_v(gx - 2.0, 0, BED_Z - 4.0))]
+        # The greengrocer's stall, its counter to the drop point.
+        return [obj("Stall", [dress.model(sites.market_stall())], pos=_v(gx - 2.0, 0, BED_Z - 4.0), rot=[0, 90, 0])]
     if stage == "WoodenBoxStage":
         # Across the yard behind the drop point, clear of the forklift's way.
         return [obj("Wagon", None, [
@@ -195,10 +192,11 @@ def dressing(stage):
             obj("Bogie2", [mr(0, [2.0, 0.6, 2.0], "#303030", center=[0, 0.4, 4.5])])], pos=_v(gx, 0, BED_Z - 5), rot=[0, 90, 0])]
     if stage == "WreckUnloadStage":
         return [obj("Bay", [mr(4, [3.0, 1, 5.5], "#e0e0e0")], pos=_v(gx, 0.04, BED_Z)),
-                obj("Wreck2", [mr(0, [1.9, 1.2, 4.2], "#704040", center=[0, 0.6, 0])], pos=_v(gx, 0, BED_Z - 7))]
+                obj("Wreck2", [dress.model("wreck_body", "#704040")], pos=_v(gx, 0.35, BED_Z - 7), rot=[0, 6, 2])]
     # The dealer's yard corner where the wreck was left.
     return [obj("OilStain", [mr(4, [2.6, 1, 4.6], "#2a2a2e")], pos=_v(gx, 0.04, BED_Z)),
-            obj("Barrier", [mr(0, [0.2, 1.0, 6.0], "#e0a020", center=[0, 0.5, 0])], pos=_v(gx + 4.8, 0, BED_Z))]
+            obj("Barrier", None, [obj("Barrier%d" % i, [dress.model("site_barrier")], pos=[0, 0, -2.0 + 2.0 * i], rot=[0, 90, 0])
+                                  for i in range(3)], pos=_v(gx + 4.8, 0, BED_Z))]
 
 
 def _cam(stage, name, pos, look, active=False):
@@ -216,7 +214,7 @@ def stage(j):
     return obj(s, [{"Animator": {"controller": j["controller"]}}], [
         stand_in_truck(), ld, forklift()] + dressing(s) + [
         # Approach, lift, carry, set down: each view looks at what the swipe moves.
-        _cam(s, "Cam01", (FAR_X + 6, 6, BED_Z + 14), "Forklift", active=True),
+        _cam(s, "Cam01", (FAR_X - 6, 10, BED_Z + 28), "Forklift", active=True),  # the truck and the forklift both in view
         _cam(s, "Cam02", (pick + 5, 4, BED_Z + 7), "Load"),
         _cam(s, "Cam03", ((pick + drop) / 2, 8, BED_Z + 17), "Forklift"),
         _cam(s, "Cam04", (drop + 5, 4, BED_Z - 5), "Load"),
@@ -251,7 +249,7 @@ def hud():
         # 1 is at the left end: the first swipe drives the forklift left, towards the trailer.
         obj("Horizontal", [rt((0, -380), (1100, 90)), img("#40485880"),
                            {"Slider": {"direction": 1, "value": 0, "onValueChanged": act}}]),
-        obj("Vertical", [rt((760, 0), (110, 700)), img("#40485880"),
+        obj("Vertical", [rt((760, -150), (110, 480)), img("#40485880"),
                          {"Slider": {"direction": 2, "value": 0, "onValueChanged": act}}], [
             obj("Icon", [rt((0, 420), (110, 110)), {"Image": {"color": "#ffffff", "sprite": "forkliftUp", "raycastTarget": False}}]),
         ], active=False),

@@ -3,6 +3,7 @@ held to move the front hook, and the pointing hands beside them. The lifter
 itself is rebuilt here so that its hook hangs high enough to pass over a
 container and reaches down onto one."""
 from lib import *
+from art import dress
 from career import vehicles
 
 LIFTER = "/HUD/LifterPanel:LifterController"
@@ -37,25 +38,21 @@ def hud():
         "_liftUpButton": "LiftUp", "_liftDownButton": "LiftDown",
         "_upPointOut": "UpHint", "_downPointOut": "DownHint",
         "lifterUpLimit": HOOK_UP, "lifterDownLimit": HOOK_DOWN, "speed": HOOK_SPEED}}], [
-        text("Title", "Hook", (700, 260), (300, 70), 44),
-        _hold_button("LiftUp", (700, 100), "Raise", 0),
-        _hold_button("LiftDown", (700, -160), "Lower", 1),
-        _hand("UpHint", (480, 100)),
-        _hand("DownHint", (480, -160)),
+        # Below the minimap in the top right corner.
+        text("Title", "Hook", (700, 60), (300, 70), 44),
+        _hold_button("LiftUp", (700, -90), "Raise", 0),
+        _hold_button("LiftDown", (700, -330), "Lower", 1),
+        _hand("UpHint", (480, -90)),
+        _hand("DownHint", (480, -330)),
     ], active=False)]
 
 
 def lifter():
-    hook = obj("FrontHook", [box([2.4, 0.4, 0.8], trigger=True), mr(0, [2.4, 0.25, 0.8], "#303030")], [
-        obj("Spreader", [mr(0, [6.0, 0.2, 0.3], "#f0b020", center=[0, 0.2, 0])]),
-        obj("ChainL", [mr(3, [0.1, 0.6, 0.1], "#202020", center=[-1.0, 0.4, 0])]),
-        obj("ChainR", [mr(3, [0.1, 0.6, 0.1], "#202020", center=[1.0, 0.4, 0])]),
-    ], pos=[0, HOOK_UP, HOOK_REACH], tag="FrontHook")
+    hook = obj("FrontHook", [box([2.4, 0.4, 0.8], trigger=True), dress.model("hook_spreader")],
+               pos=[0, HOOK_UP, HOOK_REACH], tag="FrontHook")
     cam = obj("LifterCam", [{"Camera": {"fieldOfView": 55}}], active=False, pos=[7, 6, 10], rot=[25, -140, 0])
-    mast = obj("Mast", [mr(0, [0.35, 5.5, 0.35], "#505050", center=[-1.3, 2.75, 4.7]),
-                        mr(0, [0.35, 5.5, 0.35], "#505050", center=[1.3, 2.75, 4.7])])
-    boom = obj("Boom", [mr(0, [3.0, 0.3, 0.3], "#505050", center=[0, 5.4, 4.7])])
-    return vehicles.truck_object("ContainerLifter", "#f0b020", 12000, 60, children=[mast, boom, hook, cam],
+    mast = obj("Mast", [dress.model("hook_lifter_mast")])
+    return vehicles.truck_object("ContainerLifter", "#f0b020", 12000, 60, children=[mast, hook, cam],
                                  manager={"containerLifter": True, "_frontHook": "FrontHook", "_lifterCam": "LifterCam"})
 
 
