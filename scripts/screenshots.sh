@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders the fixed set of views into docs/images/ offscreen (no display
 # needed): boot, menu, garage with each truck, career levels by day, at night
-# and in the rain, and every operation's panel with its camera. A view that
+# and in the rain (the level's own and the rain key's), every operation's
+# panel with its camera, one view of each other mode and the driving HUD at
+# three window shapes. A view that
 # starts mid-level is reached by playing the start of that level's scenario
 # first (LH_DESKTOP_PRELUDE), up to the moment worth showing.
 #   scripts/screenshots.sh [build/dev/src/app/longhaul] [quality level]
@@ -100,3 +102,13 @@ shot oiltanker-fuel 30 "$fuel"
 shot drivingschool-lesson01 20 "$(drive content/scenarios/drivingschool/lesson01.scn 6)"
 shot openworld-town 20 "$(drive content/scenarios/openworld/container.scn 6)"
 shot free-drive 20 "$(drive content/scenarios/free/free-drive.scn 6)"
+
+# The driving HUD at three window shapes.
+for size in 1024x768 1280x720 2560x1080; do
+  if LH_DESKTOP_PRELUDE=content/scenarios/career/hud-shot.scn "$game" --width "${size%x*}" --height "${size#*x}" \
+      --screenshot "$out/hud-$size.png" --screenshot-frame 20 --clock 12:00 > "$work/hud-$size.log" 2>&1; then
+    echo "$out/hud-$size.png"
+  else
+    echo "FAILED: hud-$size (see below)"; tail -5 "$work/hud-$size.log"; exit 1
+  fi
+done

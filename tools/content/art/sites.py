@@ -333,6 +333,13 @@ def building_site():
     """The building site's pieces: a plastic road barrier 2 m long (along
     x), the site cabin (6 by 3 m, door to -z), a tower crane (mast 30 m, jib
     along +x) and a half-built frame (10 m square, two floors)."""
+    k = Model("concrete_barrier")  # 2 m long along x, origin on the ground
+    k.box([2.0, 0.35, 0.6], [0, 0.175, 0], "#b8b4ac")
+    k.box([2.0, 0.5, 0.36], [0, 0.6, 0], "#c4c0b8")
+    k.box([2.0, 0.12, 0.22], [0, 0.9, 0], "#b0aca4")
+    for x in (-0.6, 0.6):
+        k.box([0.3, 0.12, 0.38], [x, 0.7, 0], "#e02020")
+        k.box([0.3, 0.12, 0.38], [x, 0.58, 0], "#f4f4f4")
     b = Model("site_barrier")
     b.box([2.0, 0.3, 0.5], [0, 0.15, 0], "#e05a18")
     b.box([1.96, 0.6, 0.3], [0, 0.6, 0], "#f06a20")
@@ -426,3 +433,122 @@ def fuel_pump():
         m.box([0.06, 0.3, 0.12], [x, 1.0, 0], "#202020")  # nozzle holsters
         m.cyl(0.03, 0.7, [x * 1.05, 0.6, -0.05], "#202020", segments=6)  # hoses
     return "fuel_pump"
+
+
+def cargo_plane(length):
+    """A high-winged cargo plane the cars drive into, `length` m nose to tail,
+    origin on the ground at its middle, nose to +z: the hold's floor and low
+    side walls, the round fuselage over them (a ring of panels, so the hold
+    stays open inside), the tail swept up over the open ramp, the nose with
+    its cockpit windows, wings with four engines, the fin and tailplane, the
+    landing gear in its fairings. No colliders: the level places none."""
+    name = "cargo_plane_%d" % length
+    m = Model(name)
+    body, trim, dark = "#c8ced8", "#2c6cc8", "#3a3e44"
+    half = length / 2
+    z0, z1 = -half + 1, half - 5  # the hold, tail to nose
+    mid, run = (z0 + z1) / 2, z1 - z0
+    m.box([5.0, 0.1, run], [0, 0.06, mid], "#5a5e66")
+    for x in (-2.7, 2.7):
+        m.box([0.2, 0.9, run], [x, 0.45, mid], body)
+    cy, r = 2.3, 3.0
+    steps = 16
+    chord = 2 * r * math.sin(math.pi / steps) + 0.05
+    for k in range(steps):
+        a = 2 * math.pi * (k + 0.5) / steps
+        x, y = r * math.cos(a), cy + r * math.sin(a)
+        if y < 0.85:
+            continue
+        m.box([0.12, chord, run], [x, y, mid], body, rot=[0, 0, math.degrees(a)])
+        m.box([0.04, chord, run - 0.2], [x * 0.96, cy + (y - cy) * 0.96, mid], "#8a9098", rot=[0, 0, math.degrees(a)])
+    for side in (-1, 1):  # a stripe and the windows along each side
+        m.box([0.06, 0.3, run], [side * 2.95, 2.6, mid], trim)
+        for i in range(6):
+            m.box([0.06, 0.4, 0.5], [side * 3.0, 3.2, z1 - 2 - i * 2.2], "#27384a", WINDOW)
+    # The nose and its cockpit.
+    m.ball([6.0, 5.4, 9.0], [0, 2.45, z1 + 0.5], body, segments=14)
+    for x in (-0.9, 0, 0.9):
+        m.box([0.8, 0.5, 0.1], [x, 3.9, z1 + 4.2], "#27384a", WINDOW, rot=[-30, 0, 0])
+    # The tail swept up over the ramp, the fin and the tailplane.
+    m.box([5.8, 1.6, 6.0], [0, 4.5, z0 + 2.0], body)
+    m.box([0.4, 7.0, 5.0], [0, 8.0, z0 + 3.0], body)
+    m.box([0.44, 1.2, 4.0], [0, 10.2, z0 + 3.0], trim)
+    m.box([12.0, 0.3, 3.5], [0, 5.4, z0 + 3.0], body)
+    m.box([5.0, 0.15, 4.0], [0, 0.1, z0 - 2.0], "#7a7e86")  # the ramp, down
+    # High wings with four engines and their propellers.
+    for side in (-1, 1):
+        m.box([18.0, 0.5, 5.0], [side * 11.5, 5.3, 2], body)
+        m.box([2.0, 0.52, 5.02], [side * 19.5, 5.3, 2], trim)
+        for x in (7, 13):
+            m.cyl(0.85, 3.8, [side * x, 4.6, 3.2], "#70767e", axis="z", segments=10)
+            m.cyl(1.6, 0.06, [side * x, 4.6, 5.2], "#303030", axis="z", segments=12)
+        # The gear's fairings along the lower sides, the wheels under them.
+        m.box([0.9, 1.4, 7.0], [side * 3.1, 1.0, 1.0], body)
+        for z in (-1.0, 3.0):
+            m.cyl(0.55, 0.5, [side * 3.2, 0.55, z], "#1b1b1d", axis="x", segments=12)
+    m.cyl(0.45, 0.4, [0, 0.45, z1 + 1.0], "#1b1b1d", axis="x", segments=10)  # nose wheel
+    m.box([0.2, 1.0, 0.2], [0, 1.1, z1 + 1.0], dark)
+    return name
+
+
+def cargo_ship(width, z0, z1):
+    """A ro-ro cargo ship moored with its deck at the water's level plus a
+    hand (the deck from z0 to z1, its origin the deck's height): the hull
+    down into the water with its waterline, bulwarks round the deck, the
+    raked bow ahead of z1 and the stern at z0, the bridge house with its
+    windows, the funnel, a mast, lifeboats and mooring bollards."""
+    name = "cargo_ship_%d_%d_%d" % (width, z0, z1)
+    m = Model(name)
+    hull, red, white = "#203a6a", "#a02a20", "#e8e8e8"
+    half = width / 2
+    mid, run = (z0 + z1) / 2, z1 - z0
+    m.box([width, 4.0, run + 6], [0, -1.6, mid + 3], hull)
+    m.box([width + 0.04, 0.5, run + 6.04], [0, -3.4, mid + 3], red)  # below the waterline
+    m.box([width + 0.06, 0.15, run + 6.06], [0, -3.1, mid + 3], white)  # the waterline
+    for x in (-half + 0.25, half - 0.25):  # bulwarks
+        m.box([0.5, 1.4, run + 6], [x, 0.7, mid + 3], hull)
+        m.box([0.55, 0.12, run + 6], [x, 1.45, mid + 3], white)
+    # The raked bow: a wedge of hull tapering ahead of the deck.
+    for k in range(5):
+        w = width * (1 - 0.18 * (k + 1))
+        m.box([w, 5.4, 1.6], [0, -1.0, z1 + 6.8 + k * 1.5], hull)
+    m.box([1.0, 6.0, 1.2], [0, -0.7, z1 + 14.5], hull)
+    m.box([width * 0.4, 0.2, 6.0], [0, 1.6, z1 + 10], "#6a6a60")  # the forecastle deck
+    # The stern, square, with its name band.
+    m.box([width, 5.4, 1.0], [0, -1.0, z0 - 0.5], hull)
+    m.box([width * 0.5, 0.6, 0.06], [0, 0.4, z0 - 1.02], white)
+    # The bridge house over the bow end, windows all round, the funnel on top.
+    m.box([12, 8, 7], [0, 4, z1 + 2.5], white)
+    m.box([14, 0.3, 8], [0, 8.15, z1 + 2.5], "#b8b8b8")
+    for y in (2.5, 5.0, 7.0):
+        m.box([12.04, 0.8, 7.04], [0, y, z1 + 2.5], "#27384a", WINDOW)
+    for x in (-7.5, 7.5):  # bridge wings
+        m.box([3, 0.3, 2], [x, 7.6, z1 + 0.5], white)
+    m.cyl(1.2, 5.0, [0, 10.8, z1 + 4], red, segments=12)
+    m.cyl(1.25, 0.8, [0, 12.6, z1 + 4], "#202020", segments=12)
+    m.box([0.3, 7, 0.3], [0, 11.5, z1 + 1], "#c0c4c8")  # mast
+    m.box([3, 0.2, 0.2], [0, 14, z1 + 1], "#c0c4c8")
+    m.ball([0.4, 0.4, 0.4], [0, 15.1, z1 + 1], "#ffffff", GLOW)  # masthead light
+    for x in (-6.6, 6.6):  # lifeboats
+        m.box([1.2, 1.0, 4.0], [x, 6.0, z1 + 3], "#f07010")
+    for z in range(int(z0) + 4, int(z1), 8):  # bollards along the bulwarks
+        for x in (-half + 0.8, half - 0.8):
+            m.cyl(0.2, 0.6, [x, 0.3, z], "#303030", segments=8)
+    return name
+
+
+def baggage_cart():
+    """An airfield's baggage cart, 1.6 by 2.6 m, origin on the ground, its
+    tow bar to +z: the bed on four small wheels, the rails round it and a
+    canvas roof on posts."""
+    m = Model("baggage_cart")
+    m.box([1.6, 0.12, 2.6], [0, 0.45, 0], "#d0a020")
+    for x in (-0.62, 0.62):
+        for z in (-0.95, 0.95):
+            m.cyl(0.22, 0.16, [x, 0.22, z], "#1b1b1d", axis="x", segments=8)
+            m.box([0.06, 1.3, 0.06], [x * 1.2, 1.1, z * 1.3], "#8a8e94")
+    for x in (-0.78, 0.78):
+        m.box([0.05, 0.3, 2.6], [x, 0.65, 0], "#b08818")
+    m.box([1.7, 0.08, 2.7], [0, 1.76, 0], "#3a5a8a")
+    m.box([0.08, 0.08, 1.0], [0, 0.35, 1.8], "#404448")  # tow bar
+    return "baggage_cart"

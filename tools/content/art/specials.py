@@ -107,6 +107,10 @@ def fire_truck():
     m.cyl(0.1, 2.4, [-0.95, 2.72, -1.8], "#e8e8e8", axis="z", segments=8)  # suction hose tube
     # Exhaust stack behind the cab.
     m.cyl(0.08, 1.6, [-1.05, 2.0, 1.37], CHROME, segments=8)
+    # Scene lights high on each side, lighting the crew's work round the truck at night.
+    for x in (-1.27, 1.27):
+        m.box([0.06, 0.2, 0.5], [x, 2.3, 0.2], "#fff6e0", GLOW)
+        m.lamp([x * 1.6, 2.3, 0.2], "#fff2d0", 12)
     return m
 
 
@@ -198,6 +202,10 @@ def food_van():
     for az in (1.4, -1.4):
         for ax in (-1.0, 1.0):
             m.box([0.06, 0.1, 0.95], [ax, low + 0.45, az], "#2a2a2e")
+    # The kitchen's light falls out of the hatch onto the counter and the
+    # ground in front of it, at night.
+    m.box([0.3, 0.05, 1.6], [0.3, top - 0.08, -0.6], "#fff0d0", GLOW)
+    m.lamp([1.6, low + 1.2, -0.6], "#ffd9a0", 9)
     return m
 
 
@@ -232,6 +240,44 @@ def hook_lifter():
         h.box([0.08, 0.9, 0.08], [x, 0.75, 0.25], "#404448")  # chains
         h.cyl(0.12, 0.1, [x, 0.3, 0.25], STEEL, axis="x", segments=8)  # lugs
     return m
+
+
+def car_carrier(bed_top, trailer_z, ramp_length):
+    """The car transporter's trailer in three pieces, as its unloading moves
+    them: the bed (in the truck's space: the deck with its two wheel tracks,
+    side rails, mudguards, lamps and the landing legs), the upper deck
+    (origin at its middle: the same tracks on a lighter frame, with chocks)
+    and the ramp (origin at its hinge, reaching back along -z: a ribbed plate
+    with side kerbs)."""
+    bed = Model("carrier_bed")
+    y, z = bed_top - 0.15, trailer_z
+    bed.box([1.0, 0.35, 9.6], [0, y - 0.3, z], DARK)
+    for x in (-0.75, 0.75):  # the wheel tracks, ribbed
+        bed.box([0.8, 0.3, 10.0], [x, y, z], "#60646c")
+        for i in range(20):
+            bed.box([0.8, 0.04, 0.08], [x, y + 0.17, z - 4.8 + i * 0.5], "#80848c")
+    for x in (-1.22, 1.22):
+        bed.box([0.08, 0.4, 10.0], [x, y + 0.1, z], "#c07a20")  # side rails
+        bed.box([0.6, 0.08, 2.4], [x * 0.9, y - 0.35, z - 3.1], DARK)  # mudguards
+        bed.box([0.12, 0.9, 0.12], [x * 0.7, y - 0.85, z + 3.6], STEEL)  # landing legs
+        bed.box([0.3, 0.15, 0.06], [x * 0.82, y - 0.2, z - 5.05], "#701414")  # tail lamps
+    bed.box([2.4, 0.25, 0.12], [0, y - 0.25, z - 5.0], "#303236")
+    up = Model("carrier_upper")
+    up.box([2.4, 0.08, 9.6], [0, -0.02, 0], "#5a5e66")
+    for x in (-0.75, 0.75):
+        up.box([0.8, 0.12, 9.6], [x, 0.05, 0], "#8a9098")
+        for i in range(19):
+            up.box([0.8, 0.03, 0.08], [x, 0.12, -4.5 + i * 0.5], "#a0a4aa")
+    for x in (-1.18, 1.18):
+        up.box([0.08, 0.3, 9.6], [x, 0.15, 0], "#c07a20")
+    for zc in (-4.6, 4.6):
+        up.box([2.0, 0.15, 0.2], [0, 0.15, zc], "#e0b020")  # chocks at the ends
+    ramp = Model("carrier_ramp")
+    ramp.box([2.4, 0.12, ramp_length], [0, 0, -ramp_length / 2], "#909498")
+    for i in range(int(ramp_length / 0.5)):
+        ramp.box([2.3, 0.04, 0.06], [0, 0.08, -0.25 - i * 0.5], "#70747a")
+    for x in (-1.18, 1.18):
+        ramp.box([0.06, 0.18, ramp_length], [x, 0.1, -ramp_length / 2], "#e0b020")
 
 
 def generate():

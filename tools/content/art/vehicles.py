@@ -407,8 +407,14 @@ def generate():
     # Twenty-footers: the airfield's container for the hook lifter and the port's short stacks.
     for name, color in SHORT_CONTAINERS.items():
         container(name, color, 6.0)
+        # The same box standing on the ground, for what lies about as it is.
+        grounded = container(name + "_ground", color, 6.0)
+        for part in grounded.parts:
+            part["p"][1] = round(part["p"][1] + 1.3, 3)
     crates()
     car("car_body")
+    # A low coupe for the transporter's lower deck, clear of the upper one.
+    car("carrier_car", 4.4, 1.2)
     car("wreck_body")
     car("van_body", 5.6, 2.2)
     for name, style, length in (("traffic_sedan", "sedan", 4.4), ("traffic_hatch", "hatch", 3.9),

@@ -64,7 +64,8 @@ def template():
                 obj("StopPose", pos=[-1.5, 1, 0], rot=[0, east, 0])],
                 pos=[CONES_X - 12, 0, LANE_Z], rot=[0, 0, 0], tag="ConesTrigger"),
             obj("ConesCam", [{"VirtualCamera": {"priority": 20, "lookAt": level + "/Obstacle/Cones", "fieldOfView": 50}}],
-                active=False, pos=[CONES_X - 14, 7, LANE_Z - 12], rot=[20, 40, 0]),
+                # High behind the held truck: over its cab and clear of the street trees to the cones.
+                active=False, pos=[CONES_X - 26, 12, LANE_Z - 3], rot=[20, 40, 0]),
         ]),
         destination(level + "/ParkSpot", world.pos3(lot), world.heading_deg(inward)),
         obj("ParkSpot", pos=world.pos3(park, 1.0), rot=[0, world.heading_deg(inward), 0]),

@@ -7,6 +7,7 @@ checkpoints and the site's machines show once the driver is out of the shop.
 Fallen logs block the lane halfway and have to be swiped aside. Rolling
 into the site's unloading bay clears the level by itself."""
 from lib import *
+from art import city, dress, sites
 from career import world
 from career.common import checkpoints_along, destination, level_parts
 from career.operations import obstacle
@@ -73,11 +74,11 @@ def _station_props():
     Shown from the start, since the opening shot is of them."""
     def at(along, across, y=0.0):
         return world.pos3(world.site_point(STATION, along=along, across=across), y)
-    pumps = [obj("Pump%d" % i, [mr(0, [0.8, 1.6, 0.5], "#d03030", center=[0, 0.8, 0])], pos=at(-2 + 6 * i, 2)) for i in range(2)]
+    pumps = [obj("Pump%d" % i, [dress.model(sites.fuel_pump())], pos=at(-2 + 6 * i, 2)) for i in range(2)]
     return [
-        obj("Shop", [mr(0, [16, 4, 8], "#c8c0b0", center=[0, 2, 0])], [
-            obj("Door", [mr(0, [2.0, 2.4, 0.1], "#304050", center=[0, 1.2, -4.05])])], pos=at(14, 14)),
+        obj("Shop", [dress.model(city.building_model(16, 8, 5, 3))], pos=at(14, 14)),
         obj("Canopy", [mr(0, [14, 0.4, 8], "#e0e0e0", center=[0, 5.2, 0])], [
+            obj("Fascia", [mr(0, [14.2, 0.5, 8.2], "#d02a2a", center=[0, 4.8, 0], emissive=True)])] + [
             obj("Post%d" % i, [mr(3, [0.3, 5.0, 0.3], "#a0a0a0", center=[0, 2.5, 0])], pos=[-6 + 12 * (i % 2), 0, -3 + 6 * (i // 2)])
             for i in range(4)], pos=at(3, 2)),
         obj("PriceSign", [mr(0, [0.3, 6, 0.3], "#505050", center=[0, 3, 0])], [
@@ -89,15 +90,14 @@ def _site_props():
     """The building site: a half-built frame, sand piles, an excavator and site fencing, clear of the bay."""
     def at(along, across, y=0.0):
         return world.pos3(world.site_point(SITE, along=along, across=across), y)
-    frame = [obj("Column%d" % i, [mr(0, [0.6, 12, 0.6], "#909090", center=[0, 6, 0])], pos=[-6 + 4 * (i % 4), 0, -3 + 6 * (i // 4)])
-             for i in range(8)]
     return [
-        obj("Frame", [mr(0, [13, 0.5, 7], "#a0a0a0", center=[0, 8, 0])], frame, pos=at(-22, 8)),
+        obj("Frame", [dress.model("building_frame")], pos=at(-22, 8)),
         obj("Sand0", [mr(5, [6, 3, 6], "#d8b878")], pos=at(18, 12)),
         obj("Sand1", [mr(5, [4, 2, 4], "#d0b070")], pos=at(24, 4)),
-        obj("Excavator", [mr(0, [3, 2.5, 5], "#f0b020", center=[0, 1.6, 0])], [
-            obj("Arm", [mr(0, [0.5, 0.5, 5], "#e0a010", center=[0, 3.4, 3.5])], rot=[-20, 0, 0]),
-            obj("Tracks", [mr(0, [3.4, 0.8, 5.4], "#303030", center=[0, 0.4, 0])])], pos=at(16, -6), rot=[0, 30, 0]),
+        obj("Excavator", [dress.model("excavator_tracks")], [
+            obj("Upper", [dress.model("excavator_upper")], [
+                obj("Boom", [dress.model("excavator_boom")], pos=[-1.0, 2.4, 0], rot=[0, 0, 20])], rot=[0, 60, 0])],
+            pos=at(16, -6), rot=[0, 30, 0]),
         obj("Fence", [mr(0, [0.2, 2, 40], "#c0c0c0", center=[0, 1, 0])], pos=at(30, 0)),
     ]
 

@@ -5,6 +5,7 @@ hold. Once it is parked the player takes the second car, waiting behind
 the plane's tail, up the ramp into the rear of the hold; with both cars
 aboard the view moves inside the plane and the level is cleared."""
 from lib import *
+from art import dress, sites
 from career import world
 from career.common import MARKER, FlyOver, checkpoints_along, level_parts
 
@@ -31,35 +32,18 @@ def _plane(heading):
     It has no colliders: the cars drive in over its floor."""
     mid = (TAIL + NOSE) / 2.0
     length = NOSE - TAIL
-    c = lambda a, y=0.0: [0, y, round(a - mid, 2)]
-    return obj("CargoPlane", None, [
-        obj("Floor", [mr(0, [5.0, 0.1, length - 6], "#5a5e66", center=c(mid - 2, 0.06))]),
-        obj("WallL", [mr(0, [0.3, 4.6, length - 6], "#b8bec8", center=[-2.8, 2.3, -2])]),
-        obj("WallR", [mr(0, [0.3, 4.6, length - 6], "#b8bec8", center=[2.8, 2.3, -2])]),
-        obj("Roof", [mr(0, [5.9, 0.3, length - 6], "#c8ced8", center=[0, 4.7, -2])]),
-        obj("Nose", [mr(1, [5.9, 5.0, 8.0], "#c8ced8", center=[0, 2.5, length / 2 - 4])]),
-        obj("Cockpit", [mr(0, [3.0, 0.8, 0.1], "#203040", center=[0, 4.0, length / 2 - 0.2], emissive=True)]),
-        obj("TailRamp", [mr(0, [5.0, 0.15, 4.0], "#7a7e86", center=[0, 0.1, -length / 2 + 1])]),
-        obj("TailFin", [mr(0, [0.4, 7.0, 5.0], "#c8ced8", center=[0, 8.0, -length / 2 + 6])]),
-        obj("TailPlane", [mr(0, [12.0, 0.3, 3.5], "#c8ced8", center=[0, 5.2, -length / 2 + 6])]),
-        obj("WingL", [mr(0, [18.0, 0.5, 5.0], "#c8ced8", center=[-11.5, 4.6, 2])]),
-        obj("WingR", [mr(0, [18.0, 0.5, 5.0], "#c8ced8", center=[11.5, 4.6, 2])]),
-    ] + [obj("Engine%d" % i, [mr(3, [1.6, 1.6, 3.5], "#70767e", center=[x, 3.6, 3])])
-         for i, x in enumerate([-8, -14, 8, 14])]
-      + [obj("Gear%d" % i, [mr(3, [0.6, 1.2, 1.2], "#202020", center=[x, 0.6, z])])
-         for i, (x, z) in enumerate([(-3.2, -2), (3.2, -2), (-3.2, 4), (3.2, 4), (0, length / 2 - 4)])],
+    return obj("CargoPlane", None, [obj("Body", [dress.model(sites.cargo_plane(length))])],
         pos=world.pos3(P(across=mid)), rot=[0, heading, 0])
 
 
 def _elements(heading):
     tower = P(along=-30, across=20)
-    carts = [obj("Cart%d" % i, [mr(0, [1.6, 0.9, 2.6], "#d0a020", center=[0, 0.6, 0])],
+    carts = [obj("Cart%d" % i, [dress.model(sites.baggage_cart())],
                  pos=world.pos3(P(along=-16, across=-20 + 4 * i)), rot=[0, heading, 0]) for i in range(4)]
     marks = [obj("Mark%d" % i, [mr(0, [0.5, 0.04, 6.0], "#f0f0f0")], pos=world.pos3(P(along=-24, across=-30 + 10 * i), 0.05),
                  rot=[0, heading, 0]) for i in range(7)]
     return obj("Elements", None, [_plane(heading)] + carts + marks + [
-        obj("Tower", [box([5, 16, 5], center=[0, 8, 0]), mr(0, [5, 16, 5], "#d8d8d0", center=[0, 8, 0])], [
-            obj("Cab", [mr(0, [7, 3, 7], "#80b8e0", center=[0, 17.5, 0], emissive=True)])], pos=world.pos3(tower)),
+        obj("Tower", [box([5, 16, 5], center=[0, 8, 0]), dress.model("airfield_tower")], pos=world.pos3(tower)),
         obj("Windsock", [mr(3, [0.12, 6, 0.12], "#c0c0c0", center=[0, 3, 0])], [
             obj("Sock", [mr(5, [0.8, 2.2, 0.8], "#ff6a00", center=[0, 5.6, 1.0])], rot=[90, 0, 0])],
             pos=world.pos3(P(along=30, across=28))),
@@ -98,8 +82,7 @@ def template():
         ], _marker("#ffd040"), pos=world.pos3(P(across=FIRST_DROP)), rot=[0, heading, 0]),
         obj("ParkSpot01", pos=world.pos3(P(across=FIRST_DROP + 1), 1.0), rot=[0, heading, 0]),
         # The first car as it stays in the hold once the player has left it.
-        obj("SecondDummyCar", [mr(0, [1.9, 0.84, 4.4], "#3a70c0", center=[0, 0.55, 0])], [
-            obj("Roof", [mr(0, [1.7, 0.7, 2.2], "#3a70c0", center=[0, 1.2, -0.2])])],
+        obj("SecondDummyCar", [dress.model("traffic_sedan", "#3a70c0")],
             active=False, pos=world.pos3(P(across=FIRST_DROP + 1), 0.0), rot=[0, heading, 0]),
         obj("SecondCarSpawnPoint", pos=world.pos3(second, 1.0), rot=[0, heading, 0]),
         # The second drop-off, at the rear of the hold; shown once the second car is out.

@@ -5,6 +5,7 @@ on board, the ship casts off and sails."""
 import math
 
 from lib import *
+from art import dress, sites, stage
 from career import world
 from career.common import MARKER, checkpoints_along
 from career.operations import obstacle
@@ -60,11 +61,8 @@ def _ship(name, active=True):
     length = SHIP_Z1 - SHIP_Z0
     return obj(name, None, [
         obj("Deck", [mr(0, [w, 0.1, length], "#6a6a60", center=[0, 0.05, mid])]),
-        obj("HullL", [mr(0, [1.0, 2.0, length + 6], "#203a6a", center=[-w / 2, 0.6, mid + 3])]),
-        obj("HullR", [mr(0, [1.0, 2.0, length + 6], "#203a6a", center=[w / 2, 0.6, mid + 3])]),
-        obj("Bow", [mr(0, [w, 2.0, 1.0], "#203a6a", center=[0, 0.6, SHIP_Z1 + 6])]),
-        obj("Bridge", [mr(0, [10, 8, 6], "#e8e8e8", center=[0, 4, SHIP_Z1 + 2])]),
-        obj("Funnel", [mr(3, [2.0, 5, 2.0], "#c03020", center=[0, 10.5, SHIP_Z1 + 2])]),
+        # Hull, bow, bridge house and funnel (art/sites.py).
+        obj("Hull", [dress.model(sites.cargo_ship(w, SHIP_Z0, SHIP_Z1))]),
     ], active=active)
 
 
@@ -171,8 +169,10 @@ def cutscenes():
     end = "/CutScenes/Level16/Ending"
     # The truck and trailer ride out on the deck where they were parked.
     ship = _ship("Ship")
-    ship["children"].append(obj("Load", [mr(0, [2.5, 3.2, 7.5], "#3c9a4c", center=[0, 1.8, PARK_Z]),
-                                         mr(0, [2.5, 3.6, 10.5], "#b04020", center=[0, 2.0, PARK_Z - 9.5])]))
+    # The level's truck (the fourth, green) with a container on its flatbed.
+    ship["children"].append(obj("Load", None, [
+        obj("Truck", None, stage.showroom_truck(3, "#3c9a4c"), pos=[0, 0, PARK_Z]),
+        obj("Trailer", None, stage.showroom_trailer(0), pos=[0, 0, PARK_Z - 6.9])]))
     ending = obj("Ending", [
         {"Animator": {"controller": "ShipSails"}},
         {"LevelToClear": {}},

@@ -10,7 +10,7 @@ The stand-in's animation controller, CarTransporter, has one slider-scrubbed
 state per swipe; the controller of the panel plays them in turn.
 """
 from lib import *
-from art import dress
+from art import dress, specials
 from career import world
 
 PANEL = "/HUD/CarTransporterPanel"
@@ -68,7 +68,7 @@ def hud():
 def _car(name, color, pos):
     # The body model's origin is at its axles, 0.3 m above the car's base here.
     return obj(name, None, [
-        obj("Body", [dress.model("car_body", color)], pos=[0, -0.35, 0]),
+        obj("Body", [dress.model("carrier_car", color)], pos=[0, -0.35, 0]),
     ] + [obj("Wheel%d" % i, [dress.model("wheel_car")], pos=[x, -0.35, z])
          for i, (x, z) in enumerate([(-0.85, 1.3), (0.85, 1.3), (-0.85, -1.3), (0.85, -1.3)])], pos=pos)
 
@@ -79,6 +79,7 @@ def _cam(name, pos, look, active=False):
 
 
 def scene():
+    specials.car_carrier(BED_TOP, TRAILER_Z, RAMP_LENGTH)
     p, heading = park_pose()
     low = BED_TOP + CAR_HALF
     high = DECK_UP + 0.1 + CAR_HALF
@@ -90,11 +91,11 @@ def scene():
     return [obj(RIG, [{"Animator": {"controller": "CarTransporter"}}], [
         obj("Cab", [dress.model("truck_tractor", "#8a3c2c")], pos=[0, 1.0, 0]),
         obj("Chassis"),
-        obj("Bed", [mr(0, [2.5, 0.3, 10.0], "#50545c", center=[0, BED_TOP - 0.15, TRAILER_Z])]),
+        obj("Bed", [dress.model("carrier_bed")]),
         obj("Posts", None, posts),
-        obj("UpperDeck", [mr(0, [2.4, 0.15, 9.6], "#707880")], pos=[0, DECK_UP, TRAILER_Z]),
+        obj("UpperDeck", [dress.model("carrier_upper")], pos=[0, DECK_UP, TRAILER_Z]),
         # Hinged at the bed's rear edge; folded up while driving.
-        obj("Ramp", None, [obj("Plate", [mr(0, [2.4, 0.12, RAMP_LENGTH], "#909498", center=[0, 0, -RAMP_LENGTH / 2])])],
+        obj("Ramp", None, [obj("Plate", [dress.model("carrier_ramp")])],
             pos=[0, BED_TOP, TRAILER_REAR], rot=[90, 0, 0]),
         _car("Car01", "#c0c0d0", [0, low, -5.0]),
         _car("Car02", "#3060a0", [0, high, -9.0]),

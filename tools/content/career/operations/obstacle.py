@@ -6,6 +6,7 @@ slider, so every level with an obstacle shares it."""
 import math
 
 from lib import *
+from art import dress
 
 PANEL = "/HUD/ObstaclePanel"
 
@@ -28,10 +29,10 @@ def hud():
 # the swipe scrubs, and the pieces (name, mesh, local position, rotation).
 KINDS = {
     "Containers": ("ContainerTrigger", "containerAnim", "containerCam", "ContainerAway", [
-        ("Box%d" % i, mr(0, [2.4, 2.6, 6.0], c, center=[0, 1.3, 0]), [-1.4 + 2.8 * i, 0, 0.5 * i], [0, 80 + 15 * i, 0])
-        for i, c in enumerate(["#2a6a9a", "#b04020"])]),
+        ("Box%d" % i, dress.model(c), [-1.4 + 2.8 * i, 0, 0.5 * i], [0, 80 + 15 * i, 0])
+        for i, c in enumerate(["container20_blue_ground", "container20_red_ground"])]),
     "Barrages": ("BarrageTrigger", "barrageAnim", "barrageCam", "BarrageAway", [
-        ("Barrier%d" % i, mr(0, [2.0, 1.0, 0.3], "#e8e8e8", center=[0, 0.5, 0]), [-2.2 + 2.2 * i, 0, 0.6 * (i % 2)], [0, 0, 0])
+        ("Barrier%d" % i, dress.model("concrete_barrier"), [-2.2 + 2.2 * i, 0, 0.6 * (i % 2)], [0, 0, 0])
         for i in range(3)]),
     "Woods": ("WoodsTrigger", "woodsAnim", "woodsCam", "WoodsAway", [
         ("Log%d" % i, mr(3, [0.6, 5.0, 0.6], "#6a4428"), [0.4 * i, 0.3 + 0.55 * (i // 2), 0.7 * i - 1.0], [0, 10 * i - 10, 90])
@@ -61,7 +62,8 @@ def across_lane(level_root, number, kind, point, heading_deg):
         obj(kind + "Trigger", [box([4, 4, 7], center=[0, 2, 0], trigger=True)], [
             obj("StopPose", pos=[0, 1, -1.5])], pos=at(-12, 0), rot=[0, round(heading_deg, 1), 0], tag=tag),
         obj("Cam", [{"VirtualCamera": {"priority": 20, "lookAt": root + "/Pieces", "fieldOfView": 50}}],
-            active=False, pos=at(-14, -12, 7)),
+            # High behind the held truck, over its cab and the street trees to the obstacle.
+            active=False, pos=at(-26, -3, 12)),
     ])
     animation = {"name": controller, "parameters": [{"name": param, "type": "float", "default": 0}],
                  "states": [{"name": param, "length": 1, "timeParameter": param, "curves": [
