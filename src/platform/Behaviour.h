@@ -19,6 +19,7 @@ struct BehaviourPhases {
   bool update = false;
   bool fixedUpdate = false;
   bool lateUpdate = false;
+  bool physicsMessages = false;  // any trigger or collision callback
 };
 
 class Behaviour : public Component {
@@ -91,6 +92,10 @@ constexpr BehaviourPhases phasesOf() {
   p.update = !std::is_same_v<decltype(&T::update), decltype(&Behaviour::update)>;
   p.fixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), decltype(&Behaviour::fixedUpdate)>;
   p.lateUpdate = !std::is_same_v<decltype(&T::lateUpdate), decltype(&Behaviour::lateUpdate)>;
+  p.physicsMessages = !std::is_same_v<decltype(&T::onTriggerEnter), decltype(&Behaviour::onTriggerEnter)> ||
+                      !std::is_same_v<decltype(&T::onTriggerStay), decltype(&Behaviour::onTriggerStay)> ||
+                      !std::is_same_v<decltype(&T::onTriggerExit), decltype(&Behaviour::onTriggerExit)> ||
+                      !std::is_same_v<decltype(&T::onCollisionEnter), decltype(&Behaviour::onCollisionEnter)>;
   return p;
 }
 

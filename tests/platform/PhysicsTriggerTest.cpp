@@ -169,6 +169,24 @@ TEST_F(PhysicsTriggerTest, MessagesGoToTriggerObjectItsBodyAndTheOtherSidesBody)
       << "the collider's own object under a body is not told; a disabled behaviour is";
 }
 
+// Told because its base class defines the callbacks, though it defines none itself.
+class InheritedProbe final : public PhysicsProbe {
+  LH_COMPONENT(InheritedProbe)
+};
+
+TEST_F(PhysicsTriggerTest, ABehaviourWithCallbacksFromItsBaseClassIsTold) {
+  trigger("Zone");
+  GameObject& mover = f.object("Mover");
+  mover.transform().setPosition(Vec3(10, 0, 0));
+  mover.addComponent<BoxCollider>();
+  mover.addComponent<Rigidbody>().isKinematic = true;
+  mover.addComponent<InheritedProbe>();
+  f.step();
+  mover.transform().setPosition(Vec3(0.5f, 0, 0));
+  f.step();
+  EXPECT_EQ(take(), (Journal{"Zone:enter:Mover", "Mover:enter:Zone", "Zone:stay:Mover", "Mover:stay:Zone"}));
+}
+
 TEST_F(PhysicsTriggerTest, TwoStaticCollidersNeverMeet) {
   trigger("Zone");
   GameObject& wall = f.object("Wall");

@@ -127,31 +127,41 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       const btVector3 slack(kTreeSlack, kTreeSlack, kTreeSlack);
       staticTriggerTree.insert(btDbvtVolume::FromMM(lo - slack, hi + slack), c.get());
     }
+    // Inserted one by one the tree comes out lopsided; every body queries it every step.
+    staticTriggerTree.optimizeTopDown();
+    ++triggerTreeVersion;
   }
-  struct NoteNear final : btDbvt::ICollide {
-    std::uint64_t step = 0;
-    const btCollisionObject* mover = nullptr;
-    void Process(const btDbvtNode* leaf) override {
-      auto* t = static_cast<ColliderRec*>(leaf->data);
-      if (t->nearMoverStep != step) {
-        t->nearMoverStep = step;
+  struct Collect final : btDbvt::ICollide {
+    std::vector<ColliderRec*>* found = nullptr;
+    void Process(const btDbvtNode* leaf) override { found->push_back(static_cast<ColliderRec*>(leaf->data)); }
+  } collect;
+  // Most bodies stay inside their broadphase boxes from step to step (parked,
+  // asleep, or moving within the box's stretch), and then near the same triggers.
+  auto noteNear = [&](const btCollisionObject* mover, NearTriggers& near) {
+    const auto* proxy = static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) return;
+    const btDbvtVolume& box = proxy->leaf->volume;
+    if (near.treeVersion != triggerTreeVersion || near.lo != box.Mins() || near.hi != box.Maxs()) {
+      near.treeVersion = triggerTreeVersion;
+      near.lo = box.Mins();
+      near.hi = box.Maxs();
+      near.triggers.clear();
+      collect.found = &near.triggers;
+      staticTriggerTree.collideTVNoStackAlloc(staticTriggerTree.m_root, box, triggerTreeStack, collect);
+    }
+    for (ColliderRec* t : near.triggers) {
+      if (t->nearMoverStep != triggerStep) {
+        t->nearMoverStep = triggerStep;
         t->nearMovers.clear();
       }
       t->nearMovers.push_back(mover);
     }
-  } note;
-  note.step = triggerStep;
-  auto noteNear = [&](const btCollisionObject* mover) {
-    const auto* proxy = static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle());
-    if (!proxy || !proxy->leaf || !staticTriggerTree.m_root) return;
-    note.mover = mover;
-    staticTriggerTree.collideTVNoStackAlloc(staticTriggerTree.m_root, proxy->leaf->volume, triggerTreeStack, note);
   };
   if (staticTriggerTree.m_root) {
     for (auto& b : bodies)
-      if (b->body && b->inWorld) noteNear(b->body.get());
-    for (const ColliderRec* c : triggerRecords)
-      if (c->body) noteNear(c->object.get());
+      if (b->body && b->inWorld) noteNear(b->body.get(), b->near);
+    for (ColliderRec* c : triggerRecords)
+      if (c->body) noteNear(c->object.get(), c->near);
   }
 
   CandidateCollector cands(triggerCandidates);
@@ -245,10 +255,10 @@ void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, std::s
   for (const Handle<GameObject>* h = begin; h != end; ++h) {
     GameObject* go = h->get();
     if (!go) continue;
-    // Disabled behaviours are told as well.
+    // Disabled behaviours are told as well; those without a physics callback have nothing to hear.
     targets.clear();
     for (const auto& c : go->components())
-      if (Behaviour* b = types.of(*c)) targets.emplace_back(b);
+      if (Behaviour* b = types.of(*c); b && b->phases().physicsMessages) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
   }

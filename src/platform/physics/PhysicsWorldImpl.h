@@ -41,6 +41,16 @@ constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
 constexpr int kQueryGroup = 4;
 
+struct ColliderRec;
+
+// The static triggers near a body or a body's trigger, as last found for its
+// broadphase box: while the box and the tree stay the same, so does the answer.
+struct NearTriggers {
+  btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+  std::uint64_t treeVersion = 0;  // 0: never found
+  std::vector<ColliderRec*> triggers;
+};
+
 struct ColliderRec {
   Collider* collider = nullptr;
   Owner owner{OwnerKind::Collider, nullptr};
@@ -64,6 +74,7 @@ struct ColliderRec {
   // (bodies and body triggers, in the order of the world's lists).
   std::uint64_t nearMoverStep = 0;
   std::vector<const btCollisionObject*> nearMovers;
+  NearTriggers near;  // a body's trigger: the static triggers near it
   bool posed = false;               // in Impl::posedColliders
 };
 
@@ -95,6 +106,7 @@ struct BodyRec {
   btVector3 velocityBeforeStep{0, 0, 0};  // collisions report the speed of the impact
   bool posed = false;                     // in Impl::posedBodies
   bool carriesBodies = false;             // another body hangs below it
+  NearTriggers near;                      // the static triggers near it
 };
 
 struct JointRec {
@@ -231,6 +243,7 @@ struct PhysicsWorld::Impl {
   // The colliders in the world as triggers, rebuilt when one is built or removed.
   std::vector<ColliderRec*> triggerRecords;
   btDbvt staticTriggerTree;  // the static ones among them, by box
+  std::uint64_t triggerTreeVersion = 0;  // counts the tree's rebuilds
   static constexpr float kTreeSlack = 0.05f;  // metres round each box (more than Bullet's contact threshold)
   bool triggerListDirty = true;
   int queryBatches = 0;       // open QueryBatch scopes
