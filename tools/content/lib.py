@@ -61,6 +61,18 @@ def icon_button(name, pos, size, glyph, actions, color="#ffffff", active=True, c
     colour the game sets) tints the glyph on the front end's button plate."""
     return obj(name, [rt(pos, size), {"Image": {"color": color, "sprite": "icon:" + glyph}}, {"Button": {"onClick": actions}}],
                children, active=active)
+def driving_buttons(gc):
+    """The pause, indicator, hazard, headlight and horn buttons of every
+    driving HUD, calling the mode's controller through gc. Its light
+    controller tints the light icons: white off, the pressed colour on."""
+    return [
+        icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
+        icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
+        icon_button("Hazard", (-70, 460), (110, 90), "hazard", [gc("DoubleInd")]),
+        icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
+        icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
+        icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
+    ]
 def bar(name, pos, size, value=0.0, sz=0.2, active=True):
     return obj(name, [rt(pos, size), img("#20242c", ray=False), {"Scrollbar": {"value": value, "size": sz, "interactable": False}}], active=active)
 def mr(shape, size, color, center=None, emissive=False, texture=None):

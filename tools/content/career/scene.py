@@ -68,13 +68,7 @@ controller = panel("Controller", [pinned(o) for o in [
         touch("Steering", "Right", (120, 0), (200, 200), ">"),
         obj("SteeringWheel", [rt((0, 20), (280, 280)), {"Image": {"color": "#ffffff", "sprite": "icon:steering-wheel"}},
                               {"CanvasGroup": {}}], active=False)]),
-    icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
-    # The light controller tints these icons: white off, the pressed colour on.
-    icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
-    icon_button("Hazard", (-70, 460), (110, 90), "hazard", [gc("DoubleInd")]),
-    icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
-    icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
-    icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
+    *driving_buttons(gc),
     # The top-right corner is the banner's and the minimap's.
     icon_button("EngineOff", (-330, 460), (110, 90), "power", [gc("toggleEngineOff")]),
     # The driving readouts: speed and gear at the bottom, the time driven and

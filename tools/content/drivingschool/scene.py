@@ -73,13 +73,7 @@ controller = panel("Controller", [
     touch("Right", (-580, -380), (200, 200), ">"),
     obj("SteeringWheel", [rt((-700, -330), (320, 320)), img("#20202080")], active=False),
     obj("Steering", [rt((-700, -380), (500, 260))], []),
-    icon_button("Pause", (-880, 460), (120, 120), "pause", [gc("pauseGame")]),
-    # The school's light controller tints these icons as the career's does: white off, amber on.
-    icon_button("LeftInd", (-200, 460), (110, 90), "indicator-left", [gc("LeftInd")]),
-    icon_button("Hazard", (-70, 460), (110, 90), "hazard", [gc("DoubleInd")]),
-    icon_button("RightInd", (60, 460), (110, 90), "indicator-right", [gc("RightInd")]),
-    icon_button("HeadLights", (190, 460), (110, 90), "headlights", [gc("HeadLights")]),
-    icon_button("Horn", (700, -120), (160, 100), "horn", [gc("playSound", 3)]),
+    *driving_buttons(gc),
 ], active=False)
 
 
