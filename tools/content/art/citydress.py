@@ -59,7 +59,7 @@ def people(world, every=3):
 
 
 def generate():
-    from art import vehicles, specials
+    from art import vehicles, job_vehicles
     city.props()
     sites.site_models()
     sites.fire_hall()
@@ -67,4 +67,4 @@ def generate():
     sites.airfield_shed()
     sites.building_site()
     vehicles.generate()
-    specials.generate()
+    job_vehicles.generate()

@@ -10,7 +10,7 @@ The stand-in's animation controller, CarTransporter, has one slider-scrubbed
 state per swipe; the controller of the panel plays them in turn.
 """
 from lib import *
-from art import dress, specials
+from art import dress, job_vehicles
 from career import world
 
 PANEL = "/HUD/CarTransporterPanel"
@@ -79,7 +79,7 @@ def _cam(name, pos, look, active=False):
 
 
 def scene():
-    specials.car_carrier(BED_TOP, TRAILER_Z, RAMP_LENGTH)
+    job_vehicles.car_carrier(BED_TOP, TRAILER_Z, RAMP_LENGTH)
     p, heading = park_pose()
     low = BED_TOP + CAR_HALF
     high = DECK_UP + 0.1 + CAR_HALF

@@ -6,7 +6,7 @@ grows along its curve as the slider moves, then the water jet plays while
 the button is held and the three fires die down. The stage stays hidden
 until the panel opens (the panel's timeline shows it)."""
 from lib import *
-from art import dress, specials, stage
+from art import dress, job_vehicles, stage
 from career import vehicles, world
 
 SITE = "Fire"
@@ -24,7 +24,7 @@ NOZZLE = [2.2, 1.3, 9.0]
 # The fire engine's chassis height above the ground at rest, and where the
 # hose leaves the underside of its reel's drum.
 RIDE = 0.95
-REEL_OUT = [specials.REEL[0], RIDE + specials.REEL[1] - specials.REEL_RADIUS, specials.REEL[2]]
+REEL_OUT = [job_vehicles.REEL[0], RIDE + job_vehicles.REEL[1] - job_vehicles.REEL_RADIUS, job_vehicles.REEL[2]]
 
 
 def settings():
