@@ -1,25 +1,13 @@
 #include "road/CarPath.h"
 
+#include "game/PathNodes.h"
 #include "platform/GameObject.h"
 
 namespace lh {
 
-namespace {
-
-void collectBelow(Transform& root, std::vector<Handle<Transform>>& out) {
-  for (int i = 0; i < root.childCount(); ++i) {
-    Transform* c = root.child(i);
-    if (!c) continue;
-    out.emplace_back(c);
-    collectBelow(*c, out);
-  }
-}
-
-}  // namespace
-
 std::vector<CarPath::Segment> CarPath::OnDrawGizmos() {
   nodes.clear();
-  collectBelow(transform(), nodes);
+  collectPathNodes(transform(), nodes);
   std::vector<Segment> lines;
   lines.reserve(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/PathNodes.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -12,19 +13,6 @@
 #include "vehicle/CruiseController.h"
 
 namespace lh {
-
-namespace {
-
-void collectBelow(Transform& root, std::vector<Handle<Transform>>& out) {
-  for (int i = 0; i < root.childCount(); ++i) {
-    Transform* c = root.child(i);
-    if (!c) continue;
-    out.emplace_back(c);
-    collectBelow(*c, out);
-  }
-}
-
-}  // namespace
 
 std::string CarEngine::who() const { return "CarEngine on '" + gameObject().name() + "'"; }
 
@@ -49,7 +37,7 @@ void CarEngine::FindPathForTrack() {
     Log::warning(who() + ": no waypoint path to follow");
     return;
   }
-  collectBelow(*path, nodes);
+  collectPathNodes(*path, nodes);
 }
 
 int CarEngine::GetClosestWaypointIndex() const {

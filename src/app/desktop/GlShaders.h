@@ -208,7 +208,7 @@ void main() {
 #if defined(LAMPS) || defined(WET)
   vec3 n = normalize(vNormal);
   vec3 v = vToEye / max(d, 1e-4);
-  vec3 spec = vec3(0.0);
+  vec3 shine = vec3(0.0);
 #ifdef WET
   float wet = uWet * smoothstep(0.6, 0.95, n.y) * vLit;
   base *= 1.0 - 0.45 * wet;
@@ -229,15 +229,15 @@ void main() {
     if (cone > -1.5) fall *= smoothstep(cone, cone + 0.12, dot(-l, uLampDir[i]));
     vec3 c = uLampColor[i].rgb * fall * vLit;
     light += c * max(dot(n, l), 0.0);
-    spec += c * pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * wet * 2.0;
+    shine += c * pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * wet * 2.0;
   }
 #endif
 #ifdef WET
   // The sun's glint on wet ground, and the sky mirrored in it.
-  spec += uSunColor * shade * pow(max(dot(n, normalize(-uSunDir + v)), 0.0), 48.0) * wet;
-  spec += uSkyAmbient * wet * 0.12;
+  shine += uSunColor * shade * pow(max(dot(n, normalize(-uSunDir + v)), 0.0), 48.0) * wet;
+  shine += uSkyAmbient * wet * 0.12;
 #endif
-  vec3 rgb = base * light + spec;
+  vec3 rgb = base * light + shine;
 #else
   vec3 rgb = base * light;
 #endif
