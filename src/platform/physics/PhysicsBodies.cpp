@@ -130,7 +130,7 @@ void PhysicsWorld::Impl::buildCollider(ColliderRec& c) {
   c.shape.reset();
   c.built = true;
   c.desc = c.collider->shapeDesc();
-  c.isTrigger = c.collider->isTrigger;
+  c.isTrigger = c.collider->isTrigger();
   if (c.desc.kind == ShapeKind::Wheel) {
     if (!c.body) Log::error(where(*c.collider) + " has no rigid body on its object or above it; the wheel does nothing");
     if (c.body) c.body->dirty = true;
@@ -186,11 +186,11 @@ void PhysicsWorld::Impl::placeAttached(ColliderRec& c) {
 void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
   Rigidbody& rb = *b.rb;
   btRigidBody& body = *b.body;
-  const bool kinematicChanged = force || rb.isKinematic != b.isKinematic;
-  if (kinematicChanged || rb.mass != b.mass) {
+  const bool kinematicChanged = force || rb.isKinematic() != b.isKinematic;
+  if (kinematicChanged || rb.mass() != b.mass) {
     const bool wasIn = b.inWorld;
     if (wasIn) world.removeRigidBody(&body);
-    if (rb.isKinematic) {
+    if (rb.isKinematic()) {
       body.setMassProps(0.0f, btVector3(0, 0, 0));
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setLinearVelocity(btVector3(0, 0, 0));
@@ -202,7 +202,7 @@ void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
       body.setDeactivationTime(0.0f);
       b.motion.pose = body.getWorldTransform();
     } else {
-      const float m = std::max(rb.mass, 0.0001f);
+      const float m = std::max(rb.mass(), 0.0001f);
       btVector3 inertia(0, 0, 0);
       body.getCollisionShape()->calculateLocalInertia(m, inertia);
       if (b.solids.empty()) inertia = btVector3(m, m, m) * 0.4f;
@@ -214,26 +214,26 @@ void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
     }
     world.addRigidBody(&body, kSolidGroup, kSolidGroup | kQueryGroup);
     b.inWorld = true;
-    b.isKinematic = rb.isKinematic;
-    b.mass = rb.mass;
+    b.isKinematic = rb.isKinematic();
+    b.mass = rb.mass();
   }
-  if (force || rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
-    body.setDamping(bulletDamping(rb.drag), bulletDamping(rb.angularDrag));
-    b.drag = rb.drag;
-    b.angularDrag = rb.angularDrag;
+  if (force || rb.drag() != b.drag || rb.angularDrag() != b.angularDrag) {
+    body.setDamping(bulletDamping(rb.drag()), bulletDamping(rb.angularDrag()));
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
   }
-  if (force || kinematicChanged || rb.useGravity != b.useGravity) {
-    if (rb.useGravity) {
+  if (force || kinematicChanged || rb.useGravity() != b.useGravity) {
+    if (rb.useGravity()) {
       body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
       body.setGravity(world.getGravity());
     } else {
       body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
       body.setGravity(btVector3(0, 0, 0));
     }
-    b.useGravity = rb.useGravity;
+    b.useGravity = rb.useGravity();
   }
-  if (force || rb.constraints != b.constraints) {
-    const int k = rb.constraints;
+  if (force || rb.constraints() != b.constraints) {
+    const int k = rb.constraints();
     body.setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
     body.setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
     b.constraints = k;
@@ -310,35 +310,10 @@ void PhysicsWorld::Impl::buildJoint(JointRec& j) {
 
 namespace {
 
-// A collider's settings against those its shape was built from, read in place
-// (its kind never changes) rather than through a description built each step.
-bool shapeUnchanged(const ColliderRec& c) {
-  const ShapeDesc& d = c.desc;
-  switch (d.kind) {
-    case ShapeKind::Box: {
-      const auto& box = static_cast<const BoxCollider&>(*c.collider);
-      return box.center == d.center && box.size == d.size;
-    }
-    case ShapeKind::Sphere: {
-      const auto& sphere = static_cast<const SphereCollider&>(*c.collider);
-      return sphere.center == d.center && sphere.radius == d.radius;
-    }
-    case ShapeKind::Capsule: {
-      const auto& capsule = static_cast<const CapsuleCollider&>(*c.collider);
-      return capsule.center == d.center && capsule.radius == d.radius && capsule.height == d.height &&
-             capsule.direction == d.direction;
-    }
-    case ShapeKind::Mesh:
-    case ShapeKind::Wheel:
-      break;
-  }
-  return c.collider->shapeDesc() == d;
-}
-
-bool settingsChanged(const BodyRec& b) {
+bool settingsDiffer(const BodyRec& b) {
   const Rigidbody& rb = *b.rb;
-  return rb.isKinematic != b.isKinematic || rb.mass != b.mass || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
-         rb.useGravity != b.useGravity || rb.constraints != b.constraints;
+  return rb.isKinematic() != b.isKinematic || rb.mass() != b.mass || rb.drag() != b.drag ||
+         rb.angularDrag() != b.angularDrag || rb.useGravity() != b.useGravity || rb.constraints() != b.constraints;
 }
 
 }  // namespace
@@ -359,7 +334,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
         c->onBodyObject = want && &want->rb->gameObject() == &c->collider->gameObject();
         if (want) {
           const ShapeDesc d = c->collider->shapeDesc();
-          auto& list = d.kind == ShapeKind::Wheel ? want->wheels : c->collider->isTrigger ? want->triggers : want->solids;
+          auto& list = d.kind == ShapeKind::Wheel ? want->wheels : c->collider->isTrigger() ? want->triggers : want->solids;
           list.push_back(c.get());
           want->dirty = true;
         }
@@ -368,13 +343,16 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
       }
     }
   }
-  if (checkSettings || unbuilt) {
+  // Only the colliders a setter changed are compared; new ones are built
+  // in the same pass, in the order of the list as ever.
+  const bool compare = checkSettings && !changedColliders.empty();
+  if (unbuilt || compare) {
     unbuilt = false;
     for (auto& c : colliders) {
       if (c->built) {
-        if (!checkSettings) continue;
-        const bool trig = c->collider->isTrigger;
-        if (trig == c->isTrigger && shapeUnchanged(*c)) continue;
+        if (!checkSettings || !c->settingsQueued) continue;
+        const bool trig = c->collider->isTrigger();
+        if (trig == c->isTrigger && c->collider->shapeDesc() == c->desc) continue;
         if (c->body && trig != c->isTrigger && c->desc.kind != ShapeKind::Wheel) {
           std::erase(c->body->solids, c.get());
           std::erase(c->body->triggers, c.get());
@@ -384,12 +362,24 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
       buildCollider(*c);
     }
   }
+  if (compare) {
+    for (ColliderRec* c : changedColliders) c->settingsQueued = false;
+    changedColliders.clear();
+  }
   for (auto& b : bodies) {
+    // A wheel's tuning is plain fields, read by the vehicle as it drives.
+    if (checkSettings)
+      for (ColliderRec* w : b->wheels)
+        if (w->built && !(w->collider->shapeDesc() == w->desc)) buildCollider(*w);
     if (b->dirty || !b->body) {
       buildBody(*b);
-    } else if (checkSettings && settingsChanged(*b)) {
+    } else if (checkSettings && b->settingsQueued && settingsDiffer(*b)) {
       applySettings(*b, false);
     }
+  }
+  if (checkSettings) {
+    for (BodyRec* b : changedBodies) b->settingsQueued = false;
+    changedBodies.clear();
   }
   for (auto& j : joints)
     if (!j->constraint || !j->a || !j->b) buildJoint(*j);

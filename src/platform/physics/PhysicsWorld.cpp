@@ -71,6 +71,7 @@ void PhysicsWorld::detach(Collider& c) {
   if (!rec) return;
   impl_->untrack(c.transform(), rec);
   if (rec->posed) std::erase(impl_->posedColliders, rec);
+  if (rec->settingsQueued) std::erase(impl_->changedColliders, rec);
   impl_->purgePairs(rec);
   impl_->unbindFromBody(*rec);
   impl_->removeObject(*rec);
@@ -94,6 +95,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
   if (!rec) return;
   impl_->untrack(rb.transform(), rec);
   if (rec->posed) std::erase(impl_->posedBodies, rec);
+  if (rec->settingsQueued) std::erase(impl_->changedBodies, rec);
   if (rec->body) {
     rb.pendingVelocity_ = lhv(rec->body->getLinearVelocity());
     rb.pendingAngular_ = lhv(rec->body->getAngularVelocity());
@@ -157,7 +159,7 @@ void PhysicsWorld::applyForce(Rigidbody& rb, const Vec3& f, ForceMode mode, bool
   BodyRec* rec = rb.rec_;
   if (!rec || !rec->body || rec->isKinematic) return;
   btRigidBody& body = *rec->body;
-  const float m = std::max(rb.mass, 0.0001f);
+  const float m = std::max(rb.mass(), 0.0001f);
   const float dt = Time::kFixedDeltaTime;
   btVector3 v = bt(f);
   body.activate(true);
@@ -173,6 +175,20 @@ void PhysicsWorld::applyForce(Rigidbody& rb, const Vec3& f, ForceMode mode, bool
     case ForceMode::Impulse: body.applyCentralImpulse(v); break;
     case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + v); break;
   }
+}
+
+void PhysicsWorld::settingsChanged(Collider& c) {
+  ColliderRec* rec = c.rec_;
+  if (!rec || rec->settingsQueued) return;
+  rec->settingsQueued = true;
+  impl_->changedColliders.push_back(rec);
+}
+
+void PhysicsWorld::settingsChanged(Rigidbody& rb) {
+  BodyRec* rec = rb.rec_;
+  if (!rec || rec->settingsQueued) return;
+  rec->settingsQueued = true;
+  impl_->changedBodies.push_back(rec);
 }
 
 void PhysicsWorld::applyKinematic(Rigidbody& rb) {

@@ -76,6 +76,7 @@ struct ColliderRec {
   std::vector<const btCollisionObject*> nearMovers;
   NearTriggers near;  // a body's trigger: the static triggers near it
   bool posed = false;               // in Impl::posedColliders
+  bool settingsQueued = false;      // in Impl::changedColliders
 };
 
 struct MotionState final : btMotionState {
@@ -105,6 +106,7 @@ struct BodyRec {
   std::uint64_t chainVersion = ~0ull;
   btVector3 velocityBeforeStep{0, 0, 0};  // collisions report the speed of the impact
   bool posed = false;                     // in Impl::posedBodies
+  bool settingsQueued = false;            // in Impl::changedBodies
   bool carriesBodies = false;             // another body hangs below it
   NearTriggers near;                      // the static triggers near it
 };
@@ -238,6 +240,9 @@ struct PhysicsWorld::Impl {
     return s.generation == id.generation && !s.owners.empty() ? &s.owners : nullptr;
   }
   std::vector<Transform*> movedTransforms;
+  // The records whose settings a setter changed since the last step.
+  std::vector<ColliderRec*> changedColliders;
+  std::vector<BodyRec*> changedBodies;
   std::vector<ColliderRec*> posedColliders;
   std::vector<BodyRec*> posedBodies;
   // The colliders in the world as triggers, rebuilt when one is built or removed.
@@ -303,9 +308,9 @@ struct PhysicsWorld::Impl {
   void buildVehicle(BodyRec& b);
   void buildJoint(JointRec& j);
 
-  // Builds what was added or changed. Collider and body settings are plain
-  // fields, so each step compares them (checkSettings); ray casts between
-  // steps only build what is new.
+  // Builds what was added or changed. Settings changed by their setters are
+  // compared at a step (checkSettings), and so are the wheels' plain fields;
+  // ray casts between steps only build what is new.
   void sync(bool checkSettings);
   void track(const Transform& t, Owner o);
   void untrack(const Transform& t, const void* rec);
