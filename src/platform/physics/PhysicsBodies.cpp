@@ -38,7 +38,7 @@ void PhysicsWorld::Impl::unbindFromBody(ColliderRec& c) {
   for (auto* list : {&c.body->solids, &c.body->triggers, &c.body->wheels}) std::erase(*list, &c);
   // Out of the world before the collider's shape goes away under it.
   removeBody(*c.body);
-  c.body->dirty = true;
+  c.body->dirty = bodiesDirty = true;
   c.body = nullptr;
   c.onBodyObject = false;
 }
@@ -123,7 +123,7 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::makeShape(ColliderRec& c) 
 void PhysicsWorld::Impl::buildCollider(ColliderRec& c) {
   if (c.body) {
     removeBody(*c.body);
-    c.body->dirty = true;
+    c.body->dirty = bodiesDirty = true;
   }
   removeObject(c);
   c.object.reset();
@@ -133,7 +133,7 @@ void PhysicsWorld::Impl::buildCollider(ColliderRec& c) {
   c.isTrigger = c.collider->isTrigger();
   if (c.desc.kind == ShapeKind::Wheel) {
     if (!c.body) Log::error(where(*c.collider) + " has no rigid body on its object or above it; the wheel does nothing");
-    if (c.body) c.body->dirty = true;
+    if (c.body) c.body->dirty = bodiesDirty = true;
     return;
   }
   c.shape = makeShape(c);
@@ -148,7 +148,7 @@ void PhysicsWorld::Impl::buildCollider(ColliderRec& c) {
     return;
   }
   if (c.body) {
-    c.body->dirty = true;
+    c.body->dirty = bodiesDirty = true;
     refreshLocal(c);
     if (!c.isTrigger) return;  // part of the body's shape; the object is only a probe
   } else {
@@ -321,6 +321,7 @@ bool settingsDiffer(const BodyRec& b) {
 void PhysicsWorld::Impl::sync(bool checkSettings) {
   if (structureDirty) {
     structureDirty = false;
+    bodiesDirty = true;  // new bodies among them
     for (auto& b : bodies) b->carriesBodies = false;
     for (auto& b : bodies)
       for (const GameObject* g = b->rb->gameObject().parent(); g; g = g->parent())
@@ -336,7 +337,7 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
           const ShapeDesc d = c->collider->shapeDesc();
           auto& list = d.kind == ShapeKind::Wheel ? want->wheels : c->collider->isTrigger() ? want->triggers : want->solids;
           list.push_back(c.get());
-          want->dirty = true;
+          want->dirty = bodiesDirty = true;
         }
         c->built = false;
         unbuilt = true;
@@ -366,15 +367,21 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
     for (ColliderRec* c : changedColliders) c->settingsQueued = false;
     changedColliders.clear();
   }
-  for (auto& b : bodies) {
-    // A wheel's tuning is plain fields, read by the vehicle as it drives.
-    if (checkSettings)
+  // A wheel's tuning is plain fields, read by the vehicle as it drives.
+  if (checkSettings)
+    for (BodyRec* b : vehicleBodies())
       for (ColliderRec* w : b->wheels)
         if (w->built && !(w->collider->shapeDesc() == w->desc)) buildCollider(*w);
-    if (b->dirty || !b->body) {
-      buildBody(*b);
-    } else if (checkSettings && b->settingsQueued && settingsDiffer(*b)) {
-      applySettings(*b, false);
+  // The bodies are visited only when one needs building or its settings changed.
+  if (bodiesDirty || (checkSettings && !changedBodies.empty())) {
+    bodiesDirty = false;
+    writeListDirty = true;
+    for (auto& b : bodies) {
+      if (b->dirty || !b->body) {
+        buildBody(*b);
+      } else if (checkSettings && b->settingsQueued && settingsDiffer(*b)) {
+        applySettings(*b, false);
+      }
     }
   }
   if (checkSettings) {
@@ -441,16 +448,19 @@ void PhysicsWorld::Impl::readTransforms() {
     const std::uint64_t v = chainVersion(&b->rb->gameObject(), nullptr);
     if (v == b->chainVersion) continue;
     b->chainVersion = v;
-    const btTransform pose = poseOf(b->rb->transform());
+    // The new pose is written in place and compared with a copy of the old
+    // one: built on the stack and copied over, it cost a stalled load per row.
+    const btTransform before = b->motion.pose;
+    const Transform& t = b->rb->transform();
+    b->motion.pose.setRotation(bt(t.rotation()));
+    b->motion.pose.setOrigin(bt(t.position()));
     if (b->isKinematic) {
       // Set again where it stands (walkers and animations do so every frame): no move, so it may sleep on.
-      if (pose == b->motion.pose) continue;
-      b->motion.pose = pose;
+      if (b->motion.pose == before) continue;
       b->body->activate(true);
     } else {
-      b->motion.pose = pose;
-      b->body->setWorldTransform(pose);
-      b->body->setInterpolationWorldTransform(pose);
+      b->body->setWorldTransform(b->motion.pose);
+      b->body->setInterpolationWorldTransform(b->motion.pose);
       b->body->activate(true);
       world.updateSingleAabb(b->body.get());
     }
@@ -474,7 +484,7 @@ void PhysicsWorld::Impl::readTransforms() {
         // Woken, so that the step brings its box up to date (a sleeping body's is left alone).
         if (c->body->body) c->body->body->activate(true);
       } else {
-        c->body->dirty = true;  // was a direct shape; needs a compound now
+        c->body->dirty = bodiesDirty = true;  // was a direct shape; needs a compound now
       }
     } else if (c->object) {
       const std::uint64_t v = chainVersion(&c->collider->gameObject(), nullptr);
@@ -489,7 +499,13 @@ void PhysicsWorld::Impl::readTransforms() {
 }
 
 void PhysicsWorld::Impl::writeTransforms() {
-  for (auto& b : bodies) {
+  if (writeListDirty) {
+    writeListDirty = false;
+    writtenBodies.clear();
+    for (auto& b : bodies)
+      if (!b->isKinematic || !b->triggers.empty()) writtenBodies.push_back(b.get());
+  }
+  for (BodyRec* b : writtenBodies) {
     if (!b->body || !b->body->isActive()) continue;
     if (!b->isKinematic) {
       const btTransform& t = b->body->getWorldTransform();

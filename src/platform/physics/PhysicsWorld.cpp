@@ -117,6 +117,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
     }
   }
   impl_->removeBody(*rec);
+  impl_->writeListDirty = true;
   rb.rec_ = nullptr;
   std::erase_if(impl_->bodies, [rec](const auto& p) { return p.get() == rec; });
   impl_->structureDirty = true;
@@ -194,6 +195,7 @@ void PhysicsWorld::settingsChanged(Rigidbody& rb) {
 void PhysicsWorld::applyKinematic(Rigidbody& rb) {
   BodyRec* rec = rb.rec_;
   if (rec && rec->body) impl_->applySettings(*rec, false);
+  impl_->writeListDirty = true;
 }
 
 }  // namespace lh

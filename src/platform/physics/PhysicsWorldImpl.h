@@ -243,6 +243,11 @@ struct PhysicsWorld::Impl {
   // The records whose settings a setter changed since the last step.
   std::vector<ColliderRec*> changedColliders;
   std::vector<BodyRec*> changedBodies;
+  bool bodiesDirty = true;  // some body is new or dirty: sync visits them all
+  // The bodies whose poses are written back after a step: those that move
+  // by physics and those carrying triggers; rebuilt when a body is built or changes.
+  std::vector<BodyRec*> writtenBodies;
+  bool writeListDirty = true;
   std::vector<ColliderRec*> posedColliders;
   std::vector<BodyRec*> posedBodies;
   // The colliders in the world as triggers, rebuilt when one is built or removed.
