@@ -492,7 +492,7 @@ void PhysicsWorld::Impl::readTransforms() {
       c->chainVersion = v;
       c->object->setWorldTransform(shapePose(*c->collider, c->desc));
       if (c->inWorld) world.updateSingleAabb(c->object.get());
-      if (c->isTrigger) triggerListDirty = true;  // its box in the trigger tree moved
+      if (c->isTrigger) moveInTriggerTree(*c);
     }
   }
   posedColliders.clear();

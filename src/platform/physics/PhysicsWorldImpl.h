@@ -75,6 +75,7 @@ struct ColliderRec {
   std::uint64_t nearMoverStep = 0;
   std::vector<const btCollisionObject*> nearMovers;
   NearTriggers near;  // a body's trigger: the static triggers near it
+  btDbvtNode* treeLeaf = nullptr;   // a static trigger: its leaf in Impl::staticTriggerTree
   bool posed = false;               // in Impl::posedColliders
   bool settingsQueued = false;      // in Impl::changedColliders
 };
@@ -149,22 +150,6 @@ inline float bulletDamping(float drag) {
   const float perStep = 1.0f / (1.0f + drag * dt);
   return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
 }
-
-// Tells the behaviours among an object's components by their dynamic type:
-// one look-up among the types met so far instead of a dynamic_cast for every
-// component of every object told of every pair in every step.
-class BehaviourTypes {
- public:
-  Behaviour* of(Component& c) {
-    const std::type_info* type = &typeid(c);
-    auto it = known_.find(type);
-    if (it == known_.end()) it = known_.emplace(type, dynamic_cast<Behaviour*>(&c) != nullptr).first;
-    return it->second ? static_cast<Behaviour*>(&c) : nullptr;
-  }
-
- private:
-  std::unordered_map<const std::type_info*, bool> known_;
-};
 
 }  // namespace physics_detail
 
@@ -283,7 +268,6 @@ struct PhysicsWorld::Impl {
   std::vector<Message> deliveryMessages;
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
-  BehaviourTypes behaviourTypes;
   std::vector<const btCollisionObject*> triggerCandidates;
   btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
   std::uint64_t triggerStep = 0;
@@ -327,6 +311,8 @@ struct PhysicsWorld::Impl {
   void driveVehicles(float dt);
   void readWheels(float dt);
   void findTriggers(std::vector<Pair>& out);
+  btDbvtVolume treeBox(const ColliderRec& c);
+  void moveInTriggerTree(ColliderRec& c);
   void findContacts(std::vector<Pair>& out);
   void deliver(const std::vector<Pair>& previousTriggers, const std::vector<Pair>& previousContacts);
 };
