@@ -9,7 +9,7 @@ namespace lh {
 void PhysicsWorld::Impl::removeObject(ColliderRec& c) {
   if (c.inWorld && c.object) world.removeCollisionObject(c.object.get());
   c.inWorld = false;
-  if (c.isTrigger) triggerListDirty = true;
+  if (c.isTrigger) dropTrigger(c);
 }
 
 void PhysicsWorld::Impl::removeBody(BodyRec& b) {
@@ -445,13 +445,18 @@ void PhysicsWorld::Impl::readTransforms() {
   for (BodyRec* b : posedBodies) {
     b->posed = false;
     if (!b->body) continue;
-    const std::uint64_t v = chainVersion(&b->rb->gameObject(), nullptr);
-    if (v == b->chainVersion) continue;
-    b->chainVersion = v;
+    // A kinematic body is placed where its transform says, so comparing the
+    // poses tells all; a dynamic one must not be sent back to the pose
+    // physics itself gave its transform.
+    if (!b->isKinematic) {
+      const std::uint64_t v = chainVersion(&b->rb->gameObject(), nullptr);
+      if (v == b->chainVersion) continue;
+      b->chainVersion = v;
+    }
     // The new pose is written in place and compared with a copy of the old
     // one: built on the stack and copied over, it cost a stalled load per row.
     const btTransform before = b->motion.pose;
-    const Transform& t = b->rb->transform();
+    const Transform& t = *b->transform;
     b->motion.pose.setRotation(bt(t.rotation()));
     b->motion.pose.setOrigin(bt(t.position()));
     if (b->isKinematic) {

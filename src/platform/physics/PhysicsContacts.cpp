@@ -123,6 +123,18 @@ void PhysicsWorld::Impl::moveInTriggerTree(ColliderRec& c) {
   ++triggerTreeVersion;  // what was found near a box may have changed
 }
 
+// A trigger leaving the world (a coin taken, a checkpoint passed) leaves the
+// list and the tree alone instead of rebuilding them; the others keep their order.
+void PhysicsWorld::Impl::dropTrigger(ColliderRec& c) {
+  if (triggerListDirty) return;
+  std::erase(triggerRecords, &c);
+  if (c.treeLeaf) {
+    staticTriggerTree.remove(c.treeLeaf);
+    c.treeLeaf = nullptr;
+    ++triggerTreeVersion;  // what was found near a box may have changed
+  }
+}
+
 void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
   // A static trigger can only meet a body or a body's trigger, so it is
   // tested against those whose broadphase box reaches it and nothing else;

@@ -88,6 +88,7 @@ struct MotionState final : btMotionState {
 
 struct BodyRec {
   Rigidbody* rb = nullptr;
+  Transform* transform = nullptr;  // rb's, read every time it moves
   Owner owner{OwnerKind::Body, nullptr};
   std::unique_ptr<btRigidBody> body;
   MotionState motion;
@@ -313,6 +314,7 @@ struct PhysicsWorld::Impl {
   void findTriggers(std::vector<Pair>& out);
   btDbvtVolume treeBox(const ColliderRec& c);
   void moveInTriggerTree(ColliderRec& c);
+  void dropTrigger(ColliderRec& c);
   void findContacts(std::vector<Pair>& out);
   void deliver(const std::vector<Pair>& previousTriggers, const std::vector<Pair>& previousContacts);
 };
