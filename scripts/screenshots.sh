@@ -79,6 +79,7 @@ shot career-level02-rain 20 "$keyrain"
 rain="$(upto content/scenarios/career/level16.scn 'SkyboxChanger.isRaining == true')"
 echo "wait 20" >> "$rain"
 shot career-level16-rain 20 "$rain"
+shot career-level16-lift 60 "$(upto content/scenarios/career/level16.scn 'wait-until active .*ShipLift/LiftCam')"
 
 # Every operation, its panel open and its camera on the truck and the machine.
 shot op-reverse-parking 30 "$(upto content/scenarios/career-level1.scn 'wait-until active /HUD/ReverseParking')"
