@@ -9,10 +9,10 @@ namespace lh {
 namespace {
 
 struct CandidateCollector final : btBroadphaseAabbCallback {
-  explicit CandidateCollector(std::vector<const btCollisionObject*>& out) : found(out) {}
-  std::vector<const btCollisionObject*>& found;
+  explicit CandidateCollector(std::vector<const btDbvtProxy*>& out) : found(out) {}
+  std::vector<const btDbvtProxy*>& found;
   bool process(const btBroadphaseProxy* proxy) override {
-    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    found.push_back(static_cast<const btDbvtProxy*>(proxy));
     return true;
   }
 };
@@ -191,18 +191,46 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       if (c->body) noteNear(c->object.get(), c->near);
   }
 
-  CandidateCollector cands(triggerCandidates);
+  std::vector<const btCollisionObject*>& cands = triggerCandidates;
   for (ColliderRec* tp : triggerRecords) {
     ColliderRec& t = *tp;
     const std::vector<const btCollisionObject*>* found = &t.nearMovers;
     if (!t.body) {
       if (t.nearMoverStep != triggerStep) continue;
     } else {
+      // A body's triggers share one broadphase search round them all; each
+      // keeps what its own box meets, by the test the search makes at its
+      // leaves and in the search's order, so it finds what a search of its
+      // own would.
       btVector3 lo, hi;
       t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
-      cands.found.clear();
-      broadphase.aabbTest(lo, hi, cands);
-      found = &cands.found;
+      const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+      BodyRec& b = *t.body;
+      if (b.candidateStep != triggerStep) {
+        b.candidateStep = triggerStep;
+        b.candidateBox = box;
+        for (const ColliderRec* other : b.triggers) {
+          if (!other->inWorld || !other->object) continue;
+          btVector3 olo, ohi;
+          other->object->getCollisionShape()->getAabb(other->object->getWorldTransform(), olo, ohi);
+          const btDbvtVolume sum = b.candidateBox;
+          Merge(sum, btDbvtVolume::FromMM(olo, ohi), b.candidateBox);
+        }
+        b.candidates.clear();
+        CandidateCollector round(b.candidates);
+        broadphase.aabbTest(b.candidateBox.Mins(), b.candidateBox.Maxs(), round);
+      }
+      cands.clear();
+      if (b.candidateBox.Contain(box)) {
+        for (const btDbvtProxy* p : b.candidates)
+          if (Intersect(p->leaf->volume, box)) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+      } else {
+        std::vector<const btDbvtProxy*> own;
+        CandidateCollector alone(own);
+        broadphase.aabbTest(lo, hi, alone);
+        for (const btDbvtProxy* p : own) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+      }
+      found = &cands;
     }
     const int tl = layerOf(t);
     auto consider = [&](ColliderRec& c, btCollisionObject* probe) {

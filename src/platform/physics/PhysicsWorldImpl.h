@@ -111,6 +111,11 @@ struct BodyRec {
   bool settingsQueued = false;            // in Impl::changedBodies
   bool carriesBodies = false;             // another body hangs below it
   NearTriggers near;                      // the static triggers near it
+  // What the broadphase holds round all its triggers, found once a step
+  // for them all (see findTriggers).
+  std::uint64_t candidateStep = 0;
+  btDbvtVolume candidateBox;
+  std::vector<const btDbvtProxy*> candidates;
 };
 
 struct JointRec {
