@@ -231,6 +231,7 @@ struct PhysicsWorld::Impl {
     return s.generation == id.generation && !s.owners.empty() ? &s.owners : nullptr;
   }
   std::vector<Transform*> movedTransforms;
+  bool readingBodies = false;  // markMoved reads the bodies it finds at once
   // The records whose settings a setter changed since the last step.
   std::vector<ColliderRec*> changedColliders;
   std::vector<BodyRec*> changedBodies;
@@ -311,6 +312,7 @@ struct PhysicsWorld::Impl {
   void untrack(const Transform& t, const void* rec);
   void markMoved(const Transform& t, bool reparented = false);
   void readTransforms();
+  void readBody(BodyRec& b);
   void writeTransforms();
   const std::vector<BodyRec*>& vehicleBodies();
   void applyWheels(float dt);
