@@ -1,5 +1,6 @@
 // Ray-cast vehicles: a body's wheel colliders drive one Bullet vehicle.
 #include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/WheelGround.h"
 
 namespace lh {
 
@@ -10,7 +11,8 @@ namespace {
 // under the vehicle collects what its wheels could touch; the rays are then
 // tested against those few objects instead of walking the whole broadphase.
 // A ray that leaves the area (the body moved in between) falls back to the
-// full world test.
+// full world test. Road and ground meshes are cast into through the patch of
+// their triangles under the wheels (WheelGround).
 class WheelRaycaster final : public btVehicleRaycaster {
  public:
   WheelRaycaster(PhysicsWorld::Impl& impl, BodyRec& body) : impl_(impl), body_(body) {}
@@ -35,6 +37,9 @@ class WheelRaycaster final : public btVehicleRaycaster {
     RayFilter filter = makeFilter(lo_, hi_);
     Collector collect{filter, near_};
     impl_.broadphase.aabbTest(lo_, hi_, collect);
+    patches_.clear();
+    for (btCollisionObject* o : near_) patches_.push_back(ground_.cover(*o, lo_, hi_));
+    ground_.sweep();
     gathered_ = true;
   }
   void forget() { gathered_ = false; }
@@ -46,11 +51,13 @@ class WheelRaycaster final : public btVehicleRaycaster {
       btVector3 rayLo = from, rayHi = from;
       rayLo.setMin(to);
       rayHi.setMax(to);
-      for (btCollisionObject* o : near_) {
+      for (std::size_t i = 0; i < near_.size(); ++i) {
+        btCollisionObject* o = near_[i];
         // The box round the ray is a looser cull than the broadphase's, so no hit is lost.
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
         if (!p || !TestAabbAgainstAabb2(rayLo, rayHi, p->m_aabbMin, p->m_aabbMax)) continue;
-        btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+        if (!patches_[i] || !WheelGround::rayTest(*patches_[i], from, to, cb))
+          btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
         if (cb.m_closestHitFraction == 0.0f) break;
       }
     } else {
@@ -92,6 +99,8 @@ class WheelRaycaster final : public btVehicleRaycaster {
   PhysicsWorld::Impl& impl_;
   BodyRec& body_;
   std::vector<btCollisionObject*> near_;
+  std::vector<const WheelGround::Patch*> patches_;  // for each of near_, null if none
+  WheelGround ground_;
   btVector3 lo_{0, 0, 0}, hi_{0, 0, 0};
   bool gathered_ = false;
 };
