@@ -37,8 +37,18 @@ class WheelRaycaster final : public btVehicleRaycaster {
     RayFilter filter = makeFilter(lo_, hi_);
     Collector collect{filter, near_};
     impl_.broadphase.aabbTest(lo_, hi_, collect);
-    patches_.clear();
-    for (btCollisionObject* o : near_) patches_.push_back(ground_.cover(*o, lo_, hi_));
+    candidates_.clear();
+    for (btCollisionObject* o : near_) {
+      Candidate& c = candidates_.emplace_back();
+      c.object = o;
+      c.patch = ground_.cover(*o, lo_, hi_);
+      // A moving body's broadphase box runs far ahead of it; its shape's own
+      // box, a centimetre wider for rounding, holds every point a ray can hit.
+      o->getCollisionShape()->getAabb(o->getWorldTransform(), c.lo, c.hi);
+      const btVector3 pad(0.01f, 0.01f, 0.01f);
+      c.lo -= pad;
+      c.hi += pad;
+    }
     ground_.sweep();
     gathered_ = true;
   }
@@ -47,17 +57,16 @@ class WheelRaycaster final : public btVehicleRaycaster {
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
     RayFilter cb = makeFilter(from, to);
     if (gathered_ && inside(from) && inside(to)) {
-      const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
       btVector3 rayLo = from, rayHi = from;
       rayLo.setMin(to);
       rayHi.setMax(to);
-      for (std::size_t i = 0; i < near_.size(); ++i) {
-        btCollisionObject* o = near_[i];
-        // The box round the ray is a looser cull than the broadphase's, so no hit is lost.
-        const btBroadphaseProxy* p = o->getBroadphaseHandle();
-        if (!p || !TestAabbAgainstAabb2(rayLo, rayHi, p->m_aabbMin, p->m_aabbMax)) continue;
-        if (!patches_[i] || !WheelGround::rayTest(*patches_[i], from, to, cb))
-          btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+      for (const Candidate& c : candidates_) {
+        if (!TestAabbAgainstAabb2(rayLo, rayHi, c.lo, c.hi)) continue;
+        if (!c.patch || !WheelGround::rayTest(*c.patch, from, to, cb)) {
+          const btTransform fromT(btMatrix3x3::getIdentity(), from), toT(btMatrix3x3::getIdentity(), to);
+          btCollisionWorld::rayTestSingle(fromT, toT, c.object, c.object->getCollisionShape(),
+                                          c.object->getWorldTransform(), cb);
+        }
         if (cb.m_closestHitFraction == 0.0f) break;
       }
     } else {
@@ -98,8 +107,15 @@ class WheelRaycaster final : public btVehicleRaycaster {
 
   PhysicsWorld::Impl& impl_;
   BodyRec& body_;
+  // What a wheel ray may meet this step: an object near the wheels, its
+  // patch of triangles (if a mesh) and the box round its shape.
+  struct Candidate {
+    btCollisionObject* object;
+    const WheelGround::Patch* patch;
+    btVector3 lo, hi;
+  };
   std::vector<btCollisionObject*> near_;
-  std::vector<const WheelGround::Patch*> patches_;  // for each of near_, null if none
+  std::vector<Candidate> candidates_;
   WheelGround ground_;
   btVector3 lo_{0, 0, 0}, hi_{0, 0, 0};
   bool gathered_ = false;
