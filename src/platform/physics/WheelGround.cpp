@@ -55,17 +55,7 @@ struct PatchRayCallback final : btTriangleRaycastCallback {
 // The box round a world box seen from a mesh's space, a millimetre wider for
 // the rounding of the turn.
 void localBox(const btTransform& toLocal, const btVector3& lo, const btVector3& hi, btVector3& outLo, btVector3& outHi) {
-  outLo = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-  outHi = -outLo;
-  for (int i = 0; i < 8; ++i) {
-    const btVector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
-    const btVector3 p = toLocal * corner;
-    outLo.setMin(p);
-    outHi.setMax(p);
-  }
-  const btVector3 round(0.001f, 0.001f, 0.001f);
-  outLo -= round;
-  outHi += round;
+  btTransformAabb(lo, hi, 0.001f, toLocal, outLo, outHi);
 }
 
 bool within(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
