@@ -48,8 +48,8 @@ class WheelRaysTest : public ::testing::Test {
     GameObject& c = f.object("Car");
     c.setLayer(kCarLayer);
     auto& body = c.addComponent<Rigidbody>();
-    body.mass = 1200.0f;
-    body.useGravity = false;
+    body.setMass(1200.0f);
+    body.setUseGravity(false);
     for (int i = 0; i < 4; ++i) {
       GameObject& w = f.object("Wheel" + std::to_string(i), &c);
       w.setLayer(kCarLayer);
@@ -88,7 +88,7 @@ TEST_F(WheelRaysTest, EachWheelTouchesWhatAPlainRayMeets) {
   bumpy(ghost.addComponent<MeshCollider>(), rnd, 3, 2.0f, 0.1f);
   GameObject& crate = f.object("Crate");
   crate.setLayer(kCrateLayer);
-  crate.addComponent<BoxCollider>().size = Vec3(2.0f, 0.6f, 2.0f);
+  crate.addComponent<BoxCollider>().setSize(Vec3(2.0f, 0.6f, 2.0f));
   GameObject& c = car();
   const auto& body = *c.getComponent<Rigidbody>();
 
