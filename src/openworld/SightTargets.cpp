@@ -129,8 +129,17 @@ bool SightTargets::mayMeet(const Vec3& a, const Vec3& b) {
   refresh();
   const Segment s(a, b);
   for (const Target& t : targets_) {
-    if (touches(t.live->transform().position(), t.reach + kSlack, s)) return true;
-    if (t.stepRadius >= 0.0f && touches(t.stepCenter, t.stepRadius + kSlack, s)) return true;
+    const Vec3 at = t.live->transform().position();
+    const bool seen = t.stepRadius >= 0.0f;
+    // Still where the last step saw it (between steps, as a rule), its sphere
+    // of now lies inside that step's, which has the same centre and reaches
+    // at least as far: the larger one alone answers for both.
+    if (seen && at == t.stepCenter && t.stepRadius >= t.reach) {
+      if (touches(t.stepCenter, t.stepRadius + kSlack, s)) return true;
+      continue;
+    }
+    if (touches(at, t.reach + kSlack, s)) return true;
+    if (seen && touches(t.stepCenter, t.stepRadius + kSlack, s)) return true;
   }
   return false;
 }
