@@ -126,5 +126,20 @@ TEST(ContentJsonReading, EdgeCasesReadAsTheCarefulParserReadsThem) {
   }
 }
 
+// Comment marks inside strings are text, an escaped quote does not end its
+// string, and a comment may follow one: each of these would still be valid
+// JSON if blanked wrongly, so only the values tell.
+TEST(ContentJsonReading, CommentMarksInsideStringsAreKept) {
+  ContentFixture f;
+  const std::string text = R"({"objects": [{"name": "A", "components": [{"ContentProbe": {
+      "words": ["x/*y*/z", "q\"/*p*/", "a\\", "b//c"], // the words
+      /* how many */ "count": 3 }}]}]})";
+  ASSERT_TRUE(f.load(text, "content/scenes/Marks.json")) << f.allErrors();
+  ContentProbe* p = f.probeAt("A");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->words, (std::vector<std::string>{"x/*y*/z", "q\"/*p*/", "a\\", "b//c"}));
+  EXPECT_EQ(p->count, 3);
+}
+
 }  // namespace
 }  // namespace lh::test

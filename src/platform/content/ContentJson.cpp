@@ -8,6 +8,7 @@
 #include "platform/content/ContentJson.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -109,10 +110,24 @@ std::optional<Careful> parseCarefully(const std::string& file, std::string_view 
 
 // Comments become spaces, so the fast parser reads what the careful one
 // would and every byte keeps its line and column. An unterminated block
-// comment is left for the careful parser to report.
+// comment is left for the careful parser to report. Most bytes are neither
+// a quote, a backslash nor a slash: a table lets the scan step over them
+// without the state machine's branches (scenes run to hundreds of kilobytes).
 void blankComments(char* text, std::size_t size) {
+  static constexpr auto kMarks = [] {
+    std::array<bool, 256> marks{};
+    marks[static_cast<unsigned char>('"')] = true;
+    marks[static_cast<unsigned char>('\\')] = true;
+    marks[static_cast<unsigned char>('/')] = true;
+    return marks;
+  }();
+  const auto plain = [&](std::size_t i) { return !kMarks[static_cast<unsigned char>(text[i])]; };
   bool inString = false, escaped = false;
   for (std::size_t i = 0; i < size; ++i) {
+    if (!escaped) {
+      while (i < size && plain(i)) ++i;
+      if (i == size) return;
+    }
     const char c = text[i];
     if (inString) {
       if (escaped) escaped = false;
