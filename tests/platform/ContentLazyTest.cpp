@@ -108,6 +108,8 @@ TEST(ContentJsonReading, EdgeCasesReadAsTheCarefulParserReadsThem) {
       {"an unterminated comment", "\"count\": 3 /* no end", "line 1"},
       {"a key twice, deep inside", "\"numbers\": [1], \"words\": [\"a\"], \"numbers\": [2]",
        "the key 'numbers' appears twice in one object"},
+      {"a key twice in an object among numbers", "\"count\": 3, \"words\": [1, 2, [3, {\"k\": 1, \"k\": 2}]]",
+       "the key 'k' appears twice in one object"},
   };
   for (const Case& c : cases) {
     ContentFixture f;

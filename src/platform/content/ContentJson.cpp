@@ -160,6 +160,11 @@ bool parseFast(std::string_view text, JsonDocument& out) {
   return parser.parse_into_document(out.document(), bytes, padded.size(), false).error() == simdjson::SUCCESS;
 }
 
+bool isContainer(simdjson::dom::element e) {
+  const simdjson::dom::element_type t = e.type();
+  return t == simdjson::dom::element_type::ARRAY || t == simdjson::dom::element_type::OBJECT;
+}
+
 // Every key given twice in one object, in the order the file gives them;
 // false when the document nests deeper than content may.
 bool findDuplicateKeys(simdjson::dom::element e, int depth, std::vector<std::string>& duplicates) {
@@ -167,8 +172,10 @@ bool findDuplicateKeys(simdjson::dom::element e, int depth, std::vector<std::str
   if (e.type() == Type::ARRAY) {
     if (depth >= kMaxJsonDepth) return false;
     const simdjson::dom::array array = e.get_array().value_unsafe();
+    // Long runs of numbers (points, keys, colours) hold no keys: only
+    // containers are looked into.
     for (simdjson::dom::element child : array)
-      if (!findDuplicateKeys(child, depth + 1, duplicates)) return false;
+      if (isContainer(child) && !findDuplicateKeys(child, depth + 1, duplicates)) return false;
   } else if (e.type() == Type::OBJECT) {
     if (depth >= kMaxJsonDepth) return false;
     // Objects hold a handful of keys: a linear look-back is the cheapest check.
@@ -189,7 +196,7 @@ bool findDuplicateKeys(simdjson::dom::element e, int depth, std::vector<std::str
         else moreSeen.push_back(key);
         ++count;
       }
-      if (!findDuplicateKeys(child, depth + 1, duplicates)) return false;
+      if (isContainer(child) && !findDuplicateKeys(child, depth + 1, duplicates)) return false;
     }
   }
   return true;
