@@ -180,6 +180,20 @@ class LayerDispatcher final : public btCollisionDispatcher {
   const std::array<std::uint32_t, 32>& matrix_;
 };
 
+// The broadphase makes no pair that could never push or report: none between
+// two static or kinematic objects (most of the scene's meetings: parked and
+// traffic cars on the ground and among the props) and none between layers
+// that ignore each other. Bullet asks only as boxes come to overlap, so a
+// change of the rules calls for Impl::refreshPairs.
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const std::array<std::uint32_t, 32>& matrix) : matrix_(matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+ private:
+  const std::array<std::uint32_t, 32>& matrix_;
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(Engine& e)
       : engine(e),
@@ -190,6 +204,7 @@ struct PhysicsWorld::Impl {
     world.setForceUpdateAllAabbs(false);
     world.setLatencyMotionStateInterpolation(false);
     broadphase.setVelocityPrediction(kBoxPrediction);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
   }
   ~Impl() {
     for (auto& j : joints)
@@ -206,6 +221,8 @@ struct PhysicsWorld::Impl {
 
   Engine& engine;
   std::array<std::uint32_t, 32> layerMatrix{};
+  PairFilter pairFilter{layerMatrix};
+  bool pairsStale = false;  // the layer rules or a layer changed since the pairs were made
   btDefaultCollisionConfiguration config;
   LayerDispatcher dispatcher;
   btDbvtBroadphase broadphase;
@@ -302,6 +319,7 @@ struct PhysicsWorld::Impl {
   void buildBody(BodyRec& b);
   void buildVehicle(BodyRec& b);
   void buildJoint(JointRec& j);
+  void refreshPairs();
 
   // Builds what was added or changed. Collider and body settings are plain
   // fields, so each step compares them (checkSettings); ray casts between
