@@ -3,6 +3,7 @@
 // Bullet types stay in these files; the components only see the records
 // through opaque pointers.
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsStepWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -227,7 +228,7 @@ struct PhysicsWorld::Impl {
   LayerDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  StepWorld world;
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
