@@ -79,11 +79,12 @@ shot career-level02-rain 20 "$keyrain"
 rain="$(upto content/scenarios/career/level16.scn 'SkyboxChanger.isRaining == true')"
 echo "wait 20" >> "$rain"
 shot career-level16-rain 20 "$rain"
+shot career-level16-lift 60 "$(upto content/scenarios/career/level16.scn 'wait-until active .*ShipLift/LiftCam')"
 
 # Every operation, its panel open and its camera on the truck and the machine.
 shot op-reverse-parking 30 "$(upto content/scenarios/career-level1.scn 'wait-until active /HUD/ReverseParking')"
 shot op-obstacle 30 "$(upto content/scenarios/career/level02.scn 'wait-until active /HUD/ObstaclePanel')"
-shot op-lifter 30 "$(upto content/scenarios/career/level03.scn 'wait-until active /HUD/LifterPanel')"
+shot op-lifter 90 "$(upto content/scenarios/career/level03.scn 'wait-until active /HUD/LifterPanel')"
 shot op-cargo-crane 30 "$(upto content/scenarios/career/level04.scn 'wait-until active /HUD/CargoPanel')"
 shot op-forklift 30 "$(upto content/scenarios/career/level05.scn 'wait-until active /HUD/ForkliftPanel')"
 shot op-fire-truck 30 "$(upto content/scenarios/career/level06.scn 'wait-until active /HUD/FireTankerPanel')"

@@ -27,6 +27,7 @@ inline constexpr IconGlyph kIcons[] = {
     {"flag", 0xF23C, "F"},            {"navigation", 0xF390, "^"},      {"play", 0xF40A, ">"},
     {"gift", 0xF2A1, "+"},            {"truck", 0xF53D, "Truck"},       {"settings", 0xF493, "Set"},
     {"gamepad", 0xF297, "Pad"},       {"map-marker", 0xF34E, "o"},      {"guide-arrow", 0xF390, "^"},
+    {"hand-pointer", 0xF2C7, "->"},
 };
 
 inline constexpr std::string_view kIconPrefix = "icon:";

@@ -104,7 +104,7 @@ void PhysicsWorld::Impl::buildVehicle(BodyRec& b) {
   btRaycastVehicle::btVehicleTuning tuning;
   b.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), b.raycaster.get());
   b.vehicle->setCoordinateSystem(0, 1, 2);
-  const float weight = std::max(b.rb->mass, 1.0f) * 9.81f;
+  const float weight = std::max(b.rb->mass(), 1.0f) * 9.81f;
   for (ColliderRec* c : b.wheels) {
     auto& w = *static_cast<WheelCollider*>(c->collider);
     refreshLocal(*c);

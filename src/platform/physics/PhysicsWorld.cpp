@@ -76,6 +76,7 @@ void PhysicsWorld::detach(Collider& c) {
   if (!rec) return;
   impl_->untrack(c.transform(), rec);
   if (rec->posed) std::erase(impl_->posedColliders, rec);
+  if (rec->settingsQueued) std::erase(impl_->changedColliders, rec);
   impl_->purgePairs(rec);
   impl_->unbindFromBody(*rec);
   impl_->removeObject(*rec);
@@ -99,6 +100,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
   if (!rec) return;
   impl_->untrack(rb.transform(), rec);
   if (rec->posed) std::erase(impl_->posedBodies, rec);
+  if (rec->settingsQueued) std::erase(impl_->changedBodies, rec);
   if (rec->body) {
     rb.pendingVelocity_ = lhv(rec->body->getLinearVelocity());
     rb.pendingAngular_ = lhv(rec->body->getAngularVelocity());
@@ -120,6 +122,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
     }
   }
   impl_->removeBody(*rec);
+  impl_->writeListDirty = true;
   rb.rec_ = nullptr;
   std::erase_if(impl_->bodies, [rec](const auto& p) { return p.get() == rec; });
   impl_->structureDirty = true;
@@ -162,7 +165,7 @@ void PhysicsWorld::applyForce(Rigidbody& rb, const Vec3& f, ForceMode mode, bool
   BodyRec* rec = rb.rec_;
   if (!rec || !rec->body || rec->isKinematic) return;
   btRigidBody& body = *rec->body;
-  const float m = std::max(rb.mass, 0.0001f);
+  const float m = std::max(rb.mass(), 0.0001f);
   const float dt = Time::kFixedDeltaTime;
   btVector3 v = bt(f);
   body.activate(true);
@@ -180,9 +183,24 @@ void PhysicsWorld::applyForce(Rigidbody& rb, const Vec3& f, ForceMode mode, bool
   }
 }
 
+void PhysicsWorld::settingsChanged(Collider& c) {
+  ColliderRec* rec = c.rec_;
+  if (!rec || rec->settingsQueued) return;
+  rec->settingsQueued = true;
+  impl_->changedColliders.push_back(rec);
+}
+
+void PhysicsWorld::settingsChanged(Rigidbody& rb) {
+  BodyRec* rec = rb.rec_;
+  if (!rec || rec->settingsQueued) return;
+  rec->settingsQueued = true;
+  impl_->changedBodies.push_back(rec);
+}
+
 void PhysicsWorld::applyKinematic(Rigidbody& rb) {
   BodyRec* rec = rb.rec_;
   if (rec && rec->body) impl_->applySettings(*rec, false);
+  impl_->writeListDirty = true;
 }
 
 }  // namespace lh

@@ -113,8 +113,9 @@ def dress_site(name, lot, inward, width, depth):
         put("site_warehouse", 0, back, 180, ([34, 9, 20], [0, 4.5, 0]))
     elif name == "Port":
         put("port_water", 0, depth / 2 + 42, 0)
-        put("port_crane", -12, depth / 2 + 6, 0)
-        put("port_crane", 14, depth / 2 + 6, 0)
+        # Either side of the quay, clear of the ship lift and the ship at its middle.
+        put("port_crane", -26, depth / 2 + 6, 0)
+        put("port_crane", 26, depth / 2 + 6, 0)
         cols = ["port_container_blue", "port_container_green", "port_container_yellow", "cargo_container"]
         places = []
         for i in range(4):
@@ -552,3 +553,70 @@ def baggage_cart():
     m.box([1.7, 0.08, 2.7], [0, 1.76, 0], "#3a5a8a")
     m.box([0.08, 0.08, 1.0], [0, 0.35, 1.8], "#404448")  # tow bar
     return "baggage_cart"
+
+
+def ship_lift_tower(x, z0, z1, height):
+    """The ship lift's gantry over the platform from z0 to z1: four braced
+    lattice columns at +-x with hazard bands at their feet and ladders, two
+    girders along the top joined by a cross beam at each end, the winch house
+    with its window and the cable drums over each corner, warning lamps."""
+    name = "ship_lift_tower_%d_%d_%d_%d" % (x, z0, z1, height)
+    m = Model(name)
+    steel, dark, yellow = "#4a5058", "#2e3238", "#e0b020"
+    mid, run = (z0 + z1) / 2, z1 - z0
+    for cx in (-x, x):
+        for cz in (z0, z1):
+            for dx in (-0.5, 0.5):  # each column is four angle posts, braced
+                for dz in (-0.5, 0.5):
+                    m.box([0.22, height, 0.22], [cx + dx, height / 2, cz + dz], steel)
+            for k in range(int(height / 2)):
+                y = 1 + 2 * k
+                m.box([1.0, 0.12, 0.12], [cx, y, cz - 0.5], dark)
+                m.box([1.0, 0.12, 0.12], [cx, y, cz + 0.5], dark)
+                m.box([1.42, 0.1, 0.1], [cx, y + 1, cz - 0.5], dark, rot=[0, 0, 45])
+            for k in range(4):  # hazard bands
+                m.box([1.26, 0.3, 1.26], [cx, 0.15 + 0.6 * k, cz], yellow if k % 2 == 0 else "#1c1c1e")
+            m.box([1.6, 0.3, 1.6], [cx, 0.15, cz], "#707078")  # footing
+            for k in range(int(height * 2)):  # ladder rungs on the inner face
+                m.box([0.5, 0.05, 0.05], [cx - 0.72 * (1 if cx > 0 else -1), 0.4 + k * 0.5, cz], "#a0a4a8")
+    for cx in (-x, x):  # girders along the top
+        m.box([1.0, 1.2, run + 1.0], [cx, height + 0.6, mid], yellow)
+        for z in range(int(z0) + 2, int(z1), 3):
+            m.box([1.02, 1.0, 0.12], [cx, height + 0.6, z], "#b08a18")
+    for cz in (z0, z1):  # cross beams
+        m.box([2 * x + 1.0, 1.0, 1.0], [0, height + 0.5, cz], yellow)
+    for cx in (-x, x):  # the cable drums over each corner, their cables down
+        for cz in (z0 + 1.5, z1 - 1.5):
+            m.cyl(0.6, 0.8, [cx * 0.75, height - 0.2, cz], dark, axis="x", segments=12)
+            m.box([0.06, height - 3.2, 0.06], [cx * 0.75, (height + 2.6) / 2, cz], "#202022")
+    m.box([4.0, 2.6, 3.0], [0, height + 2.3, z0 + 1], "#d8d8d0")  # winch house
+    m.box([3.2, 0.9, 0.06], [0, height + 2.6, z0 - 0.52], "#27384a", WINDOW)
+    m.box([4.4, 0.2, 3.4], [0, height + 3.7, z0 + 1], dark)
+    for cx in (-x, x):
+        for cz in (z0, z1):
+            m.ball([0.45, 0.45, 0.45], [cx, height + 1.45, cz], "#ff8020", GLOW)
+    return name
+
+
+def ship_lift_platform(width, run):
+    """The ship lift's moving deck (its origin the deck's middle): a ribbed
+    yellow plate with hazard-striped kick plates at each end, railings of
+    posts and two bars along each side, and lifting lugs at the corners."""
+    name = "ship_lift_platform_%d_%d" % (width, run)
+    m = Model(name)
+    half, yellow, rail = width / 2, "#c0a030", "#f0d040"
+    m.box([width, 0.5, run], [0, 0, 0], yellow)
+    for z in range(-int(run / 2) + 1, int(run / 2), 1):  # anti-slip ribs
+        m.box([width - 0.6, 0.04, 0.12], [0, 0.27, z], "#9a8020")
+    for k in range(int(width / 0.8)):  # striped kick plates at the ends
+        c = "#1c1c1e" if k % 2 else rail
+        for z in (-run / 2 + 0.1, run / 2 - 0.1):
+            m.box([0.8, 0.3, 0.2], [-half + 0.4 + 0.8 * k, 0.4, z], c)
+    for x in (-half + 0.1, half - 0.1):
+        for z in range(-int(run / 2), int(run / 2) + 1, 2):
+            m.box([0.1, 1.0, 0.1], [x, 0.75, z], rail)
+        m.box([0.12, 0.1, run], [x, 1.25, 0], rail)
+        m.box([0.1, 0.08, run], [x, 0.75, 0], rail)
+        for z in (-run / 2 + 1.5, run / 2 - 1.5):  # lugs under the cables
+            m.box([0.3, 0.6, 0.3], [x * 1.5, 0.3, z], "#707078")
+    return name

@@ -52,6 +52,24 @@ def person(name, kind="walker_blue", pos=(0, 0, 0), yaw=0.0, tag=None, active=Tr
                tag=tag, active=active)
 
 
+def _garage_sign(m, x, y, z):
+    """The garage's lit sign: a red truck and trailer on a cream panel, with
+    speed lines behind it, facing the camera (-z)."""
+    from art.model import GLOW
+    red = "#c83c2c"
+    m.box([9, 2.2, 0.14], [x, y, z], red)
+    m.box([8.4, 1.7, 0.16], [x, y, z - 0.02], "#f4e8c8", GLOW)
+    front = z - 0.12
+    m.box([3.6, 0.75, 0.08], [x - 0.5, y + 0.12, front], red)  # trailer
+    m.box([1.1, 0.9, 0.08], [x + 1.85, y + 0.05, front], red)  # cab
+    m.box([0.4, 0.3, 0.04], [x + 2.1, y + 0.25, front - 0.05], "#f4e8c8", GLOW)  # its window
+    m.box([0.5, 0.1, 0.08], [x + 1.15, y - 0.25, front], red)  # the hitch
+    for wx in (-1.9, -1.4, 0.9, 2.05):
+        m.cyl(0.22, 0.08, [x + wx, y - 0.42, front], "#2e2e32", axis="z", segments=12)
+    for k, dy in enumerate((0.35, 0.12, -0.11)):  # speed lines
+        m.box([0.8 - 0.2 * k, 0.1, 0.08], [x - 3.1 + 0.1 * k, y + dy, front], red)
+
+
 def garage_set():
     """The garage's hall, drawn round the turntable the trucks stand on; its
     +z runs away from the garage camera: the turntable with its ring, the back
@@ -71,9 +89,7 @@ def garage_set():
     m.box([10, 6, 0.1], [-10, 3, 12.75], "#7a808a")  # roller door
     for k in range(12):
         m.box([10, 0.05, 0.14], [-10, 0.3 + k * 0.5, 12.72], "#626870")
-    m.box([9, 1.4, 0.14], [8, 6.5, 12.72], "#c83c2c")  # the garage's sign
-    m.box([8.4, 0.9, 0.16], [8, 6.5, 12.7], "#f4e8c8", GLOW)
-    m.box([7.6, 0.3, 0.18], [8, 6.5, 12.66], "#c83c2c")
+    _garage_sign(m, 8, 6.4, 12.72)
     for x in (-22, 22):  # the side walls
         m.box([0.4, 9, 30], [x, 4.5, -2], "#565c66")
         for z in range(-15, 13, 4):

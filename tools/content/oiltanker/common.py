@@ -205,9 +205,10 @@ class Level:
             obj("Buttons", [rt((720, -140), (320, 360))], [
                 hold("Fill", (0, 90), "FILL", "#2a8f3a", "FillPressed", "FillUnPressed"),
                 hold("Empty", (0, -90), "EMPTY", "#c05020", "EmptyPressed", "EmptyUnPressed")]),
-            obj("Gauge", [rt((-800, 0), (110, 520)), img("#181c20", ray=False)], [
+            # Above the chat at the bottom left, so a driver's message is never under it.
+            obj("Gauge", [rt((-800, 210), (110, 400)), img("#181c20", ray=False)], [
                 obj("Level", [FULL, {"Image": {"color": "#40c040", "type": 1, "fillMethod": 1, "fillAmount": 0, "raycastTarget": False}}]),
-                text("Label", "FUEL", (0, -300), (200, 60), 36)]),
+                text("Label", "FUEL", (0, -230), (200, 60), 36)]),
             obj("TankerDisplay", [rt((-560, 200), (260, 70)), img("#181c20", ray=False)], [
                 obj("Trailer%d" % i, [FULL, {"Image": {"color": col, "type": 1, "fillMethod": 0, "fillAmount": 0, "raycastTarget": False}}])
                 for i, col in enumerate(["#e0e4e8", "#f0c040"])] + [text("Label", "TANK", (0, -60), (200, 50), 30)]),

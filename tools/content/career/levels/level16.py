@@ -75,15 +75,10 @@ def _lift_objects():
         obj("Ramp", [box([8, 0.5, ramp_len]), mr(0, [8, 0.5, ramp_len], "#707078")],
             pos=[0, LIFT_H / 2 - 0.25, RAMP_LEN / 2], rot=[-round(slope, 3), 0, 0]),
         obj("Platform", [{"Rigidbody": {"isKinematic": True, "mass": 20000}}, {"Animator": {"controller": "ShipLift"}},
-                         box([8, 0.5, DECK_Z1 - DECK_Z0]), mr(0, [8, 0.5, DECK_Z1 - DECK_Z0], "#c0a030")], [
-            obj("RailL", [mr(0, [0.2, 1.0, DECK_Z1 - DECK_Z0], "#f0d040", center=[-4, 0.75, 0])]),
-            obj("RailR", [mr(0, [0.2, 1.0, DECK_Z1 - DECK_Z0], "#f0d040", center=[4, 0.75, 0])]),
-        ], pos=[0, top, (DECK_Z0 + DECK_Z1) / 2]),
-        obj("Tower", [mr(0, [1.5, 12, 1.5], "#505050", center=[-6, 6, DECK_Z0]),
-                      mr(0, [1.5, 12, 1.5], "#505050", center=[6, 6, DECK_Z0]),
-                      mr(0, [1.5, 12, 1.5], "#505050", center=[-6, 6, DECK_Z1]),
-                      mr(0, [1.5, 12, 1.5], "#505050", center=[6, 6, DECK_Z1]),
-                      mr(0, [13.5, 1.0, DECK_Z1 - DECK_Z0], "#505050", center=[0, 12, (DECK_Z0 + DECK_Z1) / 2])]),
+                         box([8, 0.5, DECK_Z1 - DECK_Z0]),
+                         dress.model(sites.ship_lift_platform(8, DECK_Z1 - DECK_Z0))],
+            pos=[0, top, (DECK_Z0 + DECK_Z1) / 2]),
+        obj("Tower", [dress.model(sites.ship_lift_tower(6, DECK_Z0, DECK_Z1, 12))]),
         obj("StopPose", pos=[0, LIFT_H + 1.0, STOP_Z]),
         obj("LiftStop", [box([8, 4, 8], center=[0, LIFT_H + 2, 52], trigger=True), {"StopHere": {
             "shipLifter": True, "liftAnim": LIFT + "/Platform", "lifterCam": LIFT + "/LiftCam",
@@ -91,7 +86,7 @@ def _lift_objects():
             obj("Sign", [mr(0, [6, 0.1, 1.5], "#f0f0f0", emissive=True, center=[0, LIFT_H + 0.1, 47])]),
             obj("Arrow", [mr(5, [1.2, 1.5, 1.2], "#30d0ff", emissive=True)], pos=[0, LIFT_H + 6, STOP_Z], rot=[180, 0, 0]),
         ]),
-        obj("LiftCam", [{"Camera": {"fieldOfView": 55}}], pos=[22, 9, 34], rot=[15, -65, 0], active=False),
+        obj("LiftCam", [{"Camera": {"fieldOfView": 55}}], pos=[-14, 14, 22], rot=[26, 35, 0], active=False),
         obj("Destination", [box([12, 5, 10], center=[0, 2.5, 0], trigger=True),
                             {"AudioSource": {"playOnAwake": False, "clip": "winning"}},
                             {"Destination": {"_positionReset": LIFT + "/ShipSpot"}}, MARKER], [

@@ -29,8 +29,7 @@ def _hold_button(name, pos, label_text, value):
 
 
 def _hand(name, pos):
-    return obj(name, [rt(pos, (120, 120)), img("#ffe080", ray=False)],
-               [obj("Finger", [rt((40, 0), (60, 24)), img("#ffe080", ray=False)])], active=False)
+    return icon(name, "hand-pointer", pos, (120, 120), "#ffe080", active=False)
 
 
 def hud():
