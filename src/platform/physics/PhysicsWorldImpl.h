@@ -204,8 +204,10 @@ struct PhysicsWorld::Impl {
   // A moving body's broadphase box reaches this share of its half size ahead
   // in the direction it moves, so that Bullet re-sorts it into the tree every
   // few steps instead of every step (walkers and trucks both outrun Bullet's
-  // fixed 5 cm margin in a step or two).
-  static constexpr float kBoxPrediction = 0.5f;
+  // fixed 5 cm margin in a step or two). Each re-sort walks the static tree;
+  // the longer reach costs nothing where traffic overlaps the ground and the
+  // props, since those pairs are never made, and halves the re-sorts of cars.
+  static constexpr float kBoxPrediction = 2.0f;
 
   Engine& engine;
   std::array<std::uint32_t, 32> layerMatrix{};
