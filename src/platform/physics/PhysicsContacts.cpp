@@ -192,25 +192,32 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
   }
 
   std::vector<const btCollisionObject*>& cands = triggerCandidates;
+  std::vector<const btDbvtProxy*>& shared = triggerSearch;
   for (ColliderRec* tp : triggerRecords) {
     ColliderRec& t = *tp;
     const std::vector<const btCollisionObject*>* found = &t.nearMovers;
     if (!t.body) {
       if (t.nearMoverStep != triggerStep) continue;
     } else {
-      // A body's triggers share one broadphase search round them all; each
-      // keeps what its own box meets, by the test the search makes at its
-      // leaves and in the search's order, so it finds what a search of its
-      // own would.
+      // Several triggers of one body share one broadphase search round them
+      // all; each keeps what its own box meets, by the test the search makes
+      // at its leaves and in the search's order, so it finds what a search
+      // of its own would.
       btVector3 lo, hi;
       t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
       const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
       BodyRec& b = *t.body;
-      if (b.candidateStep != triggerStep) {
+      if (b.triggers.size() == 1) {
+        shared.clear();
+        CandidateCollector alone(shared);
+        broadphase.aabbTest(lo, hi, alone);
+        cands.clear();
+        for (const btDbvtProxy* p : shared) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+      } else if (b.candidateStep != triggerStep) {
         b.candidateStep = triggerStep;
         b.candidateBox = box;
         for (const ColliderRec* other : b.triggers) {
-          if (!other->inWorld || !other->object) continue;
+          if (other == &t || !other->inWorld || !other->object) continue;
           btVector3 olo, ohi;
           other->object->getCollisionShape()->getAabb(other->object->getWorldTransform(), olo, ohi);
           const btDbvtVolume sum = b.candidateBox;
@@ -220,15 +227,17 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
         CandidateCollector round(b.candidates);
         broadphase.aabbTest(b.candidateBox.Mins(), b.candidateBox.Maxs(), round);
       }
-      cands.clear();
-      if (b.candidateBox.Contain(box)) {
-        for (const btDbvtProxy* p : b.candidates)
-          if (Intersect(p->leaf->volume, box)) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
-      } else {
-        std::vector<const btDbvtProxy*> own;
-        CandidateCollector alone(own);
-        broadphase.aabbTest(lo, hi, alone);
-        for (const btDbvtProxy* p : own) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+      if (b.triggers.size() != 1) {
+        cands.clear();
+        if (b.candidateBox.Contain(box)) {
+          for (const btDbvtProxy* p : b.candidates)
+            if (Intersect(p->leaf->volume, box)) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+        } else {
+          shared.clear();
+          CandidateCollector alone(shared);
+          broadphase.aabbTest(lo, hi, alone);
+          for (const btDbvtProxy* p : shared) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+        }
       }
       found = &cands;
     }

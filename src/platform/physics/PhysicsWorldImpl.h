@@ -296,6 +296,7 @@ struct PhysicsWorld::Impl {
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
   std::vector<const btCollisionObject*> triggerCandidates;
+  std::vector<const btDbvtProxy*> triggerSearch;
   btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
   std::uint64_t triggerStep = 0;
 
