@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/PhysicsProbe.h"
 #include "support/Fixture.h"
@@ -350,6 +351,80 @@ TEST_F(PhysicsBodyTest, IgnoredLayersPassThroughEachOther) {
   f.step(100);
   EXPECT_LT(b.transform().position().y, -2.0f) << "fell through";
   EXPECT_TRUE(journal.empty());
+}
+
+// Pairs are made only as boxes come to overlap; a body at rest never re-sorts
+// its box, so these meet only if a change of the rules makes the pairs again.
+TEST_F(PhysicsBodyTest, AKinematicBodyTurnedDynamicRestsOnTheGroundUnderIt) {
+  ground();
+  GameObject& crate = f.object("Crate");
+  crate.transform().setPosition(Vec3(0, 0.5f, 0));
+  crate.addComponent<BoxCollider>();
+  crate.addComponent<Rigidbody>().setKinematic(true);
+  crate.addComponent<PhysicsProbe>();
+  f.step(150);  // long enough to fall asleep
+  EXPECT_TRUE(journal.empty());
+  body(crate).setKinematic(false);
+  f.step(100);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f) << "stands on the ground";
+  EXPECT_EQ(count("Crate:hit:Ground"), 1);
+}
+
+class LayerRefreshTest : public PhysicsBodyTest {
+ protected:
+  // A ball resting on the ground (layer 0) inside a static wall on layer 9.
+  LayerRefreshTest() : wall(f.object("Wall")), b(ball("Ball", Vec3(0, 0.5f, 0))) {
+    ground();
+    wall.setLayer(9);
+    wall.transform().setPosition(Vec3(0.6f, 1, 0));
+    wall.addComponent<BoxCollider>().setSize(Vec3(1, 2, 4));
+    wall.addComponent<PhysicsProbe>();
+    b.setLayer(8);
+  }
+  GameObject& wall;
+  GameObject& b;
+};
+
+TEST_F(LayerRefreshTest, LayersThatMeetAgainPushAndReport) {
+  struct Case {
+    const char* what;
+    std::function<void()> meetAgain;
+  };
+  const Case cases[] = {
+      {"the layer pair is no longer ignored", [this] { world->ignoreLayerCollision(8, 9, false); }},
+      {"the ball moves to a layer that meets the wall", [this] { b.setLayer(7); }},
+      {"the wall moves to a layer that meets the ball", [this] { wall.setLayer(6); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journal.clear();
+    wall.setLayer(9);
+    b.setLayer(8);
+    b.transform().setPosition(Vec3(0, 0.5f, 0));
+    body(b).setVelocity(Vec3(0.0f));
+    body(b).setAngularVelocity(Vec3(0.0f));
+    world->ignoreLayerCollision(8, 9);
+    f.step(20);
+    EXPECT_NEAR(b.transform().position().x, 0.0f, 1e-3f) << "passes through the wall";
+    EXPECT_EQ(count("Ball:hit:Wall"), 0);
+    c.meetAgain();
+    f.step(20);
+    EXPECT_EQ(count("Ball:hit:Wall"), 1);
+    EXPECT_EQ(count("Wall:hit:Ball"), 1);
+    EXPECT_LT(b.transform().position().x, -0.05f) << "pushed out of the wall";
+  }
+}
+
+TEST_F(PhysicsBodyTest, IgnoringLayersUnderARestingBodyLetsItFall) {
+  GameObject& g = ground();
+  g.setLayer(9);
+  GameObject& b = ball("Ball", Vec3(0, 0.5f, 0));
+  b.setLayer(8);
+  f.step(30);
+  ASSERT_NEAR(b.transform().position().y, 0.5f, 0.05f);
+  world->ignoreLayerCollision(8, 9);
+  f.step(60);
+  EXPECT_LT(b.transform().position().y, -2.0f) << "its contacts with the ground went with the pair";
 }
 
 TEST_F(PhysicsBodyTest, ContentErrorsAreLoggedNamingTheObject) {

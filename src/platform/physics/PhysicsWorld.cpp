@@ -33,6 +33,7 @@ void PhysicsWorld::fixedStep(float dt) {
   m.driveVehicles(dt);
   for (auto& b : m.bodies)
     if (b->body) b->velocityBeforeStep = b->body->getLinearVelocity();
+  if (m.pairsStale) m.refreshPairs();
   m.world.stepSimulation(dt, 1, dt);
   m.writeTransforms();
   m.readWheels(dt);
@@ -52,6 +53,10 @@ void PhysicsWorld::parentChanged(GameObject& object) {
   if (Transform* p = t.parent()) p->watch();
   impl_->structureDirty = true;  // its colliders may belong to another body now
   impl_->markMoved(t, true);
+}
+
+void PhysicsWorld::layerChanged(GameObject& object) {
+  if (object.transform().watched()) impl_->pairsStale = true;  // a collider or body is on it
 }
 
 void PhysicsWorld::attach(Collider& c) {

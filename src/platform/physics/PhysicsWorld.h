@@ -81,6 +81,7 @@ class PhysicsWorld final : public EngineModule {
 
   void fixedStep(float dt) override;
   void parentChanged(GameObject& object) override;
+  void layerChanged(GameObject& object) override;
 
   // --- called by the physics components
   void attach(Collider& c);

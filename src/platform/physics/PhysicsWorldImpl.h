@@ -3,6 +3,7 @@
 // Bullet types stay in these files; the components only see the records
 // through opaque pointers.
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsStepWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -167,6 +168,20 @@ class LayerDispatcher final : public btCollisionDispatcher {
   const std::array<std::uint32_t, 32>& matrix_;
 };
 
+// The broadphase makes no pair that could never push or report: none between
+// two static or kinematic objects (most of the scene's meetings: parked and
+// traffic cars on the ground and among the props) and none between layers
+// that ignore each other. Bullet asks only as boxes come to overlap, so a
+// change of the rules calls for Impl::refreshPairs.
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const std::array<std::uint32_t, 32>& matrix) : matrix_(matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+ private:
+  const std::array<std::uint32_t, 32>& matrix_;
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(Engine& e)
       : engine(e),
@@ -177,6 +192,7 @@ struct PhysicsWorld::Impl {
     world.setForceUpdateAllAabbs(false);
     world.setLatencyMotionStateInterpolation(false);
     broadphase.setVelocityPrediction(kBoxPrediction);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
   }
   ~Impl() {
     for (auto& j : joints)
@@ -188,16 +204,20 @@ struct PhysicsWorld::Impl {
   // A moving body's broadphase box reaches this share of its half size ahead
   // in the direction it moves, so that Bullet re-sorts it into the tree every
   // few steps instead of every step (walkers and trucks both outrun Bullet's
-  // fixed 5 cm margin in a step or two).
-  static constexpr float kBoxPrediction = 0.5f;
+  // fixed 5 cm margin in a step or two). Each re-sort walks the static tree;
+  // the longer reach costs nothing where traffic overlaps the ground and the
+  // props, since those pairs are never made, and halves the re-sorts of cars.
+  static constexpr float kBoxPrediction = 2.0f;
 
   Engine& engine;
   std::array<std::uint32_t, 32> layerMatrix{};
+  PairFilter pairFilter{layerMatrix};
+  bool pairsStale = false;  // the layer rules or a layer changed since the pairs were made
   btDefaultCollisionConfiguration config;
   LayerDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  StepWorld world;
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
@@ -296,6 +316,7 @@ struct PhysicsWorld::Impl {
   void buildBody(BodyRec& b);
   void buildVehicle(BodyRec& b);
   void buildJoint(JointRec& j);
+  void refreshPairs();
 
   // Builds what was added or changed. Settings changed by their setters are
   // compared at a step (checkSettings), and so are the wheels' plain fields;
