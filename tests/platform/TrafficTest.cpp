@@ -122,8 +122,8 @@ TEST_F(TrafficTest, CarsBrakeForABodyInTheirWay) {
   traffic->carCount = 1;
   GameObject& truck = f.object("Truck");
   truck.transform().setPosition(Vec3(120, 0, 0));
-  truck.addComponent<BoxCollider>().size = Vec3(2.5f, 3.0f, 8.0f);
-  truck.addComponent<Rigidbody>().isKinematic = true;
+  truck.addComponent<BoxCollider>().setSize(Vec3(2.5f, 3.0f, 8.0f));
+  truck.addComponent<Rigidbody>().setKinematic(true);
   traffic->startTraffic();
   TrafficCar* car = traffic->cars().at(0);
   f.step(50 * 60);

@@ -99,11 +99,11 @@ GameObject* TrafficSystem::makeCar(int index, const Pose& pose) {
   go.setTag("TrafficCar");
   go.transform().setPositionAndRotation(pose.position, pose.rotation);
   auto& rb = go.addComponent<Rigidbody>();
-  rb.isKinematic = true;
-  rb.mass = 1200.0f;
+  rb.setKinematic(true);
+  rb.setMass(1200.0f);
   auto& box = go.addComponent<BoxCollider>();
-  box.center = Vec3(0.0f, 0.75f, 0.0f);
-  box.size = Vec3(1.9f, 1.5f, 4.5f);
+  box.setCenter(Vec3(0.0f, 0.75f, 0.0f));
+  box.setSize(Vec3(1.9f, 1.5f, 4.5f));
   go.addComponent<TrafficCar>();
   return &go;
 }
