@@ -70,8 +70,7 @@ Transform* Transform::find(std::string_view path) const {
 
 Mat4 Transform::localToWorld() const {
   if (stale_ & kStaleMatrix) {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
+    const Mat4 local = composeLocal(localPosition_, localRotation_, localScale_);
     const Transform* p = parent();
     worldMatrix_ = p ? p->localToWorld() * local : local;
     stale_ &= static_cast<std::uint8_t>(~kStaleMatrix);
