@@ -52,7 +52,7 @@ struct EngineScene {
     installVehicle(engine);
     GameObject& g = engine.createObject("Ground");
     g.transform().setPosition(Vec3(0, -0.5f, 0));
-    g.addComponent<BoxCollider>().size = Vec3(1000, 1, 1000);
+    g.addComponent<BoxCollider>().setSize(Vec3(1000, 1, 1000));
     GameObject& truck = buildTruck(engine, "Truck", Pose{Vec3(0, 1.0f, 0), kIdentity});
     GameObject& trailer = buildTrailer(engine, truck);
     vehicle = truck.getComponent<VehicleController>();
@@ -62,10 +62,10 @@ struct EngineScene {
     for (int i = 0; i < kCars; ++i) {
       GameObject& c = engine.createObject("TrafficCar" + std::to_string(i));
       c.setTag("TrafficCar");
-      c.addComponent<Rigidbody>().isKinematic = true;
+      c.addComponent<Rigidbody>().setKinematic(true);
       auto& box = c.addComponent<BoxCollider>();
-      box.center = Vec3(0, 0.75f, 0);
-      box.size = Vec3(1.9f, 1.5f, 4.5f);
+      box.setCenter(Vec3(0, 0.75f, 0));
+      box.setSize(Vec3(1.9f, 1.5f, 4.5f));
       cars.push_back(&c.transform());
     }
     physics = engine.module<PhysicsWorld>();

@@ -11,7 +11,7 @@ namespace lh {
 namespace {
 
 bool isEntryZone(const Collider& other) {
-  return other.isTrigger && other.gameObject().compareTag(CharacterManager::kEntryZoneTag);
+  return other.isTrigger() && other.gameObject().compareTag(CharacterManager::kEntryZoneTag);
 }
 
 }  // namespace

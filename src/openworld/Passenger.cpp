@@ -25,7 +25,7 @@ void Passenger::SetRagdollParts() {
   for (Collider* c : gameObject().getComponentsInChildren<Collider>(true)) {
     // The walking collider on the passenger itself is not a body part.
     if (&c->gameObject() == &gameObject()) continue;
-    c->isTrigger = true;
+    c->setTrigger(true);
     ragdolParts.emplace_back(c);
   }
 }
@@ -115,7 +115,7 @@ void Passenger::MoveTowardsWaypoint() {
 void Passenger::TurnOnRagdoll() {
   StopMoving();
   if (Rigidbody* body = gameObject().getComponent<Rigidbody>()) {
-    body->useGravity = false;
+    body->setUseGravity(false);
     body->setVelocity(Vec3(0.0f));
   }
   if (BoxCollider* walking = gameObject().getComponent<BoxCollider>()) walking->setEnabled(false);
@@ -123,7 +123,7 @@ void Passenger::TurnOnRagdoll() {
   for (const Handle<Collider>& part : ragdolParts) {
     Collider* c = part.get();
     if (!c) continue;
-    c->isTrigger = false;
+    c->setTrigger(false);
     if (Rigidbody* body = c->attachedRigidbody()) {
       // Parts ride along kinematically while the walker is animated; they
       // fall freely from here on.

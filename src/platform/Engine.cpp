@@ -250,6 +250,10 @@ void Engine::parentChanged(GameObject& go) {
   for (auto& m : modules_) m->parentChanged(go);
 }
 
+void Engine::layerChanged(GameObject& go) {
+  for (auto& m : modules_) m->layerChanged(go);
+}
+
 void Engine::transformMoved(const Transform& t) { movedTransforms_.push_back(t.id()); }
 
 void Engine::takeMovedTransforms(std::vector<Transform*>& out) {

@@ -127,6 +127,7 @@ class Engine {
   void activeChanged(GameObject& go);
   void behaviourEnabledChanged(Behaviour& b);
   void parentChanged(GameObject& go);
+  void layerChanged(GameObject& go);
   // A transform physics watches was set (see Transform::watch).
   void transformMoved(const Transform& t);
   // The live watched transforms set since the last call, in the order first set.

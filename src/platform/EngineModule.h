@@ -19,6 +19,8 @@ class EngineModule {
   virtual void endFrame() {}
   // An object moved under another parent (or to a scene's root).
   virtual void parentChanged(GameObject& /*object*/) {}
+  // An object was put on another layer.
+  virtual void layerChanged(GameObject& /*object*/) {}
   // An object is about to be destroyed (its components still exist).
   virtual void objectDestroyed(GameObject& /*object*/) {}
 };

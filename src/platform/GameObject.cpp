@@ -32,7 +32,9 @@ void GameObject::setLayer(int layer) {
     Log::error("'" + path() + "': layer " + std::to_string(layer) + " is outside 0..31");
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  engine_->layerChanged(*this);
 }
 
 void GameObject::setTag(std::string t) {

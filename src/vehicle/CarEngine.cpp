@@ -27,7 +27,7 @@ void CarEngine::start() {
   if (CruiseController* cruise = CruiseController::instance.get()) path = cruise->currentPath;
   else Log::warning(who() + ": there is no cruise control in the scene to hand over a path");
   player = &transform();
-  if (Rigidbody* rb = body()) currentDrag = rb->drag;
+  if (Rigidbody* rb = body()) currentDrag = rb->drag();
   invoke("FindPathForTrack", 1.0f);
 }
 
@@ -99,7 +99,7 @@ void CarEngine::fixedUpdate() {
     CheckWaypointDistance();
   }
   if (isBrakePoint) {
-    if (Rigidbody* rb = body()) rb->drag = kBrakeDrag;
+    if (Rigidbody* rb = body()) rb->setDrag(kBrakeDrag);
   }
 }
 
@@ -141,7 +141,7 @@ void CarEngine::onTriggerExit(Collider& other) {
   if (!other.gameObject().compareTag(kBrakeTag)) return;
   // Restored even when cruise control went off inside the zone.
   isBrakePoint = false;
-  if (Rigidbody* rb = body()) rb->drag = currentDrag;
+  if (Rigidbody* rb = body()) rb->setDrag(currentDrag);
 }
 
 void CarEngine::reflect(TypeBuilder<CarEngine>& t) {

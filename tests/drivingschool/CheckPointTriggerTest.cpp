@@ -42,7 +42,7 @@ class CheckPointTriggerTest : public ::testing::Test {
     go.setTag(tag);
     if (flags) flags(go.addComponent<DS_TriggerCollider>());
     BoxCollider& c = go.addComponent<BoxCollider>();
-    c.isTrigger = true;
+    c.setTrigger(true);
     return c;
   }
 };

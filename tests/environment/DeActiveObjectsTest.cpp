@@ -16,8 +16,8 @@ TEST(DeActiveObjectsTest, OnlyObjectsWithTheTagAreSwitchedOff) {
   registerEnvironmentTypes(f.engine().types());
   GameObject& area = f.object("ClearArea");
   auto& box = area.addComponent<BoxCollider>();
-  box.isTrigger = true;
-  box.size = Vec3(20.0f, 4.0f, 20.0f);
+  box.setTrigger(true);
+  box.setSize(Vec3(20.0f, 4.0f, 20.0f));
   area.addComponent<DeActiveObjects>();
 
   struct Case {
@@ -32,7 +32,7 @@ TEST(DeActiveObjectsTest, OnlyObjectsWithTheTagAreSwitchedOff) {
     car.setTag(c.tag);
     car.transform().setPosition(Vec3(x, 30.0f, 0.0f));
     x += 4.0f;
-    car.addComponent<Rigidbody>().isKinematic = true;
+    car.addComponent<Rigidbody>().setKinematic(true);
     car.addComponent<BoxCollider>();
     cars.push_back(&car);
   }
@@ -53,11 +53,11 @@ TEST(DeActiveObjectsTest, TheTagIsASetting) {
   registerPhysicsTypes(f.engine().types());
   registerEnvironmentTypes(f.engine().types());
   GameObject& area = f.object("ClearArea");
-  area.addComponent<BoxCollider>().isTrigger = true;
+  area.addComponent<BoxCollider>().setTrigger(true);
   area.addComponent<DeActiveObjects>().tagToDeActive = "Civilian";
   GameObject& man = f.object("Walker");
   man.setTag("Civilian");
-  man.addComponent<Rigidbody>().isKinematic = true;
+  man.addComponent<Rigidbody>().setKinematic(true);
   man.addComponent<SphereCollider>();
   f.step(2);
   EXPECT_FALSE(man.activeSelf());

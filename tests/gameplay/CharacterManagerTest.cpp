@@ -31,7 +31,7 @@ class EntryZoneScene {
     CharacterManager::instance.reset();
     GameObject& ground = f.object("Ground");
     ground.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
-    ground.addComponent<BoxCollider>().size = Vec3(200.0f, 1.0f, 200.0f);
+    ground.addComponent<BoxCollider>().setSize(Vec3(200.0f, 1.0f, 200.0f));
 
     GameObject& host = f.object("GameController");
     host.setActive(false);
@@ -46,8 +46,8 @@ class EntryZoneScene {
     zone->setTag(zoneTag);
     zone->transform().setPosition(Vec3(0.0f, 1.0f, 4.0f));
     auto& box = zone->addComponent<BoxCollider>();
-    box.size = Vec3(3.0f, 2.0f, 2.0f);
-    box.isTrigger = trigger;
+    box.setSize(Vec3(3.0f, 2.0f, 2.0f));
+    box.setTrigger(trigger);
 
     man = &f.object("Driver");
     man->transform().setPosition(Vec3(0.0f, 0.05f, 0.0f));

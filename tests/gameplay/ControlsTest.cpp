@@ -319,7 +319,7 @@ TEST(ObstacleModeTest, LeavingTheObstacleGivesTheTruckBackToThePlayer) {
   EXPECT_TRUE(truck->canControl);
   const Rigidbody* body = truck->body();
   ASSERT_NE(body, nullptr);
-  EXPECT_FALSE(body->isKinematic);
+  EXPECT_FALSE(body->isKinematic());
 }
 
 TEST(ReverseParkingTest, OnlyAValueAboveZeroPointNineNineFinishes) {

@@ -34,13 +34,13 @@ class OnFootScene {
 
     GameObject& ground = scene.f.object("Ground");
     ground.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
-    ground.addComponent<BoxCollider>().size = Vec3(300.0f, 1.0f, 300.0f);
+    ground.addComponent<BoxCollider>().setSize(Vec3(300.0f, 1.0f, 300.0f));
     zone = &scene.f.object("TruckEntryZone");
     zone->setTag(CharacterManager::kEntryZoneTag);
     zone->transform().setPosition(Vec3(0.0f, 1.0f, 4.0f));
     auto& box = zone->addComponent<BoxCollider>();
-    box.size = Vec3(3.0f, 2.0f, 2.0f);
-    box.isTrigger = true;
+    box.setSize(Vec3(3.0f, 2.0f, 2.0f));
+    box.setTrigger(true);
 
     man = &scene.child("_onFootCharacter");
     man->transform().setPosition(Vec3(0.0f, 0.05f, 0.0f));

@@ -41,8 +41,8 @@ class TrafficCollisionTest : public ::testing::Test {
     GameObject& volume = f.object("CrashVolume");
     volume.transform().setPosition(Vec3(20, 0, 0));
     auto& box = volume.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = Vec3(6, 4, 6);
+    box.setTrigger(true);
+    box.setSize(Vec3(6, 4, 6));
     volume.addComponent<TrafficCollision>();
     f.step();
   }
@@ -53,9 +53,9 @@ class TrafficCollisionTest : public ::testing::Test {
     c.setTag(tag);
     c.transform().setPosition(at);
     auto& rb = c.addComponent<Rigidbody>();
-    rb.isKinematic = true;
-    rb.useGravity = false;
-    f.object("Shape", &c).addComponent<BoxCollider>().size = Vec3(2, 1.5f, 4);
+    rb.setKinematic(true);
+    rb.setUseGravity(false);
+    f.object("Shape", &c).addComponent<BoxCollider>().setSize(Vec3(2, 1.5f, 4));
     f.step();
     return c;
   }

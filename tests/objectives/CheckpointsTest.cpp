@@ -48,8 +48,8 @@ class CheckpointsTest : public ObjectivesFixture {
     auto& pickup = t.addComponent<checkPointTrigger>();
     // The pickup volume around the truck, besides its chassis: both meet each checkpoint.
     auto& around = f.object("PickupVolume", &t).addComponent<BoxCollider>();
-    around.size = Vec3(4.0f, 3.0f, 9.0f);
-    around.isTrigger = true;
+    around.setSize(Vec3(4.0f, 3.0f, 9.0f));
+    around.setTrigger(true);
     GameObject& splash = f.engine().defineTemplate("CoinSplash");
     pickup.coinsSplash = {splash};
     GameObject& sound = f.object("SplashSound");

@@ -78,7 +78,7 @@ TEST_F(DestinationTest, EntryFreezesTheTruckHidesTheMarkersAndPlaysTheWinningSou
   setMode(keys::kCareer, 5);
   lc->forkLifter = true;
   enter();
-  EXPECT_TRUE(body(*t).isKinematic);
+  EXPECT_TRUE(body(*t).isKinematic());
   EXPECT_FALSE(vehicle(*t).canControl);
   EXPECT_TRUE(winning().isPlaying());
   EXPECT_FALSE(dest->gameObject().find("Marker")->activeSelf());
@@ -216,7 +216,7 @@ TEST_F(DestinationTest, AnEntryThatDidNotClearRunsAgainAndOneThatClearedDoesNot)
     enter();
     until(3.2);
     EXPECT_EQ(dest->childs.size(), clears ? 2u : 4u);
-    EXPECT_EQ(body(*t).isKinematic, !clears);
+    EXPECT_EQ(body(*t).isKinematic(), !clears);
     leave();
   }
 }
@@ -360,8 +360,8 @@ TEST_F(DestinationTest, ATruckWithSeveralCollidersArrivesOnce) {
   setMode(keys::kCareer, 5);
   lc->forkLifter = true;
   auto& around = f.object("PickupVolume", t).addComponent<BoxCollider>();
-  around.size = Vec3(4.0f, 3.0f, 9.0f);
-  around.isTrigger = true;
+  around.setSize(Vec3(4.0f, 3.0f, 9.0f));
+  around.setTrigger(true);
   f.step(2);
   enter();
   until(3.5);

@@ -78,8 +78,8 @@ class ObjectivesFixture : public ::testing::Test {
 
     GameObject& ground = f.object("Ground");
     auto& box = ground.addComponent<BoxCollider>();
-    box.center = Vec3(0.0f, -0.5f, 0.0f);
-    box.size = Vec3(400.0f, 1.0f, 400.0f);
+    box.setCenter(Vec3(0.0f, -0.5f, 0.0f));
+    box.setSize(Vec3(400.0f, 1.0f, 400.0f));
     f.object("StopPlayer").addComponent<StopPlayer>();
   }
 
@@ -194,8 +194,8 @@ class ObjectivesFixture : public ::testing::Test {
     go.setTag(tag);
     go.transform().setPosition(at);
     auto& box = go.addComponent<BoxCollider>();
-    box.size = size;
-    box.isTrigger = true;
+    box.setSize(size);
+    box.setTrigger(true);
     return go;
   }
 

@@ -25,10 +25,10 @@ class StopHereTest : public ObjectivesFixture {
     GameObject& lift = f.object("ShipLift");
     lift.transform().setPosition(at);
     auto& rb = lift.addComponent<Rigidbody>();
-    rb.isKinematic = true;
+    rb.setKinematic(true);
     auto& deck = lift.addComponent<BoxCollider>();
-    deck.center = Vec3(0.0f, -0.5f, 0.0f);
-    deck.size = Vec3(8.0f, 1.0f, 14.0f);
+    deck.setCenter(Vec3(0.0f, -0.5f, 0.0f));
+    deck.setSize(Vec3(8.0f, 1.0f, 14.0f));
     auto& anim = lift.addComponent<Animator>();
     auto controller = std::make_shared<AnimatorController>();
     controller->name = "ShipLift";
@@ -70,7 +70,7 @@ TEST_F(StopHereTest, ShipLiftHoldsThePlayerSevenSecondsAndLowersTheTruckWithTheP
   f.advance(1.05);
   EXPECT_TRUE(lifterCam.activeSelf());
   EXPECT_FALSE(gc.cameraObj->activeSelf());
-  EXPECT_FALSE(body(t).isKinematic) << "free to settle on the deck, still without control";
+  EXPECT_FALSE(body(t).isKinematic()) << "free to settle on the deck, still without control";
   EXPECT_FALSE(stop.gameObject().find("Arrow")->activeSelf());
 
   std::vector<std::pair<double, bool>> control;
@@ -109,7 +109,7 @@ TEST_F(StopHereTest, ContainerStopFiresOnceAndHandsOverToTheLifter) {
 
   t.transform().setPosition(Vec3(0.0f, 1.0f, 40.0f));
   ASSERT_TRUE(stepUntil([&] { return stop.check; }, 0.5));
-  EXPECT_TRUE(body(t).isKinematic);
+  EXPECT_TRUE(body(t).isKinematic());
   EXPECT_FALSE(vehicle(t).canControl);
   EXPECT_FALSE(shown("canvasController"));
   EXPECT_TRUE(shown("lifterPanel"));

@@ -22,7 +22,7 @@ TEST_F(StopPlayerTest, KinematicToPoseGlidesForOneSecondAndReleasesAfterTwo) {
   const Vec3 target(6.0f, 1.2f, 4.0f);
   const Quat facing = quatFromEuler(Vec3(0.0f, 90.0f, 0.0f));
   stop().StopPlayerKinematic(Pose{target, facing});
-  EXPECT_TRUE(body(t).isKinematic);
+  EXPECT_TRUE(body(t).isKinematic());
 
   f.advance(0.5);
   EXPECT_GT(distance(t, target), 0.05f) << "still on its way half-way through the glide";
@@ -30,9 +30,9 @@ TEST_F(StopPlayerTest, KinematicToPoseGlidesForOneSecondAndReleasesAfterTwo) {
   EXPECT_LT(distance(t, target), 1e-3f);
   EXPECT_GT(std::abs(glm::dot(t.transform().rotation(), facing)), 0.9999f) << "turned to the pose the shortest way";
   f.advance(0.85);
-  EXPECT_TRUE(body(t).isKinematic) << "held for a second after the glide";
+  EXPECT_TRUE(body(t).isKinematic()) << "held for a second after the glide";
   f.advance(0.15);
-  EXPECT_FALSE(body(t).isKinematic) << "released two seconds after the call";
+  EXPECT_FALSE(body(t).isKinematic()) << "released two seconds after the call";
   EXPECT_TRUE(vehicle(t).canControl);
 }
 
@@ -42,13 +42,13 @@ TEST_F(StopPlayerTest, KinematicForADelayReleasesWhenTheDelayEnds) {
     GameObject& t = truck();
     f.step(2);
     stop().StopPlayerKinematic(delay);
-    EXPECT_TRUE(body(t).isKinematic);
+    EXPECT_TRUE(body(t).isKinematic());
     if (delay > 0.1f) {
       f.advance(delay - 0.1f);
-      EXPECT_TRUE(body(t).isKinematic);
+      EXPECT_TRUE(body(t).isKinematic());
     }
     f.advance(0.15);
-    EXPECT_FALSE(body(t).isKinematic);
+    EXPECT_FALSE(body(t).isKinematic());
     f.engine().destroy(t);
     f.step();
   }
@@ -61,16 +61,16 @@ TEST_F(StopPlayerTest, StayKinematicHoldsWithoutControlUntilNonKinematic) {
   stop().StopPlayerStayKinematic(Pose{target, kIdentity});
   EXPECT_FALSE(vehicle(t).canControl);
   f.advance(10.0);
-  EXPECT_TRUE(body(t).isKinematic);
+  EXPECT_TRUE(body(t).isKinematic());
   EXPECT_FALSE(vehicle(t).canControl);
   EXPECT_LT(distance(t, target), 1e-3f) << "the truck stays where it was put, gravity or not";
 
   stop().NonKinematic();
-  EXPECT_FALSE(body(t).isKinematic);
+  EXPECT_FALSE(body(t).isKinematic());
   EXPECT_TRUE(vehicle(t).canControl);
 
   stop().StopPlayerStayKinematic();
-  EXPECT_TRUE(body(t).isKinematic);
+  EXPECT_TRUE(body(t).isKinematic());
   EXPECT_FALSE(vehicle(t).canControl);
 }
 
@@ -108,9 +108,9 @@ TEST_F(StopPlayerTest, OperationsAreCallableByName) {
   const OpInfo* op = f.engine().findOperation(stop(), "StopPlayerKinematic");
   ASSERT_NE(op, nullptr);
   op->call(stop(), Value(0.5f));
-  EXPECT_TRUE(body(t).isKinematic);
+  EXPECT_TRUE(body(t).isKinematic());
   f.advance(0.6);
-  EXPECT_FALSE(body(t).isKinematic);
+  EXPECT_FALSE(body(t).isKinematic());
   for (const char* name : {"StopPlayerVelocity", "StopPlayerVelocityInTime", "StopPlayerStayKinematic", "NonKinematic"})
     EXPECT_NE(f.engine().findOperation(stop(), name), nullptr) << name;
 }

@@ -82,7 +82,7 @@ TEST_F(VehicleManagerTest, EachObstacleSetsOnlyItsOwnFlagHoldsTheTruckAndStartsT
     teleport(t, Vec3(0.0f, 1.0f, z));
     EXPECT_EQ(flags(manager), c.expected);
     EXPECT_EQ(trigger.tag(), "Untagged") << "spent, so it fires once";
-    EXPECT_TRUE(body(t).isKinematic);
+    EXPECT_TRUE(body(t).isKinematic());
     EXPECT_FALSE(vehicle(t).canControl);
     f.advance(1.1);
     EXPECT_TRUE(shown("avoidCollisionPanel")) << "the obstacle mode comes a second later";
@@ -144,7 +144,7 @@ TEST_F(VehicleManagerTest, OtherTagsDoNothing) {
   f.advance(1.2);
   EXPECT_EQ(flags(manager), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(gc.currentState, GameState::isGamePlay);
-  EXPECT_FALSE(body(t).isKinematic);
+  EXPECT_FALSE(body(t).isKinematic());
 }
 
 TEST_F(VehicleManagerTest, ContainerLifterTakesItsPickUpPoseFromTheLevelTwoSecondsAfterItStarts) {
@@ -180,7 +180,7 @@ TEST_F(VehicleManagerTest, TheLifterPicksUpTheContainerItHitsAndIsPlacedAtItsPic
   GameObject& container = f.object("Container");
   container.setTag("CheckPoint");
   container.transform().setPosition(Vec3(0.0f, 4.5f, 0.0f));
-  container.addComponent<BoxCollider>().size = Vec3(2.0f);
+  container.addComponent<BoxCollider>().setSize(Vec3(2.0f));
   container.addComponent<Rigidbody>();
   ASSERT_TRUE(stepUntil([&] { return container.parent() == &t; }, 2.0)) << "dropped onto the lifter, it is taken up";
   EXPECT_LT(glm::length(gc.playerRef->transform().position() - pick.transform().position()), 0.1f);

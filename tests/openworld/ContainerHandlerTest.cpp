@@ -90,17 +90,17 @@ class ContainerScene {
 
     lifter = &f.object("Lifter");
     auto& body = lifter->addComponent<Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
+    body.setKinematic(true);
+    body.setUseGravity(false);
     auto& chassis = lifter->addComponent<BoxCollider>();
-    chassis.center = Vec3(0.0f, 0.5f, 0.0f);
-    chassis.size = Vec3(2.0f, 1.0f, 2.0f);
+    chassis.setCenter(Vec3(0.0f, 0.5f, 0.0f));
+    chassis.setSize(Vec3(2.0f, 1.0f, 2.0f));
     hook = &f.object("FrontHook", lifter);
     hook->setTag("FrontHook");
     hook->transform().setLocalPosition(Vec3(0.0f, 3.0f, 3.0f));
     auto& hookBox = hook->addComponent<BoxCollider>();
-    hookBox.isTrigger = true;
-    hookBox.size = Vec3(1.0f, 0.2f, 1.0f);
+    hookBox.setTrigger(true);
+    hookBox.setSize(Vec3(1.0f, 0.2f, 1.0f));
     lifterCam = &f.object("LifterCam", lifter);
     manager = &lifter->addComponent<VehicleManager>();
     manager->_frontHook = hook;
@@ -110,8 +110,8 @@ class ContainerScene {
     dropArea->setTag("DropContainer");
     dropArea->transform().setPosition(Vec3(0.0f, 1.5f, 20.0f));
     auto& dropBox = dropArea->addComponent<BoxCollider>();
-    dropBox.isTrigger = true;
-    dropBox.size = Vec3(4.0f, 4.0f, 4.0f);
+    dropBox.setTrigger(true);
+    dropBox.setSize(Vec3(4.0f, 4.0f, 4.0f));
 
     GameObject& levelObject = f.object("Level");
     levelObject.setActive(false);
@@ -123,8 +123,8 @@ class ContainerScene {
     container = &f.object("Container");
     container->transform().setPosition(Vec3(0.0f, 1.0f, 3.0f));
     auto& containerBox = container->addComponent<BoxCollider>();
-    containerBox.isTrigger = true;
-    containerBox.size = Vec3(2.0f, 1.0f, 2.0f);
+    containerBox.setTrigger(true);
+    containerBox.setSize(Vec3(2.0f, 1.0f, 2.0f));
     handler = &container->addComponent<ContainerHandler>();
     handler->_destinationScript = destination;
 

@@ -89,7 +89,7 @@ class MissionScene {
   // A truck template: a body that gravity leaves alone and a player vehicle controller.
   GameObject& truckTemplate(const std::string& name) {
     GameObject& t = f.engine().defineTemplate(name);
-    t.addComponent<Rigidbody>().useGravity = false;
+    t.addComponent<Rigidbody>().setUseGravity(false);
     t.addComponent<VehicleController>();
     return t;
   }

@@ -179,7 +179,7 @@ TEST_F(HuntTest, CompletionPaysTwoHundredFiftyAndReturnsAFreshTruckToTheResetPoi
   Handle<GameObject> mission = s.ow->currentActiveMission;
   ASSERT_NE(s.activeVehicle(), nullptr);
   EXPECT_FALSE(s.activeVehicle()->canControl);
-  EXPECT_TRUE(s.activeVehicle()->body()->isKinematic);
+  EXPECT_TRUE(s.activeVehicle()->body()->isKinematic());
 
   s.f.advance(1.1);
   EXPECT_EQ(s.saved("RotateCam"), 1);
@@ -215,7 +215,7 @@ TEST_F(HuntTest, CompletionPaysTwoHundredFiftyAndReturnsAFreshTruckToTheResetPoi
   EXPECT_EQ(s.saved("coins"), 1250) << "exactly one reward";
   ASSERT_NE(s.activeVehicle(), nullptr);
   EXPECT_TRUE(s.activeVehicle()->canControl);
-  EXPECT_FALSE(s.activeVehicle()->body()->isKinematic);
+  EXPECT_FALSE(s.activeVehicle()->body()->isKinematic());
   EXPECT_EQ(errors(s), "");
 }
 

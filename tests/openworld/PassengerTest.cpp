@@ -56,18 +56,18 @@ class PassengerTest : public ::testing::Test {
     GameObject& go = f.object("Passenger");
     go.setTag("Passenger");
     auto& body = go.addComponent<Rigidbody>();
-    body.isKinematic = true;
+    body.setKinematic(true);
     ownBody = &body;
     auto& box = go.addComponent<BoxCollider>();
     walkingBox = &box;
-    box.center = Vec3(0.0f, 1.0f, 0.0f);
-    box.size = Vec3(0.5f, 2.0f, 0.5f);
+    box.setCenter(Vec3(0.0f, 1.0f, 0.0f));
+    box.setSize(Vec3(0.5f, 2.0f, 0.5f));
     go.addComponent<Animator>().controller = "Walker";
     for (const char* name : {"Spine", "Head"}) {
       GameObject& part = f.object(name, &go);
       part.transform().setLocalPosition(Vec3(0.0f, std::string(name) == "Head" ? 1.7f : 1.1f, 0.0f));
-      part.addComponent<Rigidbody>().isKinematic = true;
-      part.addComponent<SphereCollider>().radius = 0.2f;
+      part.addComponent<Rigidbody>().setKinematic(true);
+      part.addComponent<SphereCollider>().setRadius(0.2f);
     }
     Passenger& p = go.addComponent<Passenger>();
     for (std::size_t i = 0; i < waypoints.size(); ++i) {
@@ -84,7 +84,7 @@ class PassengerTest : public ::testing::Test {
     go.setTag(tag);
     go.transform().setPosition(Vec3(0.0f, 2.0f, distance + 0.5f));
     auto& box = go.addComponent<BoxCollider>();
-    box.isTrigger = trigger;
+    box.setTrigger(trigger);
     return go;
   }
 
@@ -96,8 +96,8 @@ class PassengerTest : public ::testing::Test {
 TEST_F(PassengerTest, WhenCreatedBodyPartsBecomeTriggersAndTheWalkerWalks) {
   Passenger& p = passenger({{0, 0, 10}});
   ASSERT_EQ(p.ragdolParts.size(), 2u) << "the walking collider is not a part";
-  for (const auto& part : p.ragdolParts) EXPECT_TRUE(part->isTrigger) << part->gameObject().name();
-  EXPECT_FALSE(walkingBox->isTrigger);
+  for (const auto& part : p.ragdolParts) EXPECT_TRUE(part->isTrigger()) << part->gameObject().name();
+  EXPECT_FALSE(walkingBox->isTrigger());
   ASSERT_TRUE(p._animator);
   EXPECT_TRUE(p._animator->getBool("IsWalking"));
   EXPECT_TRUE(p.idle);
@@ -232,9 +232,9 @@ TEST_F(PassengerTest, ATruckWithTheHandlerKnocksThePassengerIntoARagdollThatKeep
   truck.setTag("Player");
   truck.transform().setPosition(Vec3(0.0f, 1.0f, -4.0f));
   auto& body = truck.addComponent<Rigidbody>();
-  body.useGravity = false;
-  body.mass = 1000.0f;
-  truck.addComponent<BoxCollider>().size = Vec3(2.0f, 1.5f, 3.0f);
+  body.setUseGravity(false);
+  body.setMass(1000.0f);
+  truck.addComponent<BoxCollider>().setSize(Vec3(2.0f, 1.5f, 3.0f));
   truck.addComponent<PassengerCollisionHandler>();
   f.step(2);
   body.setVelocity(Vec3(0.0f, 0.0f, 12.0f));
@@ -242,12 +242,12 @@ TEST_F(PassengerTest, ATruckWithTheHandlerKnocksThePassengerIntoARagdollThatKeep
   for (int frame = 0; frame < 120 && walkingBox->enabled(); ++frame) f.step();
   ASSERT_FALSE(walkingBox->enabled()) << "the truck never knocked the passenger over";
   EXPECT_TRUE(f.log.contains(LogLevel::Info, "Player in sight. Stopping movement."));
-  EXPECT_FALSE(ownBody->useGravity);
+  EXPECT_FALSE(ownBody->useGravity());
   EXPECT_FALSE(p._animator->enabled());
   for (const auto& part : p.ragdolParts) {
-    EXPECT_FALSE(part->isTrigger) << part->gameObject().name();
+    EXPECT_FALSE(part->isTrigger()) << part->gameObject().name();
     ASSERT_NE(part->attachedRigidbody(), nullptr);
-    EXPECT_FALSE(part->attachedRigidbody()->isKinematic) << part->gameObject().name();
+    EXPECT_FALSE(part->attachedRigidbody()->isKinematic()) << part->gameObject().name();
   }
 
   // The walking logic is not stopped by the ragdoll.

@@ -25,8 +25,8 @@ class SightTargetsTest : public ::testing::Test {
   Passenger& passenger() {
     GameObject& go = f.object("Passenger");
     go.setTag("Passenger");
-    go.addComponent<Rigidbody>().isKinematic = true;
-    go.addComponent<BoxCollider>().center = Vec3(0.0f, 0.9f, 0.0f);
+    go.addComponent<Rigidbody>().setKinematic(true);
+    go.addComponent<BoxCollider>().setCenter(Vec3(0.0f, 0.9f, 0.0f));
     Passenger& p = go.addComponent<Passenger>();
     GameObject& far = f.object("Far");
     far.transform().setPosition(Vec3(0.0f, 0.0f, 500.0f));
@@ -58,21 +58,21 @@ TEST_F(SightTargetsTest, AnswersAsTheRayWouldForVehiclesAllAround) {
     GameObject& v = f.object("Vehicle" + std::to_string(i));
     v.setTag(i % 3 == 0 ? "Player" : "TrafficCar");
     auto& body = v.addComponent<Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
+    body.setKinematic(true);
+    body.setUseGravity(false);
     if (i % 2 == 0) {
       auto& box = v.addComponent<BoxCollider>();
-      box.size = Vec3(1.9f, 1.5f, 4.5f);
-      box.center = Vec3(0.0f, 0.75f, 4.0f);  // well ahead of the origin, as a long bonnet
+      box.setSize(Vec3(1.9f, 1.5f, 4.5f));
+      box.setCenter(Vec3(0.0f, 0.75f, 4.0f));  // well ahead of the origin, as a long bonnet
       v.transform().setLocalScale(Vec3(1.0f, 1.0f, 1.5f));
     } else {
       // A long rig whose box sits on a child, off the vehicle's own origin.
       GameObject& cargo = f.object("Cargo", &v);
       cargo.transform().setLocalPosition(Vec3(0.0f, 1.0f, -6.0f));
       cargo.transform().setLocalScale(Vec3(1.0f, 1.0f, 2.0f));
-      cargo.addComponent<BoxCollider>().size = Vec3(2.4f, 2.5f, 4.0f);
+      cargo.addComponent<BoxCollider>().setSize(Vec3(2.4f, 2.5f, 4.0f));
       GameObject& cab = f.object("Cab", &v);
-      cab.addComponent<SphereCollider>().radius = 1.2f;
+      cab.addComponent<SphereCollider>().setRadius(1.2f);
     }
     vehicles.push_back(&v);
   }
@@ -99,7 +99,7 @@ TEST_F(SightTargetsTest, OnlyTaggedVehiclesNearTheRayCount) {
   Passenger& p = passenger();
   GameObject& car = f.object("Car");
   car.setTag("TrafficCar");
-  car.addComponent<BoxCollider>().size = Vec3(2.0f, 1.5f, 4.5f);
+  car.addComponent<BoxCollider>().setSize(Vec3(2.0f, 1.5f, 4.5f));
   GameObject& wall = f.object("Wall");
   wall.addComponent<BoxCollider>();
   wall.transform().setPosition(Vec3(0.0f, 2.0f, 30.0f));
@@ -128,8 +128,8 @@ TEST_F(SightTargetsTest, ACarMovedAwaySinceTheLastStepStillStopsTheWalker) {
   Passenger& p = passenger();
   GameObject& car = f.object("Car");
   car.setTag("TrafficCar");
-  car.addComponent<Rigidbody>().isKinematic = true;
-  car.addComponent<BoxCollider>().size = Vec3(2.0f, 1.5f, 4.5f);
+  car.addComponent<Rigidbody>().setKinematic(true);
+  car.addComponent<BoxCollider>().setSize(Vec3(2.0f, 1.5f, 4.5f));
   car.transform().setPosition(Vec3(0.0f, 2.0f, 4.0f));
   f.step(3);
   ASSERT_TRUE(p.IsPlayerInSight());

@@ -173,7 +173,7 @@ TEST_P(LifterRaise, RaisingToTheTopHandsTheTruckBack) {
   EXPECT_TRUE(s.cameraObj->activeSelf());
   EXPECT_FALSE(s.lifterCam->activeSelf());
   EXPECT_TRUE(s.truckController->canControl);
-  EXPECT_FALSE(body->isKinematic);
+  EXPECT_FALSE(body->isKinematic());
   // The level's destination and the brake arrows belong to the career lifter level only.
   EXPECT_EQ(s.destination->activeSelf(), !openWorld);
   EXPECT_EQ(s.brakeArrows->activeSelf(), !openWorld);

@@ -18,7 +18,7 @@ class CharacterTest : public ::testing::Test {
     PhysicsProbe::journal = &journal;
     GameObject& g = f.object("Ground");
     g.transform().setPosition(Vec3(0, -0.5f, 0));
-    g.addComponent<BoxCollider>().size = Vec3(200, 1, 200);
+    g.addComponent<BoxCollider>().setSize(Vec3(200, 1, 200));
   }
   ~CharacterTest() override { PhysicsProbe::journal = nullptr; }
 
@@ -30,8 +30,8 @@ TEST_F(CharacterTest, WalksIntoATriggerVolumeAndOutAgain) {
   GameObject& zone = f.object("EntryVolume");
   zone.transform().setPosition(Vec3(0, 1, 8));
   auto& box = zone.addComponent<BoxCollider>();
-  box.size = Vec3(3, 2, 3);
-  box.isTrigger = true;
+  box.setSize(Vec3(3, 2, 3));
+  box.setTrigger(true);
   zone.addComponent<PhysicsProbe>();
 
   GameObject& man = f.object("Driver");

@@ -26,8 +26,8 @@ class PhysicsTriggerTest : public ::testing::Test {
     GameObject& go = f.object(name);
     go.transform().setPosition(at);
     auto& box = go.addComponent<BoxCollider>();
-    box.size = Vec3(2.0f);
-    box.isTrigger = true;
+    box.setSize(Vec3(2.0f));
+    box.setTrigger(true);
     go.addComponent<PhysicsProbe>();
     return go;
   }
@@ -36,7 +36,7 @@ class PhysicsTriggerTest : public ::testing::Test {
     go.transform().setPosition(at);
     go.addComponent<BoxCollider>();
     auto& rb = go.addComponent<Rigidbody>();
-    rb.isKinematic = true;
+    rb.setKinematic(true);
     go.addComponent<PhysicsProbe>();
     return go;
   }
@@ -65,6 +65,31 @@ TEST_F(PhysicsTriggerTest, KinematicBodyTeleportedInAndOutGetsEnterStayExitOnThe
   EXPECT_TRUE(take().empty());
 }
 
+// A trigger carried by a body that stands still must still see what moves
+// into it, and keep seeing it while both stand still.
+TEST_F(PhysicsTriggerTest, AStillBodysTriggerSeesWhatMovesIntoIt) {
+  GameObject& holder = kinematicBox("Holder", Vec3(0, 0, 0));
+  GameObject& zone = f.object("Zone", &holder);
+  zone.transform().setLocalPosition(Vec3(0, 0, 5));
+  auto& box = zone.addComponent<BoxCollider>();
+  box.setSize(Vec3(2.0f));
+  box.setTrigger(true);
+  zone.addComponent<PhysicsProbe>();
+  GameObject& mover = kinematicBox("Mover", Vec3(10, 0, 5));
+  f.step(2);
+  EXPECT_TRUE(take().empty());
+
+  mover.transform().setPosition(Vec3(0.8f, 0, 5));
+  f.step();
+  EXPECT_EQ(take(), (Journal{"Zone:enter:Mover", "Holder:enter:Mover", "Mover:enter:Zone", "Zone:stay:Mover",
+                             "Holder:stay:Mover", "Mover:stay:Zone"}));
+  f.step(3);
+  EXPECT_EQ(take().size(), 9u) << "both still: stays every step";
+  box.setSize(Vec3(0.2f));  // shrinks away from the mover, nothing moved
+  f.step();
+  EXPECT_EQ(take(), (Journal{"Zone:exit:Mover", "Holder:exit:Mover", "Mover:exit:Zone"}));
+}
+
 TEST_F(PhysicsTriggerTest, EdgesAreExactInBothDirections) {
   // The trigger spans x in [-1, 1] and the unit box is 0.5 wide each way.
   trigger("Zone");
@@ -83,7 +108,7 @@ TEST_F(PhysicsTriggerTest, FallingBodyEntersWhileInside) {
   trigger("Zone");
   GameObject& ball = f.object("Ball");
   ball.transform().setPosition(Vec3(0, 3, 0));
-  ball.addComponent<SphereCollider>().radius = 0.5f;
+  ball.addComponent<SphereCollider>().setRadius(0.5f);
   ball.addComponent<Rigidbody>();
   ball.addComponent<PhysicsProbe>();
   bool entered = false;
@@ -143,19 +168,19 @@ TEST_F(PhysicsTriggerTest, MessagesGoToTriggerObjectItsBodyAndTheOtherSidesBody)
   // The trigger sits on a child of a kinematic holder; the other side is a
   // body whose collider is on a child.
   GameObject& holder = f.object("Holder");
-  holder.addComponent<Rigidbody>().isKinematic = true;
+  holder.addComponent<Rigidbody>().setKinematic(true);
   holder.addComponent<PhysicsProbe>();
   GameObject& sensor = f.object("Sensor", &holder);
   auto& box = sensor.addComponent<BoxCollider>();
-  box.size = Vec3(2.0f);
-  box.isTrigger = true;
+  box.setSize(Vec3(2.0f));
+  box.setTrigger(true);
   auto& disabledProbe = sensor.addComponent<PhysicsProbe>();
   disabledProbe.setEnabled(false);
 
   GameObject& cart = f.object("Cart");
   cart.transform().setPosition(Vec3(0, 0.2f, 0));
   auto& rb = cart.addComponent<Rigidbody>();
-  rb.useGravity = false;
+  rb.setUseGravity(false);
   cart.addComponent<PhysicsProbe>();
   GameObject& shape = f.object("CartShape", &cart);
   shape.addComponent<BoxCollider>();
@@ -179,7 +204,7 @@ TEST_F(PhysicsTriggerTest, ABehaviourWithCallbacksFromItsBaseClassIsTold) {
   GameObject& mover = f.object("Mover");
   mover.transform().setPosition(Vec3(10, 0, 0));
   mover.addComponent<BoxCollider>();
-  mover.addComponent<Rigidbody>().isKinematic = true;
+  mover.addComponent<Rigidbody>().setKinematic(true);
   mover.addComponent<InheritedProbe>();
   f.step();
   mover.transform().setPosition(Vec3(0.5f, 0, 0));
@@ -201,7 +226,7 @@ TEST_F(PhysicsTriggerTest, TwoStaticCollidersNeverMeet) {
 TEST_F(PhysicsTriggerTest, TriggerWithABodyMeetsAStaticTriggerOnce) {
   trigger("Zone");
   GameObject& probe = trigger("Sensor", Vec3(0.5f, 0, 0));
-  probe.addComponent<Rigidbody>().isKinematic = true;
+  probe.addComponent<Rigidbody>().setKinematic(true);
   f.step();
   Journal j = take();
   EXPECT_EQ(std::count(j.begin(), j.end(), "Zone:enter:Sensor"), 1);
@@ -279,24 +304,24 @@ TEST_F(PhysicsTriggerTest, ShapePairsMeetAtTheirExactEdges) {
     GameObject& zone = f.object("Zone");
     if (c.trigger == Box) {
       auto& box = zone.addComponent<BoxCollider>();
-      box.size = Vec3(2.0f);  // x, y, z in [-1, 1]
-      box.isTrigger = true;
+      box.setSize(Vec3(2.0f));  // x, y, z in [-1, 1]
+      box.setTrigger(true);
     } else {
       auto& ball = zone.addComponent<SphereCollider>();
-      ball.radius = 1.0f;
-      ball.isTrigger = true;
+      ball.setRadius(1.0f);
+      ball.setTrigger(true);
     }
     zone.addComponent<PhysicsProbe>();
     GameObject& mover = f.object("Mover");
     mover.transform().setPositionAndRotation(c.at, glm::angleAxis(glm::radians(c.yawDeg), Vec3(0, 1, 0)));
     if (c.body == Box) mover.addComponent<BoxCollider>();  // unit box
-    if (c.body == Sphere) mover.addComponent<SphereCollider>().radius = 0.5f;
+    if (c.body == Sphere) mover.addComponent<SphereCollider>().setRadius(0.5f);
     if (c.body == Capsule) {
       auto& cap = mover.addComponent<CapsuleCollider>();
-      cap.radius = 0.5f;
-      cap.height = 3.0f;  // upright, through the box's top and bottom
+      cap.setRadius(0.5f);
+      cap.setHeight(3.0f);  // upright, through the box's top and bottom
     }
-    mover.addComponent<Rigidbody>().isKinematic = true;
+    mover.addComponent<Rigidbody>().setKinematic(true);
     f.step();
     const Journal got = take();
     EXPECT_EQ(std::count(got.begin(), got.end(), std::string("Zone:enter:Mover")), c.meet ? 1 : 0);

@@ -20,7 +20,7 @@ class VehicleTest : public ::testing::Test {
     registerVehicleControllerTypes(f.engine().types());
     GameObject& g = f.object("Ground");
     g.transform().setPosition(Vec3(0, -0.5f, 0));
-    g.addComponent<BoxCollider>().size = Vec3(4000, 1, 4000);
+    g.addComponent<BoxCollider>().setSize(Vec3(4000, 1, 4000));
     GameObject& ui = f.object("Controls");
     input = &ui.addComponent<MobileInput>();
     for (auto [name, slot] : {std::pair{"Accelerator", &input->accelerator}, {"Brake", &input->brake},
@@ -141,13 +141,13 @@ TEST_F(VehicleTest, FreezeStopsItDeadAndReleaseGivesPhysicsBack) {
   ASSERT_GT(v.speedKmh(), 20.0f);
   v.freeze();
   Rigidbody& rb = *v.body();
-  EXPECT_TRUE(rb.isKinematic);
+  EXPECT_TRUE(rb.isKinematic());
   EXPECT_EQ(v.speedKmh(), 0.0f);
   const Vec3 at = v.transform().position();
   f.step(100);
   EXPECT_LT(glm::length(v.transform().position() - at), 1e-4f);
   v.release();
-  EXPECT_FALSE(rb.isKinematic);
+  EXPECT_FALSE(rb.isKinematic());
   f.step(200);
   EXPECT_GT(v.speedKmh(), 10.0f) << "drives on once released";
 }

@@ -44,8 +44,8 @@ class BarrierGateTest : public ::testing::Test {
     gate->setController(controller);
     GameObject& volume = f.object("BarrierVolume");
     auto& box = volume.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = Vec3(6, 4, 6);
+    box.setTrigger(true);
+    box.setSize(Vec3(6, 4, 6));
     barrier = &volume.addComponent<BarrierGate>();
     barrier->gate = gate;
     f.step();
@@ -56,9 +56,9 @@ class BarrierGateTest : public ::testing::Test {
     t.setTag(tag);
     t.transform().setPosition(Vec3(0, 0, 30));
     auto& rb = t.addComponent<Rigidbody>();
-    rb.isKinematic = true;
-    rb.useGravity = false;
-    f.object("Body", &t).addComponent<BoxCollider>().size = Vec3(2, 2, 6);
+    rb.setKinematic(true);
+    rb.setUseGravity(false);
+    f.object("Body", &t).addComponent<BoxCollider>().setSize(Vec3(2, 2, 6));
     f.step();
     return t;
   }

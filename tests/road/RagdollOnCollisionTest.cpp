@@ -68,8 +68,8 @@ TEST_F(RagdollOnCollisionTest, BeforeAHitEveryPartIsKinematicAndEveryColliderIsO
   EXPECT_EQ(ragdoll->ragdollBodies.size(), 2u);
   EXPECT_EQ(ragdoll->ragdollColliders.size(), 3u);
   EXPECT_EQ(ragdoll->animator.get(), anim);
-  EXPECT_TRUE(rootBody->isKinematic);
-  EXPECT_TRUE(hipsBody->isKinematic);
+  EXPECT_TRUE(rootBody->isKinematic());
+  EXPECT_TRUE(hipsBody->isKinematic());
   for (Collider* c : {rootCollider, hipsCollider, handCollider}) EXPECT_FALSE(c->enabled()) << c->gameObject().name();
   EXPECT_TRUE(anim->enabled());
   EXPECT_TRUE(passenger->enabled());
@@ -83,8 +83,8 @@ TEST_F(RagdollOnCollisionTest, ThePlayersTruckTurnsTheRagdollOnAndItFalls) {
   hitBy("Player");
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "Player"));
   EXPECT_TRUE(ragdoll->ragdollActive);
-  EXPECT_FALSE(rootBody->isKinematic);
-  EXPECT_FALSE(hipsBody->isKinematic);
+  EXPECT_FALSE(rootBody->isKinematic());
+  EXPECT_FALSE(hipsBody->isKinematic());
   for (Collider* c : {rootCollider, hipsCollider, handCollider}) EXPECT_TRUE(c->enabled()) << c->gameObject().name();
   EXPECT_FALSE(anim->enabled());
   EXPECT_FALSE(passenger->enabled());
@@ -96,7 +96,7 @@ TEST_F(RagdollOnCollisionTest, OtherObjectsLeaveItStanding) {
   for (const char* tag : {"TrafficCar", "Untagged", "player"}) {
     hitBy(tag);
     EXPECT_FALSE(ragdoll->ragdollActive) << tag;
-    EXPECT_TRUE(rootBody->isKinematic) << tag;
+    EXPECT_TRUE(rootBody->isKinematic()) << tag;
     EXPECT_FALSE(handCollider->enabled()) << tag;
   }
   EXPECT_FALSE(f.log.contains(LogLevel::Error, "Player"));

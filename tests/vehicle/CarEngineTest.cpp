@@ -78,7 +78,7 @@ class CarEngineTest : public ::testing::Test {
     GameObject& w = f.object(name, parent ? parent : path);
     w.transform().setPosition(at);
     auto& box = w.addComponent<BoxCollider>();
-    box.isTrigger = true;
+    box.setTrigger(true);
     box.setEnabled(active);
     return w;
   }
@@ -88,10 +88,10 @@ class CarEngineTest : public ::testing::Test {
     truck = &f.object("Truck");
     truck->setTag("Player");
     body = &truck->addComponent<Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
-    body->drag = drag;
-    truck->addComponent<BoxCollider>().size = Vec3(2.0f, 2.0f, 6.0f);
+    body->setKinematic(true);
+    body->setUseGravity(false);
+    body->setDrag(drag);
+    truck->addComponent<BoxCollider>().setSize(Vec3(2.0f, 2.0f, 6.0f));
     car = &truck->addComponent<CarEngine>();
     auto wheel = [&](const char* name, float x) {
       GameObject& w = f.object(name, truck);
@@ -296,8 +296,8 @@ class BrakeZoneTest : public CarEngineTest {
     zone.setTag("BrakePoint");
     zone.transform().setPosition(Vec3(0, 0, 30));
     auto& box = zone.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = Vec3(10, 10, 10);
+    box.setTrigger(true);
+    box.setSize(Vec3(10, 10, 10));
     spawnTruck("Career", 0.05f);
     f.step();
   }
@@ -311,28 +311,28 @@ TEST_F(BrakeZoneTest, InsideAZoneWithCruiseOnTheDragIsRaisedAndRestoredOnLeaving
   cruise->CruiseButtonPressed();
   driveTo(30);
   EXPECT_TRUE(car->isBrakePoint);
-  EXPECT_FLOAT_EQ(body->drag, CarEngine::kBrakeDrag);
+  EXPECT_FLOAT_EQ(body->drag(), CarEngine::kBrakeDrag);
   driveTo(60);
   EXPECT_FALSE(car->isBrakePoint);
-  EXPECT_FLOAT_EQ(body->drag, 0.05f);
+  EXPECT_FLOAT_EQ(body->drag(), 0.05f);
 }
 
 TEST_F(BrakeZoneTest, LeavingRestoresTheDragEvenAfterCruiseWentOffInside) {
   cruise->CruiseButtonPressed();
   driveTo(30);
-  ASSERT_FLOAT_EQ(body->drag, CarEngine::kBrakeDrag);
+  ASSERT_FLOAT_EQ(body->drag(), CarEngine::kBrakeDrag);
   cruise->CruiseButtonPressed();
   f.step(2);
-  EXPECT_FLOAT_EQ(body->drag, CarEngine::kBrakeDrag);
+  EXPECT_FLOAT_EQ(body->drag(), CarEngine::kBrakeDrag);
   driveTo(60);
   EXPECT_FALSE(car->isBrakePoint);
-  EXPECT_FLOAT_EQ(body->drag, 0.05f);
+  EXPECT_FLOAT_EQ(body->drag(), 0.05f);
 }
 
 TEST_F(BrakeZoneTest, EnteringWithCruiseOffSetsNothing) {
   driveTo(30);
   EXPECT_FALSE(car->isBrakePoint);
-  EXPECT_FLOAT_EQ(body->drag, 0.05f);
+  EXPECT_FLOAT_EQ(body->drag(), 0.05f);
   cruise->CruiseButtonPressed();
   f.step(2);
   EXPECT_FALSE(car->isBrakePoint);

@@ -45,7 +45,7 @@ class CruiseControllerTest : public ::testing::Test {
 
     GameObject& ground = f.object("Ground");
     ground.transform().setPosition(Vec3(0, -0.5f, 0));
-    ground.addComponent<BoxCollider>().size = Vec3(4000, 1, 4000);
+    ground.addComponent<BoxCollider>().setSize(Vec3(4000, 1, 4000));
 
     GameObject& ui = f.object("Controls");
     input = &ui.addComponent<MobileInput>();
@@ -229,11 +229,11 @@ TEST_F(CruiseControllerTest, CruiseButtonStartsTheDriveFromAStandstillOnThePath)
 
   // Held still for a tenth of a second, then driven with the accelerator held.
   EXPECT_FALSE(v.canControl);
-  EXPECT_TRUE(v.body()->isKinematic);
+  EXPECT_TRUE(v.body()->isKinematic());
   f.advance(0.06);
-  EXPECT_TRUE(v.body()->isKinematic);
+  EXPECT_TRUE(v.body()->isKinematic());
   f.advance(0.06);
-  EXPECT_FALSE(v.body()->isKinematic);
+  EXPECT_FALSE(v.body()->isKinematic());
   EXPECT_TRUE(v.canControl);
   f.advance(3.0);
   EXPECT_GT(v.forwardSpeedKmh(), 5.0f);
@@ -249,11 +249,11 @@ TEST_F(CruiseControllerTest, TheTrailerIsHeldStillWithTheTruck) {
   autoSteer();
   CruiseController& c = cruise();
   c.CruiseButtonPressed();
-  EXPECT_TRUE(v.body()->isKinematic);
-  EXPECT_TRUE(trailerBody.isKinematic) << "the pair stops as one";
+  EXPECT_TRUE(v.body()->isKinematic());
+  EXPECT_TRUE(trailerBody.isKinematic()) << "the pair stops as one";
   f.advance(0.12);
-  EXPECT_FALSE(v.body()->isKinematic);
-  EXPECT_FALSE(trailerBody.isKinematic);
+  EXPECT_FALSE(v.body()->isKinematic());
+  EXPECT_FALSE(trailerBody.isKinematic());
   f.advance(3.0);
   EXPECT_GT(v.forwardSpeedKmh(), 5.0f);
 }
@@ -295,7 +295,7 @@ TEST_F(CruiseControllerTest, SecondPressEndsCruiseAndTheTopSpeedStays) {
   EXPECT_FLOAT_EQ(v.maxSpeed, 70.0f);
   // Switching off does not hold the truck.
   EXPECT_TRUE(v.canControl);
-  EXPECT_FALSE(v.body()->isKinematic);
+  EXPECT_FALSE(v.body()->isKinematic());
 }
 
 TEST_F(CruiseControllerTest, IgnitionTogglesCruiseAloneAndIgnitionOffClearsBoth) {

@@ -12,16 +12,16 @@ void WalkingCharacter::awake() {
   Rigidbody* rb = gameObject().getComponent<Rigidbody>();
   if (!rb) {
     rb = &gameObject().addComponent<Rigidbody>();
-    rb->mass = 75.0f;
+    rb->setMass(75.0f);
   }
   // Upright always: the capsule slides and turns only as the code says.
-  rb->constraints |= FreezeRotation;
+  rb->setConstraints(rb->constraints() | FreezeRotation);
   body_ = Handle<Rigidbody>(rb);
   if (!gameObject().getComponent<CapsuleCollider>()) {
     auto& cap = gameObject().addComponent<CapsuleCollider>();
-    cap.radius = radius;
-    cap.height = height;
-    cap.center = Vec3(0.0f, height * 0.5f, 0.0f);
+    cap.setRadius(radius);
+    cap.setHeight(height);
+    cap.setCenter(Vec3(0.0f, height * 0.5f, 0.0f));
   }
 }
 

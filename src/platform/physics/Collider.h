@@ -19,8 +19,8 @@ struct ColliderRec;
 
 enum class ShapeKind { Box, Sphere, Capsule, Mesh, Wheel };
 
-// Everything the physics layer needs to build a shape; compared every step so
-// that a setting changed at run time rebuilds the shape.
+// Everything the physics layer needs to build a shape; compared after a
+// setting changed so that only a real change rebuilds the shape.
 struct ShapeDesc {
   ShapeKind kind = ShapeKind::Box;
   Vec3 center{0.0f};
@@ -38,9 +38,11 @@ class Collider : public Behaviour {
   LH_COMPONENT(Collider)
 
  public:
-  bool isTrigger = false;
-
-  static void reflect(TypeBuilder<Collider>& t) { t.field("isTrigger", &Collider::isTrigger); }
+  // Settings, here and in the shapes, read through their accessors: the
+  // physics step re-reads a collider only after a setter changed it.
+  static void reflect(TypeBuilder<Collider>& t) { t.property("isTrigger", &Collider::isTrigger, &Collider::setTrigger); }
+  bool isTrigger() const { return isTrigger_; }
+  void setTrigger(bool on);
 
   // The body this collider moves with, or nullptr when it is static.
   Rigidbody* attachedRigidbody() const;
@@ -52,57 +54,95 @@ class Collider : public Behaviour {
 
  protected:
   Collider() = default;
+  // Tells physics to compare this collider's settings with its shape at the next step.
+  void settingsChanged();
+  // For the shapes' setters: stores a new value and tells physics when it differs.
+  template <class V>
+  void change(V& setting, const V& value) {
+    if (setting == value) return;
+    setting = value;
+    settingsChanged();
+  }
 
  private:
   friend class PhysicsWorld;
+  bool isTrigger_ = false;
   physics_detail::ColliderRec* rec_ = nullptr;  // owned by the physics world
 };
+
+// The reflected trigger flag of a shape class (reflection is by the class's own member pointers).
+template <class T>
+TypeBuilder<T>& triggerProperty(TypeBuilder<T>& t) {
+  return t.property("isTrigger", static_cast<bool (T::*)() const>(&Collider::isTrigger),
+                    static_cast<void (T::*)(bool)>(&Collider::setTrigger));
+}
 
 class BoxCollider final : public Collider {
   LH_COMPONENT(BoxCollider)
 
  public:
-  Vec3 center{0.0f};
-  Vec3 size{1.0f};
-
   static void reflect(TypeBuilder<BoxCollider>& t) {
-    t.field("isTrigger", static_cast<bool BoxCollider::*>(&Collider::isTrigger)).field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+    triggerProperty(t)
+        .property("center", &BoxCollider::center, &BoxCollider::setCenter)
+        .property("size", &BoxCollider::size, &BoxCollider::setSize);
   }
+  Vec3 center() const { return center_; }
+  Vec3 size() const { return size_; }
+  void setCenter(Vec3 c) { change(center_, c); }
+  void setSize(Vec3 s) { change(size_, s); }
   physics_detail::ShapeDesc shapeDesc() const override;
+
+ private:
+  Vec3 center_{0.0f};
+  Vec3 size_{1.0f};
 };
 
 class SphereCollider final : public Collider {
   LH_COMPONENT(SphereCollider)
 
  public:
-  Vec3 center{0.0f};
-  float radius = 0.5f;
-
   static void reflect(TypeBuilder<SphereCollider>& t) {
-    t.field("isTrigger", static_cast<bool SphereCollider::*>(&Collider::isTrigger))
-        .field("center", &SphereCollider::center)
-        .field("radius", &SphereCollider::radius);
+    triggerProperty(t)
+        .property("center", &SphereCollider::center, &SphereCollider::setCenter)
+        .property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
   }
+  Vec3 center() const { return center_; }
+  float radius() const { return radius_; }
+  void setCenter(Vec3 c) { change(center_, c); }
+  void setRadius(float r) { change(radius_, r); }
   physics_detail::ShapeDesc shapeDesc() const override;
+
+ private:
+  Vec3 center_{0.0f};
+  float radius_ = 0.5f;
 };
 
 class CapsuleCollider final : public Collider {
   LH_COMPONENT(CapsuleCollider)
 
  public:
-  Vec3 center{0.0f};
-  float radius = 0.5f;
-  float height = 2.0f;  // end to end, caps included
-  int direction = 1;    // 0 = X, 1 = Y, 2 = Z
-
   static void reflect(TypeBuilder<CapsuleCollider>& t) {
-    t.field("isTrigger", static_cast<bool CapsuleCollider::*>(&Collider::isTrigger))
-        .field("center", &CapsuleCollider::center)
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("direction", &CapsuleCollider::direction);
+    triggerProperty(t)
+        .property("center", &CapsuleCollider::center, &CapsuleCollider::setCenter)
+        .property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius)
+        .property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight)
+        .property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
   }
+  Vec3 center() const { return center_; }
+  float radius() const { return radius_; }
+  float height() const { return height_; }  // end to end, caps included
+  int direction() const { return direction_; }  // 0 = X, 1 = Y, 2 = Z
+  void setCenter(Vec3 c) { change(center_, c); }
+  void setRadius(float r) { change(radius_, r); }
+  void setHeight(float h) { change(height_, h); }
+  void setDirection(int d) { change(direction_, d); }
   physics_detail::ShapeDesc shapeDesc() const override;
+
+ private:
+  Vec3 center_{0.0f};
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  int direction_ = 1;
 };
 
 // Static ground and road geometry as a triangle list in the object's local
@@ -120,7 +160,10 @@ class MeshCollider final : public Collider {
   // Replaces the mesh with a flat rectangle of the given size centred on the object.
   void setFlatGround(float sizeX, float sizeZ);
   // Call after changing vertices or triangles at run time.
-  void markChanged() { ++revision_; }
+  void markChanged() {
+    ++revision_;
+    settingsChanged();
+  }
   physics_detail::ShapeDesc shapeDesc() const override;
 
  private:

@@ -38,7 +38,7 @@ void PhysicsWorld::Impl::unbindFromBody(ColliderRec& c) {
   for (auto* list : {&c.body->solids, &c.body->triggers, &c.body->wheels}) std::erase(*list, &c);
   // Out of the world before the collider's shape goes away under it.
   removeBody(*c.body);
-  c.body->dirty = true;
+  c.body->dirty = bodiesDirty = true;
   c.body = nullptr;
   c.onBodyObject = false;
 }
@@ -123,17 +123,17 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::makeShape(ColliderRec& c) 
 void PhysicsWorld::Impl::buildCollider(ColliderRec& c) {
   if (c.body) {
     removeBody(*c.body);
-    c.body->dirty = true;
+    c.body->dirty = bodiesDirty = true;
   }
   removeObject(c);
   c.object.reset();
   c.shape.reset();
   c.built = true;
   c.desc = c.collider->shapeDesc();
-  c.isTrigger = c.collider->isTrigger;
+  c.isTrigger = c.collider->isTrigger();
   if (c.desc.kind == ShapeKind::Wheel) {
     if (!c.body) Log::error(where(*c.collider) + " has no rigid body on its object or above it; the wheel does nothing");
-    if (c.body) c.body->dirty = true;
+    if (c.body) c.body->dirty = bodiesDirty = true;
     return;
   }
   c.shape = makeShape(c);
@@ -148,7 +148,7 @@ void PhysicsWorld::Impl::buildCollider(ColliderRec& c) {
     return;
   }
   if (c.body) {
-    c.body->dirty = true;
+    c.body->dirty = bodiesDirty = true;
     refreshLocal(c);
     if (!c.isTrigger) return;  // part of the body's shape; the object is only a probe
   } else {
@@ -186,11 +186,11 @@ void PhysicsWorld::Impl::placeAttached(ColliderRec& c) {
 void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
   Rigidbody& rb = *b.rb;
   btRigidBody& body = *b.body;
-  const bool kinematicChanged = force || rb.isKinematic != b.isKinematic;
-  if (kinematicChanged || rb.mass != b.mass) {
+  const bool kinematicChanged = force || rb.isKinematic() != b.isKinematic;
+  if (kinematicChanged || rb.mass() != b.mass) {
     const bool wasIn = b.inWorld;
     if (wasIn) world.removeRigidBody(&body);
-    if (rb.isKinematic) {
+    if (rb.isKinematic()) {
       body.setMassProps(0.0f, btVector3(0, 0, 0));
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setLinearVelocity(btVector3(0, 0, 0));
@@ -202,7 +202,7 @@ void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
       body.setDeactivationTime(0.0f);
       b.motion.pose = body.getWorldTransform();
     } else {
-      const float m = std::max(rb.mass, 0.0001f);
+      const float m = std::max(rb.mass(), 0.0001f);
       btVector3 inertia(0, 0, 0);
       body.getCollisionShape()->calculateLocalInertia(m, inertia);
       if (b.solids.empty()) inertia = btVector3(m, m, m) * 0.4f;
@@ -214,26 +214,26 @@ void PhysicsWorld::Impl::applySettings(BodyRec& b, bool force) {
     }
     world.addRigidBody(&body, kSolidGroup, kSolidGroup | kQueryGroup);
     b.inWorld = true;
-    b.isKinematic = rb.isKinematic;
-    b.mass = rb.mass;
+    b.isKinematic = rb.isKinematic();
+    b.mass = rb.mass();
   }
-  if (force || rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
-    body.setDamping(bulletDamping(rb.drag), bulletDamping(rb.angularDrag));
-    b.drag = rb.drag;
-    b.angularDrag = rb.angularDrag;
+  if (force || rb.drag() != b.drag || rb.angularDrag() != b.angularDrag) {
+    body.setDamping(bulletDamping(rb.drag()), bulletDamping(rb.angularDrag()));
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
   }
-  if (force || kinematicChanged || rb.useGravity != b.useGravity) {
-    if (rb.useGravity) {
+  if (force || kinematicChanged || rb.useGravity() != b.useGravity) {
+    if (rb.useGravity()) {
       body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
       body.setGravity(world.getGravity());
     } else {
       body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
       body.setGravity(btVector3(0, 0, 0));
     }
-    b.useGravity = rb.useGravity;
+    b.useGravity = rb.useGravity();
   }
-  if (force || rb.constraints != b.constraints) {
-    const int k = rb.constraints;
+  if (force || rb.constraints() != b.constraints) {
+    const int k = rb.constraints();
     body.setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
     body.setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
     b.constraints = k;
@@ -310,35 +310,10 @@ void PhysicsWorld::Impl::buildJoint(JointRec& j) {
 
 namespace {
 
-// A collider's settings against those its shape was built from, read in place
-// (its kind never changes) rather than through a description built each step.
-bool shapeUnchanged(const ColliderRec& c) {
-  const ShapeDesc& d = c.desc;
-  switch (d.kind) {
-    case ShapeKind::Box: {
-      const auto& box = static_cast<const BoxCollider&>(*c.collider);
-      return box.center == d.center && box.size == d.size;
-    }
-    case ShapeKind::Sphere: {
-      const auto& sphere = static_cast<const SphereCollider&>(*c.collider);
-      return sphere.center == d.center && sphere.radius == d.radius;
-    }
-    case ShapeKind::Capsule: {
-      const auto& capsule = static_cast<const CapsuleCollider&>(*c.collider);
-      return capsule.center == d.center && capsule.radius == d.radius && capsule.height == d.height &&
-             capsule.direction == d.direction;
-    }
-    case ShapeKind::Mesh:
-    case ShapeKind::Wheel:
-      break;
-  }
-  return c.collider->shapeDesc() == d;
-}
-
-bool settingsChanged(const BodyRec& b) {
+bool settingsDiffer(const BodyRec& b) {
   const Rigidbody& rb = *b.rb;
-  return rb.isKinematic != b.isKinematic || rb.mass != b.mass || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
-         rb.useGravity != b.useGravity || rb.constraints != b.constraints;
+  return rb.isKinematic() != b.isKinematic || rb.mass() != b.mass || rb.drag() != b.drag ||
+         rb.angularDrag() != b.angularDrag || rb.useGravity() != b.useGravity || rb.constraints() != b.constraints;
 }
 
 }  // namespace
@@ -346,6 +321,7 @@ bool settingsChanged(const BodyRec& b) {
 void PhysicsWorld::Impl::sync(bool checkSettings) {
   if (structureDirty) {
     structureDirty = false;
+    bodiesDirty = true;  // new bodies among them
     for (auto& b : bodies) b->carriesBodies = false;
     for (auto& b : bodies)
       for (const GameObject* g = b->rb->gameObject().parent(); g; g = g->parent())
@@ -359,22 +335,25 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
         c->onBodyObject = want && &want->rb->gameObject() == &c->collider->gameObject();
         if (want) {
           const ShapeDesc d = c->collider->shapeDesc();
-          auto& list = d.kind == ShapeKind::Wheel ? want->wheels : c->collider->isTrigger ? want->triggers : want->solids;
+          auto& list = d.kind == ShapeKind::Wheel ? want->wheels : c->collider->isTrigger() ? want->triggers : want->solids;
           list.push_back(c.get());
-          want->dirty = true;
+          want->dirty = bodiesDirty = true;
         }
         c->built = false;
         unbuilt = true;
       }
     }
   }
-  if (checkSettings || unbuilt) {
+  // Only the colliders a setter changed are compared; new ones are built
+  // in the same pass, in the order of the list as ever.
+  const bool compare = checkSettings && !changedColliders.empty();
+  if (unbuilt || compare) {
     unbuilt = false;
     for (auto& c : colliders) {
       if (c->built) {
-        if (!checkSettings) continue;
-        const bool trig = c->collider->isTrigger;
-        if (trig == c->isTrigger && shapeUnchanged(*c)) continue;
+        if (!checkSettings || !c->settingsQueued) continue;
+        const bool trig = c->collider->isTrigger();
+        if (trig == c->isTrigger && c->collider->shapeDesc() == c->desc) continue;
         if (c->body && trig != c->isTrigger && c->desc.kind != ShapeKind::Wheel) {
           std::erase(c->body->solids, c.get());
           std::erase(c->body->triggers, c.get());
@@ -384,12 +363,30 @@ void PhysicsWorld::Impl::sync(bool checkSettings) {
       buildCollider(*c);
     }
   }
-  for (auto& b : bodies) {
-    if (b->dirty || !b->body) {
-      buildBody(*b);
-    } else if (checkSettings && settingsChanged(*b)) {
-      applySettings(*b, false);
+  if (compare) {
+    for (ColliderRec* c : changedColliders) c->settingsQueued = false;
+    changedColliders.clear();
+  }
+  // A wheel's tuning is plain fields, read by the vehicle as it drives.
+  if (checkSettings)
+    for (BodyRec* b : vehicleBodies())
+      for (ColliderRec* w : b->wheels)
+        if (w->built && !(w->collider->shapeDesc() == w->desc)) buildCollider(*w);
+  // The bodies are visited only when one needs building or its settings changed.
+  if (bodiesDirty || (checkSettings && !changedBodies.empty())) {
+    bodiesDirty = false;
+    writeListDirty = true;
+    for (auto& b : bodies) {
+      if (b->dirty || !b->body) {
+        buildBody(*b);
+      } else if (checkSettings && b->settingsQueued && settingsDiffer(*b)) {
+        applySettings(*b, false);
+      }
     }
+  }
+  if (checkSettings) {
+    for (BodyRec* b : changedBodies) b->settingsQueued = false;
+    changedBodies.clear();
   }
   for (auto& j : joints)
     if (!j->constraint || !j->a || !j->b) buildJoint(*j);
@@ -451,16 +448,19 @@ void PhysicsWorld::Impl::readTransforms() {
     const std::uint64_t v = chainVersion(&b->rb->gameObject(), nullptr);
     if (v == b->chainVersion) continue;
     b->chainVersion = v;
-    const btTransform pose = poseOf(b->rb->transform());
+    // The new pose is written in place and compared with a copy of the old
+    // one: built on the stack and copied over, it cost a stalled load per row.
+    const btTransform before = b->motion.pose;
+    const Transform& t = b->rb->transform();
+    b->motion.pose.setRotation(bt(t.rotation()));
+    b->motion.pose.setOrigin(bt(t.position()));
     if (b->isKinematic) {
       // Set again where it stands (walkers and animations do so every frame): no move, so it may sleep on.
-      if (pose == b->motion.pose) continue;
-      b->motion.pose = pose;
+      if (b->motion.pose == before) continue;
       b->body->activate(true);
     } else {
-      b->motion.pose = pose;
-      b->body->setWorldTransform(pose);
-      b->body->setInterpolationWorldTransform(pose);
+      b->body->setWorldTransform(b->motion.pose);
+      b->body->setInterpolationWorldTransform(b->motion.pose);
       b->body->activate(true);
       world.updateSingleAabb(b->body.get());
     }
@@ -484,7 +484,7 @@ void PhysicsWorld::Impl::readTransforms() {
         // Woken, so that the step brings its box up to date (a sleeping body's is left alone).
         if (c->body->body) c->body->body->activate(true);
       } else {
-        c->body->dirty = true;  // was a direct shape; needs a compound now
+        c->body->dirty = bodiesDirty = true;  // was a direct shape; needs a compound now
       }
     } else if (c->object) {
       const std::uint64_t v = chainVersion(&c->collider->gameObject(), nullptr);
@@ -492,14 +492,20 @@ void PhysicsWorld::Impl::readTransforms() {
       c->chainVersion = v;
       c->object->setWorldTransform(shapePose(*c->collider, c->desc));
       if (c->inWorld) world.updateSingleAabb(c->object.get());
-      if (c->isTrigger) triggerListDirty = true;  // its box in the trigger tree moved
+      if (c->isTrigger) moveInTriggerTree(*c);
     }
   }
   posedColliders.clear();
 }
 
 void PhysicsWorld::Impl::writeTransforms() {
-  for (auto& b : bodies) {
+  if (writeListDirty) {
+    writeListDirty = false;
+    writtenBodies.clear();
+    for (auto& b : bodies)
+      if (!b->isKinematic || !b->triggers.empty()) writtenBodies.push_back(b.get());
+  }
+  for (BodyRec* b : writtenBodies) {
     if (!b->body || !b->body->isActive()) continue;
     if (!b->isKinematic) {
       const btTransform& t = b->body->getWorldTransform();

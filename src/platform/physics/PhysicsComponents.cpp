@@ -29,28 +29,33 @@ void Collider::onEnable() {
 void Collider::onDisable() {
   if (PhysicsWorld* w = worldOf(*this)) w->detach(*this);
 }
+void Collider::setTrigger(bool on) { change(isTrigger_, on); }
+void Collider::settingsChanged() {
+  if (!rec_) return;  // read whole when it joins the world
+  if (PhysicsWorld* w = worldOf(*this)) w->settingsChanged(*this);
+}
 
 ShapeDesc BoxCollider::shapeDesc() const {
   ShapeDesc d;
   d.kind = ShapeKind::Box;
-  d.center = center;
-  d.size = size;
+  d.center = center_;
+  d.size = size_;
   return d;
 }
 ShapeDesc SphereCollider::shapeDesc() const {
   ShapeDesc d;
   d.kind = ShapeKind::Sphere;
-  d.center = center;
-  d.radius = radius;
+  d.center = center_;
+  d.radius = radius_;
   return d;
 }
 ShapeDesc CapsuleCollider::shapeDesc() const {
   ShapeDesc d;
   d.kind = ShapeKind::Capsule;
-  d.center = center;
-  d.radius = radius;
-  d.height = height;
-  d.direction = direction;
+  d.center = center_;
+  d.radius = radius_;
+  d.height = height_;
+  d.direction = direction_;
   return d;
 }
 ShapeDesc MeshCollider::shapeDesc() const {
@@ -103,9 +108,36 @@ void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
   if (PhysicsWorld* w = worldOf(*this)) w->applyForce(*this, torque, mode, true);
 }
 void Rigidbody::setKinematic(bool on) {
-  isKinematic = on;
+  isKinematic_ = on;
   if (on) pendingVelocity_ = pendingAngular_ = Vec3(0.0f);
   if (PhysicsWorld* w = worldOf(*this)) w->applyKinematic(*this);
+}
+namespace {
+template <class V>
+bool store(V& setting, const V& value) {
+  if (setting == value) return false;
+  setting = value;
+  return true;
+}
+}  // namespace
+void Rigidbody::setMass(float m) {
+  if (store(mass_, m)) settingsChanged();
+}
+void Rigidbody::setDrag(float d) {
+  if (store(drag_, d)) settingsChanged();
+}
+void Rigidbody::setAngularDrag(float d) {
+  if (store(angularDrag_, d)) settingsChanged();
+}
+void Rigidbody::setUseGravity(bool on) {
+  if (store(useGravity_, on)) settingsChanged();
+}
+void Rigidbody::setConstraints(int bits) {
+  if (store(constraints_, bits)) settingsChanged();
+}
+void Rigidbody::settingsChanged() {
+  if (!rec_) return;  // read whole when it joins the world
+  if (PhysicsWorld* w = worldOf(*this)) w->settingsChanged(*this);
 }
 
 void HitchJoint::onEnable() {

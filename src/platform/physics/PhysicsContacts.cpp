@@ -106,6 +106,23 @@ bool touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& 
 
 }  // namespace
 
+btDbvtVolume PhysicsWorld::Impl::treeBox(const ColliderRec& c) {
+  btVector3 lo, hi;
+  c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), lo, hi);
+  const btVector3 slack(kTreeSlack, kTreeSlack, kTreeSlack);
+  return btDbvtVolume::FromMM(lo - slack, hi + slack);
+}
+
+void PhysicsWorld::Impl::moveInTriggerTree(ColliderRec& c) {
+  if (triggerListDirty || !c.treeLeaf) {
+    triggerListDirty = true;  // rebuilt whole before the next search
+    return;
+  }
+  btDbvtVolume box = treeBox(c);
+  staticTriggerTree.update(c.treeLeaf, box);
+  ++triggerTreeVersion;  // what was found near a box may have changed
+}
+
 void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
   // A static trigger can only meet a body or a body's trigger, so it is
   // tested against those whose broadphase box reaches it and nothing else;
@@ -119,13 +136,11 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
     triggerRecords.clear();
     staticTriggerTree.clear();
     for (auto& c : colliders) {
+      c->treeLeaf = nullptr;
       if (!c->isTrigger || !c->inWorld || !c->object) continue;
       triggerRecords.push_back(c.get());
       if (c->body) continue;
-      btVector3 lo, hi;
-      c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), lo, hi);
-      const btVector3 slack(kTreeSlack, kTreeSlack, kTreeSlack);
-      staticTriggerTree.insert(btDbvtVolume::FromMM(lo - slack, hi + slack), c.get());
+      c->treeLeaf = staticTriggerTree.insert(treeBox(*c), c.get());
     }
     // Inserted one by one the tree comes out lopsided; every body queries it every step.
     staticTriggerTree.optimizeTopDown();
@@ -251,14 +266,14 @@ void recipients(const ColliderRec& c, bool asTrigger, std::vector<Handle<GameObj
 
 template <class Fn>
 void tell(const Handle<GameObject>* begin, const Handle<GameObject>* end, std::string_view callback,
-          BehaviourTypes& types, std::vector<Handle<Behaviour>>& targets, Fn&& fn) {
+          std::vector<Handle<Behaviour>>& targets, Fn&& fn) {
   for (const Handle<GameObject>* h = begin; h != end; ++h) {
     GameObject* go = h->get();
     if (!go) continue;
     // Disabled behaviours are told as well; those without a physics callback have nothing to hear.
     targets.clear();
     for (const auto& c : go->components())
-      if (Behaviour* b = types.of(*c); b && b->phases().physicsMessages) targets.emplace_back(b);
+      if (Behaviour* b = c->asBehaviour(); b && b->phases().physicsMessages) targets.emplace_back(b);
     for (const auto& bh : targets)
       if (Behaviour* b = bh.get()) guarded(b, callback, [&] { fn(*b); });
   }
@@ -348,14 +363,14 @@ void PhysicsWorld::Impl::deliver(const std::vector<Pair>& previousTriggers, cons
         else target.onTriggerExit(other);
       };
     };
-    tell(base + m.aBegin, base + m.aEnd, kNames[m.kind], behaviourTypes, targets, call(*b));
-    if (m.b.get() && m.a.get()) tell(base + m.bBegin, base + m.bEnd, kNames[m.kind], behaviourTypes, targets, call(*a));
+    tell(base + m.aBegin, base + m.aEnd, kNames[m.kind], targets, call(*b));
+    if (m.b.get() && m.a.get()) tell(base + m.bBegin, base + m.bEnd, kNames[m.kind], targets, call(*a));
   }
   for (Hit& h : hits) {
     if (!h.a.get() || !h.b.get()) continue;
-    tell(base + h.aBegin, base + h.aEnd, kCollisionEnter, behaviourTypes, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
+    tell(base + h.aBegin, base + h.aEnd, kCollisionEnter, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forA); });
     if (!h.a.get() || !h.b.get()) continue;
-    tell(base + h.bBegin, base + h.bEnd, kCollisionEnter, behaviourTypes, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
+    tell(base + h.bBegin, base + h.bEnd, kCollisionEnter, targets, [&](Behaviour& t) { t.onCollisionEnter(h.forB); });
   }
 }
 

@@ -33,6 +33,7 @@ void PhysicsWorld::fixedStep(float dt) {
   m.driveVehicles(dt);
   for (auto& b : m.bodies)
     if (b->body) b->velocityBeforeStep = b->body->getLinearVelocity();
+  if (m.pairsStale) m.refreshPairs();
   m.world.stepSimulation(dt, 1, dt);
   m.writeTransforms();
   m.readWheels(dt);
@@ -54,6 +55,10 @@ void PhysicsWorld::parentChanged(GameObject& object) {
   impl_->markMoved(t, true);
 }
 
+void PhysicsWorld::layerChanged(GameObject& object) {
+  if (object.transform().watched()) impl_->pairsStale = true;  // a collider or body is on it
+}
+
 void PhysicsWorld::attach(Collider& c) {
   if (c.rec_) return;
   auto rec = std::make_unique<ColliderRec>();
@@ -71,6 +76,7 @@ void PhysicsWorld::detach(Collider& c) {
   if (!rec) return;
   impl_->untrack(c.transform(), rec);
   if (rec->posed) std::erase(impl_->posedColliders, rec);
+  if (rec->settingsQueued) std::erase(impl_->changedColliders, rec);
   impl_->purgePairs(rec);
   impl_->unbindFromBody(*rec);
   impl_->removeObject(*rec);
@@ -94,6 +100,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
   if (!rec) return;
   impl_->untrack(rb.transform(), rec);
   if (rec->posed) std::erase(impl_->posedBodies, rec);
+  if (rec->settingsQueued) std::erase(impl_->changedBodies, rec);
   if (rec->body) {
     rb.pendingVelocity_ = lhv(rec->body->getLinearVelocity());
     rb.pendingAngular_ = lhv(rec->body->getAngularVelocity());
@@ -115,6 +122,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
     }
   }
   impl_->removeBody(*rec);
+  impl_->writeListDirty = true;
   rb.rec_ = nullptr;
   std::erase_if(impl_->bodies, [rec](const auto& p) { return p.get() == rec; });
   impl_->structureDirty = true;
@@ -157,7 +165,7 @@ void PhysicsWorld::applyForce(Rigidbody& rb, const Vec3& f, ForceMode mode, bool
   BodyRec* rec = rb.rec_;
   if (!rec || !rec->body || rec->isKinematic) return;
   btRigidBody& body = *rec->body;
-  const float m = std::max(rb.mass, 0.0001f);
+  const float m = std::max(rb.mass(), 0.0001f);
   const float dt = Time::kFixedDeltaTime;
   btVector3 v = bt(f);
   body.activate(true);
@@ -175,9 +183,24 @@ void PhysicsWorld::applyForce(Rigidbody& rb, const Vec3& f, ForceMode mode, bool
   }
 }
 
+void PhysicsWorld::settingsChanged(Collider& c) {
+  ColliderRec* rec = c.rec_;
+  if (!rec || rec->settingsQueued) return;
+  rec->settingsQueued = true;
+  impl_->changedColliders.push_back(rec);
+}
+
+void PhysicsWorld::settingsChanged(Rigidbody& rb) {
+  BodyRec* rec = rb.rec_;
+  if (!rec || rec->settingsQueued) return;
+  rec->settingsQueued = true;
+  impl_->changedBodies.push_back(rec);
+}
+
 void PhysicsWorld::applyKinematic(Rigidbody& rb) {
   BodyRec* rec = rb.rec_;
   if (rec && rec->body) impl_->applySettings(*rec, false);
+  impl_->writeListDirty = true;
 }
 
 }  // namespace lh

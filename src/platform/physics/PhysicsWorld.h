@@ -81,6 +81,7 @@ class PhysicsWorld final : public EngineModule {
 
   void fixedStep(float dt) override;
   void parentChanged(GameObject& object) override;
+  void layerChanged(GameObject& object) override;
 
   // --- called by the physics components
   void attach(Collider& c);
@@ -94,6 +95,9 @@ class PhysicsWorld final : public EngineModule {
   Vec3 angularVelocityOf(const Rigidbody& rb) const;
   void applyForce(Rigidbody& rb, const Vec3& f, ForceMode mode, bool torque);
   void applyKinematic(Rigidbody& rb);
+  // A setting changed: compared with what was built at the next step.
+  void settingsChanged(Collider& c);
+  void settingsChanged(Rigidbody& rb);
 
   struct Impl;
 

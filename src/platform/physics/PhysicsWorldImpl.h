@@ -3,6 +3,7 @@
 // Bullet types stay in these files; the components only see the records
 // through opaque pointers.
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsStepWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -75,7 +76,9 @@ struct ColliderRec {
   std::uint64_t nearMoverStep = 0;
   std::vector<const btCollisionObject*> nearMovers;
   NearTriggers near;  // a body's trigger: the static triggers near it
+  btDbvtNode* treeLeaf = nullptr;   // a static trigger: its leaf in Impl::staticTriggerTree
   bool posed = false;               // in Impl::posedColliders
+  bool settingsQueued = false;      // in Impl::changedColliders
 };
 
 struct MotionState final : btMotionState {
@@ -105,6 +108,7 @@ struct BodyRec {
   std::uint64_t chainVersion = ~0ull;
   btVector3 velocityBeforeStep{0, 0, 0};  // collisions report the speed of the impact
   bool posed = false;                     // in Impl::posedBodies
+  bool settingsQueued = false;            // in Impl::changedBodies
   bool carriesBodies = false;             // another body hangs below it
   NearTriggers near;                      // the static triggers near it
 };
@@ -148,22 +152,6 @@ inline float bulletDamping(float drag) {
   return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
 }
 
-// Tells the behaviours among an object's components by their dynamic type:
-// one look-up among the types met so far instead of a dynamic_cast for every
-// component of every object told of every pair in every step.
-class BehaviourTypes {
- public:
-  Behaviour* of(Component& c) {
-    const std::type_info* type = &typeid(c);
-    auto it = known_.find(type);
-    if (it == known_.end()) it = known_.emplace(type, dynamic_cast<Behaviour*>(&c) != nullptr).first;
-    return it->second ? static_cast<Behaviour*>(&c) : nullptr;
-  }
-
- private:
-  std::unordered_map<const std::type_info*, bool> known_;
-};
-
 }  // namespace physics_detail
 
 using namespace physics_detail;
@@ -180,6 +168,20 @@ class LayerDispatcher final : public btCollisionDispatcher {
   const std::array<std::uint32_t, 32>& matrix_;
 };
 
+// The broadphase makes no pair that could never push or report: none between
+// two static or kinematic objects (most of the scene's meetings: parked and
+// traffic cars on the ground and among the props) and none between layers
+// that ignore each other. Bullet asks only as boxes come to overlap, so a
+// change of the rules calls for Impl::refreshPairs.
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const std::array<std::uint32_t, 32>& matrix) : matrix_(matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+ private:
+  const std::array<std::uint32_t, 32>& matrix_;
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(Engine& e)
       : engine(e),
@@ -190,6 +192,7 @@ struct PhysicsWorld::Impl {
     world.setForceUpdateAllAabbs(false);
     world.setLatencyMotionStateInterpolation(false);
     broadphase.setVelocityPrediction(kBoxPrediction);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
   }
   ~Impl() {
     for (auto& j : joints)
@@ -201,16 +204,20 @@ struct PhysicsWorld::Impl {
   // A moving body's broadphase box reaches this share of its half size ahead
   // in the direction it moves, so that Bullet re-sorts it into the tree every
   // few steps instead of every step (walkers and trucks both outrun Bullet's
-  // fixed 5 cm margin in a step or two).
-  static constexpr float kBoxPrediction = 0.5f;
+  // fixed 5 cm margin in a step or two). Each re-sort walks the static tree;
+  // the longer reach costs nothing where traffic overlaps the ground and the
+  // props, since those pairs are never made, and halves the re-sorts of cars.
+  static constexpr float kBoxPrediction = 2.0f;
 
   Engine& engine;
   std::array<std::uint32_t, 32> layerMatrix{};
+  PairFilter pairFilter{layerMatrix};
+  bool pairsStale = false;  // the layer rules or a layer changed since the pairs were made
   btDefaultCollisionConfiguration config;
   LayerDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  StepWorld world;
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
@@ -238,6 +245,14 @@ struct PhysicsWorld::Impl {
     return s.generation == id.generation && !s.owners.empty() ? &s.owners : nullptr;
   }
   std::vector<Transform*> movedTransforms;
+  // The records whose settings a setter changed since the last step.
+  std::vector<ColliderRec*> changedColliders;
+  std::vector<BodyRec*> changedBodies;
+  bool bodiesDirty = true;  // some body is new or dirty: sync visits them all
+  // The bodies whose poses are written back after a step: those that move
+  // by physics and those carrying triggers; rebuilt when a body is built or changes.
+  std::vector<BodyRec*> writtenBodies;
+  bool writeListDirty = true;
   std::vector<ColliderRec*> posedColliders;
   std::vector<BodyRec*> posedBodies;
   // The colliders in the world as triggers, rebuilt when one is built or removed.
@@ -273,7 +288,6 @@ struct PhysicsWorld::Impl {
   std::vector<Message> deliveryMessages;
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
-  BehaviourTypes behaviourTypes;
   std::vector<const btCollisionObject*> triggerCandidates;
   btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
   std::uint64_t triggerStep = 0;
@@ -302,10 +316,11 @@ struct PhysicsWorld::Impl {
   void buildBody(BodyRec& b);
   void buildVehicle(BodyRec& b);
   void buildJoint(JointRec& j);
+  void refreshPairs();
 
-  // Builds what was added or changed. Collider and body settings are plain
-  // fields, so each step compares them (checkSettings); ray casts between
-  // steps only build what is new.
+  // Builds what was added or changed. Settings changed by their setters are
+  // compared at a step (checkSettings), and so are the wheels' plain fields;
+  // ray casts between steps only build what is new.
   void sync(bool checkSettings);
   void track(const Transform& t, Owner o);
   void untrack(const Transform& t, const void* rec);
@@ -317,6 +332,8 @@ struct PhysicsWorld::Impl {
   void driveVehicles(float dt);
   void readWheels(float dt);
   void findTriggers(std::vector<Pair>& out);
+  btDbvtVolume treeBox(const ColliderRec& c);
+  void moveInTriggerTree(ColliderRec& c);
   void findContacts(std::vector<Pair>& out);
   void deliver(const std::vector<Pair>& previousTriggers, const std::vector<Pair>& previousContacts);
 };

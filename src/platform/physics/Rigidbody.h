@@ -31,22 +31,31 @@ class Rigidbody final : public Behaviour {
   LH_COMPONENT(Rigidbody)
 
  public:
-  // Settings; changes made at run time apply at the next physics step.
-  float mass = 1.0f;
-  float drag = 0.0f;
-  float angularDrag = 0.05f;
-  bool useGravity = true;
-  bool isKinematic = false;
-  int constraints = 0;
-
+  // Settings, read through their accessors: the physics step re-reads a
+  // body's settings only after a setter changed one.
   static void reflect(TypeBuilder<Rigidbody>& t) {
-    t.field("mass", &Rigidbody::mass)
-        .field("drag", &Rigidbody::drag)
-        .field("angularDrag", &Rigidbody::angularDrag)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic)
-        .field("constraints", &Rigidbody::constraints);
+    t.property("mass", &Rigidbody::mass, &Rigidbody::setMass)
+        .property("drag", &Rigidbody::drag, &Rigidbody::setDrag)
+        .property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag)
+        .property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity)
+        .property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setKinematic)
+        .property("constraints", &Rigidbody::constraints, &Rigidbody::setConstraints);
   }
+
+  float mass() const { return mass_; }
+  float drag() const { return drag_; }
+  float angularDrag() const { return angularDrag_; }
+  bool useGravity() const { return useGravity_; }
+  bool isKinematic() const { return isKinematic_; }
+  int constraints() const { return constraints_; }
+  // Changes apply at the next physics step.
+  void setMass(float m);
+  void setDrag(float d);
+  void setAngularDrag(float d);
+  void setUseGravity(bool on);
+  void setConstraints(int bits);
+  // Switches kinematic at once (the body stops dead when it becomes kinematic).
+  void setKinematic(bool on);
 
   Vec3 velocity() const;
   void setVelocity(const Vec3& v);
@@ -54,14 +63,20 @@ class Rigidbody final : public Behaviour {
   void setAngularVelocity(const Vec3& w);
   void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);
   void addTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
-  // Switches kinematic at once (the body stops dead when it becomes kinematic).
-  void setKinematic(bool on);
 
   void onEnable() override;
   void onDisable() override;
 
  private:
   friend class PhysicsWorld;
+  void settingsChanged();
+
+  float mass_ = 1.0f;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  bool useGravity_ = true;
+  bool isKinematic_ = false;
+  int constraints_ = 0;
   physics_detail::BodyRec* rec_ = nullptr;  // owned by the physics world
   // Held until the body exists in the world.
   Vec3 pendingVelocity_{0.0f};

@@ -24,13 +24,13 @@ GameObject& buildTruck(Engine& engine, const std::string& name, const Pose& pose
   truck.setTag("Player");
   truck.transform().setPositionAndRotation(pose.position, pose.rotation);
   auto& rb = truck.addComponent<Rigidbody>();
-  rb.mass = spec.mass;
-  rb.drag = 0.02f;
-  rb.angularDrag = 0.5f;
+  rb.setMass(spec.mass);
+  rb.setDrag(0.02f);
+  rb.setAngularDrag(0.5f);
   GameObject& chassis = engine.createObject("Chassis", &truck);
   auto& box = chassis.addComponent<BoxCollider>();
-  box.center = spec.chassisCenter;
-  box.size = spec.chassisSize;
+  box.setCenter(spec.chassisCenter);
+  box.setSize(spec.chassisSize);
   const float y = -0.1f;
   const float x = spec.track * 0.5f;
   addWheel(engine, truck, "WheelFL", {-x, y, spec.frontAxle}, spec.wheelRadius, spec.suspension, 0);
@@ -51,13 +51,13 @@ GameObject& buildTrailer(Engine& engine, GameObject& truck, const TruckSpec& tru
   GameObject& trailer = engine.createObject(truck.name() + "Trailer", parent);
   trailer.transform().setPositionAndRotation(hitchWorld - tt.rotation() * spec.kingPin, tt.rotation());
   auto& rb = trailer.addComponent<Rigidbody>();
-  rb.mass = spec.mass;
-  rb.drag = 0.02f;
-  rb.angularDrag = 0.5f;
+  rb.setMass(spec.mass);
+  rb.setDrag(0.02f);
+  rb.setAngularDrag(0.5f);
   GameObject& bodyObj = engine.createObject("Body", &trailer);
   auto& box = bodyObj.addComponent<BoxCollider>();
-  box.center = spec.bodyCenter;
-  box.size = spec.bodySize;
+  box.setCenter(spec.bodyCenter);
+  box.setSize(spec.bodySize);
   const float x = spec.track * 0.5f;
   for (int i = 0; i < 2; ++i) {
     const std::string n = std::to_string(i + 1);

@@ -154,7 +154,7 @@ void VehicleController::fixedUpdate() {
     drive = 0.0f;
   }
 
-  const float mass = std::max(rb->mass, 1.0f);
+  const float mass = std::max(rb->mass(), 1.0f);
   float force = 0.0f;
   if (drive > 0.0f) {
     const float powerLimit = enginePower * 1000.0f / std::max(std::abs(forward), 1.0f);
@@ -225,7 +225,7 @@ void VehicleController::fixedUpdate() {
     Rigidbody* t = trailer.body.get();
     if (!t || trailer.wheels.empty()) continue;
     const float tDecel = force == 0.0f ? decel : 0.0f;
-    const float each = tDecel * std::max(t->mass, 1.0f) / static_cast<float>(trailer.wheels.size());
+    const float each = tDecel * std::max(t->mass(), 1.0f) / static_cast<float>(trailer.wheels.size());
     for (const auto& h : trailer.wheels) {
       WheelCollider* w = h.get();
       if (!w) continue;
