@@ -37,7 +37,8 @@ void Animator::settlePose() {
   if (!any) return;
   for (Binding& b : bindings_) {
     if (!b.owed) continue;
-    if (GameObject* go = b.target.get()) writeCurve(b.property, go->transform(), b.appliedValue);
+    b.appliedValue = b.curve->sample(b.owedAt);
+    if (GameObject* go = b.target.get()) writeCurve(b.curve->property, go->transform(), b.appliedValue);
   }
   // Versions after all writes, as curves on one object move its version for each other.
   for (Binding& b : bindings_) {
@@ -74,6 +75,7 @@ void Animator::onDisable() {
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+  settlePose();  // its curves belong to the controller about to go
   controller_ = std::move(c);
   boundName_ = controller;
   fromCode_ = controller_ != nullptr;
@@ -84,6 +86,8 @@ bool Animator::bind() {
   if (fromCode_) return controller_ != nullptr;
   if (controller_ && boundName_ == controller) return true;
   boundName_ = controller;
+  settlePose();  // its curves belong to the controller about to go
+  bindings_.clear();
   controller_.reset();
   if (controller.empty()) {
     warnOnce("nocontroller", who() + " has no animation controller");
@@ -150,7 +154,7 @@ void Animator::resolveBindings() {
   bindings_.assign(state_->track.curves.size(), Binding{});
   for (std::size_t i = 0; i < state_->track.curves.size(); ++i) {
     const std::string& path = state_->track.curves[i].path;
-    bindings_[i].property = state_->track.curves[i].property;
+    bindings_[i].curve = &state_->track.curves[i];
     GameObject* target = path.empty() ? &gameObject() : gameObject().find(path);
     if (target) {
       bindings_[i].target = Handle<GameObject>(target);
@@ -329,13 +333,13 @@ void Animator::applyPose() {
     Binding& b = bindings_[i];
     const GameObject* go = b.target.get();
     if (!go) continue;
-    sampled_[i] = s.track.curves[i].sample(t);
     if (b.owed && go->transform().owedBy(*this)) {
-      b.appliedValue = sampled_[i];  // still unread: owe this frame's value instead
+      b.owedAt = t;  // still unread: owe this frame's pose instead
       held_[i] = true;
       continue;
     }
     b.owed = false;
+    sampled_[i] = s.track.curves[i].sample(t);
     held_[i] = b.applied && sameBits(b.appliedValue, sampled_[i]) && b.appliedVersion == versionOf(go->transform());
   }
   for (std::size_t i = 0; i < n; ++i) {
@@ -351,7 +355,7 @@ void Animator::applyPose() {
       // Physics sees only what is written; anything else reads through the
       // transform, which asks for the pose first.
       b.owed = true;
-      b.appliedValue = v;
+      b.owedAt = t;
       go->transform().deferPose(*this);
     } else {
       writeCurve(c.property, go->transform(), v);

@@ -81,9 +81,11 @@ class Animator : public Behaviour, public PendingPose {
     bool applied = false;
     Vec3 appliedValue{0.0f};
     std::uint64_t appliedVersion = 0;
-    // appliedValue is owed to the target, not yet written (see PendingPose).
+    // The curve's value at owedAt is owed to the target, not yet written
+    // (see PendingPose); it is sampled only if something asks.
     bool owed = false;
-    AnimProperty property = AnimProperty::LocalPosition;
+    float owedAt = 0.0f;
+    const AnimCurve* curve = nullptr;
   };
 
   // A transition with its names looked up once per controller: a state's
