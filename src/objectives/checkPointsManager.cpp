@@ -9,7 +9,11 @@ void checkPointsManager::start() {
   CheckPointsManager();
 }
 
-void checkPointsManager::update() { startRoutine(ReArrangeCheckPoints()); }
+void checkPointsManager::update() {
+  // The sequence runs at once and ends at once while nothing was triggered:
+  // only a trigger makes starting it worth a frame's while.
+  if (triggered()) startRoutine(ReArrangeCheckPoints());
+}
 
 void checkPointsManager::GetChild() {
   for (const auto& child : gameObject().children()) {

@@ -10,15 +10,22 @@ namespace lh {
 
 namespace {
 
-// Whether a sphere touches the segment a-b. Most spheres are far off: a
-// test against the segment's box, grown by the radius, turns them away first.
-bool touches(const Vec3& center, float radius, const Vec3& a, const Vec3& b) {
-  const Vec3 lo = glm::min(a, b) - Vec3(radius), hi = glm::max(a, b) + Vec3(radius);
+// The segment a-b with the box round it, worked out once per question
+// rather than once per sphere asked about.
+struct Segment {
+  Vec3 a, ab, lo, hi;
+  float len2;
+  Segment(const Vec3& from, const Vec3& to)
+      : a(from), ab(to - from), lo(glm::min(from, to)), hi(glm::max(from, to)), len2(glm::dot(ab, ab)) {}
+};
+
+// Whether a sphere touches the segment. Most spheres are far off: a test
+// against the segment's box, grown by the radius, turns them away first.
+bool touches(const Vec3& center, float radius, const Segment& s) {
+  const Vec3 lo = s.lo - Vec3(radius), hi = s.hi + Vec3(radius);
   if (glm::any(glm::lessThan(center, lo)) || glm::any(glm::greaterThan(center, hi))) return false;
-  const Vec3 ab = b - a;
-  const float len2 = glm::dot(ab, ab);
-  const float t = len2 > 0.0f ? std::clamp(glm::dot(center - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  const Vec3 off = center - (a + ab * t);
+  const float t = s.len2 > 0.0f ? std::clamp(glm::dot(center - s.a, s.ab) / s.len2, 0.0f, 1.0f) : 0.0f;
+  const Vec3 off = center - (s.a + s.ab * t);
   return glm::dot(off, off) <= radius * radius;
 }
 
@@ -120,9 +127,19 @@ void SightTargets::fixedStep(float /*dt*/) {
 
 bool SightTargets::mayMeet(const Vec3& a, const Vec3& b) {
   refresh();
+  const Segment s(a, b);
   for (const Target& t : targets_) {
-    if (touches(t.live->transform().position(), t.reach + kSlack, a, b)) return true;
-    if (t.stepRadius >= 0.0f && touches(t.stepCenter, t.stepRadius + kSlack, a, b)) return true;
+    const Vec3 at = t.live->transform().position();
+    const bool seen = t.stepRadius >= 0.0f;
+    // Still where the last step saw it (between steps, as a rule), its sphere
+    // of now lies inside that step's, which has the same centre and reaches
+    // at least as far: the larger one alone answers for both.
+    if (seen && at == t.stepCenter && t.stepRadius >= t.reach) {
+      if (touches(t.stepCenter, t.stepRadius + kSlack, s)) return true;
+      continue;
+    }
+    if (touches(at, t.reach + kSlack, s)) return true;
+    if (seen && touches(t.stepCenter, t.stepRadius + kSlack, s)) return true;
   }
   return false;
 }

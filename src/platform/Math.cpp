@@ -5,11 +5,24 @@
 
 namespace lh {
 
+namespace {
+
+// glm::angleAxis to the bit, without the sine and cosine of a zero angle
+// (sin(+-0) is +-0, cos(+-0) is 1): most rotations content writes turn about
+// one axis, and animators write them every frame.
+Quat angleAxis(float radians, const Vec3& axis) {
+  const float half = radians * 0.5f;
+  if (half == 0.0f) return Quat(1.0f, axis * half);
+  return Quat(std::cos(half), axis * std::sin(half));
+}
+
+}  // namespace
+
 Quat quatFromEuler(const Vec3& degrees) {
   const Vec3 r = glm::radians(degrees);
-  const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
-  const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
-  const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+  const Quat qx = angleAxis(r.x, Vec3(1, 0, 0));
+  const Quat qy = angleAxis(r.y, Vec3(0, 1, 0));
+  const Quat qz = angleAxis(r.z, Vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);
 }
 
@@ -28,6 +41,20 @@ Vec3 eulerFromQuat(const Quat& q) {
   }
   auto wrap = [](float deg) { return deg < 0.0f ? deg + 360.0f : deg; };
   return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
+}
+
+float wrapTime(float t, float length) {
+  if (!(t >= 0.0f) || !(length > 0.0f) || t / length >= 16777216.0f) return std::fmod(t, length);
+  if (t < length) return t;
+  // glibc's fmodf walks the exponent bit by bit. The quotient from the
+  // division may be one off; the remainder for a whole quotient below 2^24 is
+  // exact in double (a 24-bit quotient times a 24-bit length), and one step
+  // either way puts it right, exactly again.
+  const double q = std::floor(static_cast<double>(t) / static_cast<double>(length));
+  double r = static_cast<double>(t) - q * static_cast<double>(length);
+  if (r < 0.0) r += length;
+  if (r >= length) r -= length;
+  return static_cast<float>(r);
 }
 
 }  // namespace lh

@@ -25,4 +25,8 @@ struct Pose {
 Quat quatFromEuler(const Vec3& degrees);
 Vec3 eulerFromQuat(const Quat& q);
 
+// std::fmod(t, length) to the bit, a few times cheaper for a time at or past
+// zero: looping clips wrap their play head every frame.
+float wrapTime(float t, float length);
+
 }  // namespace lh

@@ -34,7 +34,12 @@ const char* kForklift = R"({
      "curves": [{"path": "Figure", "property": "active", "keys": [{"t": 0, "value": true}]}]},
     {"name": "Drops",
      "curves": [{"path": "Figure", "property": "active", "keys": [{"t": 0, "value": false}]}]},
-    {"name": "Beep", "length": 0.5}
+    {"name": "Beep", "length": 0.5},
+    {"name": "Ajar", "loop": true, "length": 1,
+     "curves": [{"path": "Door", "property": "localEulerAngles",
+                 "keys": [{"t": 0, "value": [0, 30, 0]}, {"t": 1, "value": [0, 30, 0]}]},
+                {"path": "Fork", "property": "localPosition",
+                 "keys": [{"t": 0, "value": [0, 0, 0]}, {"t": 1, "value": [0, 1, 0]}]}]}
   ],
   "transitions": [
     {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "IsWalking", "mode": "if"}]},
@@ -44,6 +49,21 @@ const char* kForklift = R"({
     {"from": "Beep", "to": "Idle", "exitTime": 1}
   ]
 })";
+
+// Reads the animated objects after the animation has run, as cameras and
+// behaviours that follow a moving part do.
+class PoseReader : public Behaviour {
+  LH_COMPONENT(PoseReader)
+ public:
+  Handle<GameObject> door;
+  float forkHeight = -1.0f;
+  float doorYaw = -1.0f;
+  static void reflect(TypeBuilder<PoseReader>&) {}
+  void lateUpdate() override {
+    forkHeight = transform().localPosition().y;
+    if (door) doorYaw = door->transform().localEulerAngles().y;
+  }
+};
 
 class AnimatorTest : public ::testing::Test {
  protected:
@@ -120,6 +140,29 @@ TEST_F(AnimatorTest, AHeldPoseIsWrittenOnlyWhenSomethingElseMovedTheObject) {
   anim->setFloat("SliderValue", 0.75f);
   f.step();
   EXPECT_NEAR(fork->transform().localPosition().y, 1.5f, 1e-4f) << "the slider moved";
+}
+
+// A looping clip that holds a key is the same pose at every play-head time:
+// it is not written again, while the curve beside it moves every frame, and
+// whatever reads the objects after the animation sees this frame's pose.
+TEST_F(AnimatorTest, AKeyHeldThroughALoopIsWrittenOnceWhileItsNeighbourMoves) {
+  f.registerType<PoseReader>();
+  PoseReader& reader = fork->addComponent<PoseReader>();
+  reader.door = door;
+  anim->play("Ajar");
+  f.step();
+  const std::uint64_t ajar = door->transform().version();
+  const std::uint64_t forkBefore = fork->transform().version();
+  f.step(90);  // 1.5 laps
+  EXPECT_EQ(door->transform().version(), ajar);
+  EXPECT_NEAR(door->transform().localEulerAngles().y, 30.0f, 1e-3f);
+  EXPECT_EQ(fork->transform().version(), forkBefore + 90);
+  EXPECT_NEAR(fork->transform().localPosition().y, 0.5f, 0.02f);
+  EXPECT_EQ(reader.forkHeight, fork->transform().localPosition().y) << "a late update reads this frame's pose";
+  door->transform().setLocalRotation(kIdentity);
+  f.step();
+  EXPECT_NEAR(door->transform().localEulerAngles().y, 30.0f, 1e-3f) << "set by someone else, then the key again";
+  EXPECT_NEAR(reader.doorYaw, 30.0f, 1e-3f);
 }
 
 TEST_F(AnimatorTest, PlayingTheSameStateKeepsItsPlayHeadAndTimeZeroRestarts) {

@@ -108,6 +108,8 @@ TEST(ContentJsonReading, EdgeCasesReadAsTheCarefulParserReadsThem) {
       {"an unterminated comment", "\"count\": 3 /* no end", "line 1"},
       {"a key twice, deep inside", "\"numbers\": [1], \"words\": [\"a\"], \"numbers\": [2]",
        "the key 'numbers' appears twice in one object"},
+      {"a key twice in an object among numbers", "\"count\": 3, \"words\": [1, 2, [3, {\"k\": 1, \"k\": 2}]]",
+       "the key 'k' appears twice in one object"},
   };
   for (const Case& c : cases) {
     ContentFixture f;
@@ -124,6 +126,21 @@ TEST(ContentJsonReading, EdgeCasesReadAsTheCarefulParserReadsThem) {
       EXPECT_NE(f.allErrors().find(c.expectedError), std::string::npos) << c.what << ": " << f.allErrors();
     }
   }
+}
+
+// Comment marks inside strings are text, an escaped quote does not end its
+// string, and a comment may follow one: each of these would still be valid
+// JSON if blanked wrongly, so only the values tell.
+TEST(ContentJsonReading, CommentMarksInsideStringsAreKept) {
+  ContentFixture f;
+  const std::string text = R"({"objects": [{"name": "A", "components": [{"ContentProbe": {
+      "words": ["x/*y*/z", "q\"/*p*/", "a\\", "b//c"], // the words
+      /* how many */ "count": 3 }}]}]})";
+  ASSERT_TRUE(f.load(text, "content/scenes/Marks.json")) << f.allErrors();
+  ContentProbe* p = f.probeAt("A");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->words, (std::vector<std::string>{"x/*y*/z", "q\"/*p*/", "a\\", "b//c"}));
+  EXPECT_EQ(p->count, 3);
 }
 
 }  // namespace

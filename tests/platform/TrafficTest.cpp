@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/Random.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/Fixture.h"
@@ -210,6 +211,43 @@ TEST_F(TrafficTest, ALaneRunsThroughItsWaypointsElseItsPointsElseItsChildren) {
   lane.waypoints = {a.transform(), b.transform()};
   ASSERT_TRUE(lane.build());
   EXPECT_FLOAT_EQ(lane.length(), 7.0f) << "waypoints win over points";
+}
+
+// A car's place and heading come from one search of the lane's path: it
+// must find the very points the plain look-ups give, at the ends, on the
+// joints, on zero-length segments and off the lane alike.
+TEST_F(TrafficTest, PointsAroundADistanceAreThePlainLookUps) {
+  auto same = [](const Vec3& a, const Vec3& b) {
+    for (int k = 0; k < 3; ++k)
+      if (!(a[k] == b[k] || (std::isnan(a[k]) && std::isnan(b[k])))) return false;
+    return true;
+  };
+  const std::vector<std::vector<Vec3>> paths = {
+      {{0, 0, 0}, {0, 0, 10}},
+      {{0, 0, 0}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {3, 0, 1}, {3, 0.5f, 40}, {3, 0.5f, 40}},
+      {{5, 0, 5}, {5, 0, 5.5f}, {6, 0, 6}, {6.2f, 0, 6.1f}, {30, 0, 6.1f}, {30, 0, 7}, {-4, 0, 7}},
+  };
+  Random rnd(11);
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    auto& lane = f.object("Lane" + std::to_string(k)).addComponent<TrafficLane>();
+    lane.points = paths[k];
+    ASSERT_TRUE(lane.build());
+    std::vector<float> ds = {0.0f, -0.0f, -1.5f, -7.0f, lane.length(), lane.length() + 1.5f, lane.length() + 30.0f,
+                             std::nanf(""), 1e30f, -1e30f};
+    for (const Vec3& p : paths[k]) {
+      const float at = lane.project(p);
+      for (float off : {0.0f, 1.5f, -1.5f, 1e-6f, -1e-6f}) ds.push_back(at + off);
+    }
+    for (int i = 0; i < 300; ++i) ds.push_back(rnd.range(-3.0f, lane.length() + 3.0f));
+    for (const float d : ds) {
+      for (const float reach : {1.5f, 0.0f, 0.7f, 25.0f}) {
+        const TrafficLane::Around a = lane.pointsAround(d, reach);
+        ASSERT_TRUE(same(a.at, lane.pointAt(d))) << "lane " << k << " at " << d;
+        ASSERT_TRUE(same(a.behind, lane.pointAt(d - reach))) << "lane " << k << " behind " << d << " by " << reach;
+        ASSERT_TRUE(same(a.ahead, lane.pointAt(d + reach))) << "lane " << k << " ahead of " << d << " by " << reach;
+      }
+    }
+  }
 }
 
 TEST_F(TrafficTest, BadRoadContentIsReportedNotFatal) {

@@ -63,8 +63,8 @@ void AnimationSystem::afterUpdate() {
   const float dt = engine_.time().deltaTime();
   // A track may switch objects on and off, which enables or disables other
   // animators: walk a copy.
-  const std::vector<Handle<Animator>> snapshot = live_;
-  for (const auto& h : snapshot) {
+  snapshot_ = live_;
+  for (const auto& h : snapshot_) {
     Animator* a = h.get();
     if (!a || !a->isActiveAndEnabled()) continue;
     guarded(a, "animation", [&] { a->tick(dt); });

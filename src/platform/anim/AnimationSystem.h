@@ -46,6 +46,7 @@ class AnimationSystem final : public EngineModule {
   mutable std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
   mutable std::map<std::string, ControllerSource, std::less<>> declared_;  // not read yet
   std::vector<Handle<Animator>> live_;
+  std::vector<Handle<Animator>> snapshot_;  // afterUpdate's copy, kept to spare an allocation a frame
 };
 
 void registerAnimationTypes(TypeRegistry& registry);

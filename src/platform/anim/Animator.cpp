@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstring>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -57,7 +57,28 @@ bool Animator::bind() {
   return true;
 }
 
+void Animator::link() {
+  links_.clear();
+  if (!controller_) return;
+  const AnimatorController& c = *controller_;
+  links_.reserve(c.transitions.size());
+  for (const AnimatorTransition& t : c.transitions) {
+    Link l;
+    if (!t.from.empty()) {
+      l.from = c.findState(t.from);
+      l.fromMissing = l.from == nullptr;
+    }
+    l.to = c.findState(t.to);
+    for (const TransitionCondition& cond : t.conditions) {
+      const AnimatorParameterDef* def = c.findParameter(cond.parameter);
+      l.parameters.push_back(def ? static_cast<int>(def - c.parameters.data()) : -1);
+    }
+    links_.push_back(std::move(l));
+  }
+}
+
 void Animator::resetToDefaults() {
+  link();
   params_.clear();
   state_ = nullptr;
   stateTime_ = 0.0f;
@@ -179,12 +200,13 @@ int Animator::getInteger(std::string_view parameter) const {
   return p ? p->i : 0;
 }
 
-bool Animator::conditionsHold(const AnimatorTransition& t) const {
+bool Animator::conditionsHold(const AnimatorTransition& t, const Link& l) const {
   if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
-  for (const auto& c : t.conditions) {
-    const AnimatorParameterDef* def = controller_->findParameter(c.parameter);
-    if (!def) return false;
-    const ParamValue& v = params_[static_cast<std::size_t>(def - controller_->parameters.data())];
+  for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+    const TransitionCondition& c = t.conditions[k];
+    const int index = l.parameters[k];
+    if (index < 0 || static_cast<std::size_t>(index) >= params_.size()) return false;
+    const ParamValue& v = params_[static_cast<std::size_t>(index)];
     const float x = v.type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
     bool ok = false;
     switch (c.mode) {
@@ -201,26 +223,35 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::followTransitions() {
+  const std::vector<AnimatorTransition>& transitions = controller_->transitions;
+  const std::size_t n = std::min(transitions.size(), links_.size());
   // A few hops at most, so two states that point at each other cannot hang a frame.
   for (int hop = 0; hop < 4 && state_; ++hop) {
-    const AnimatorTransition* taken = nullptr;
-    for (const auto& t : controller_->transitions) {
-      if (!t.from.empty() && t.from != state_->name) continue;
-      if (t.from.empty() && t.to == state_->name) continue;
-      if (conditionsHold(t)) {
-        taken = &t;
+    std::size_t taken = n;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Link& l = links_[i];
+      if (l.fromMissing || (l.from && l.from != state_)) continue;
+      if (!l.from && l.to == state_) continue;
+      if (conditionsHold(transitions[i], l)) {
+        taken = i;
         break;
       }
     }
-    if (!taken) return;
-    for (const auto& c : taken->conditions) {
-      const AnimatorParameterDef* def = controller_->findParameter(c.parameter);
-      if (def && def->type == ParameterType::Trigger)
-        params_[static_cast<std::size_t>(def - controller_->parameters.data())].b = false;
-    }
-    enterState(*controller_->findState(taken->to), 0.0f);
+    if (taken == n || !links_[taken].to) return;
+    const Link& l = links_[taken];
+    for (int index : l.parameters)
+      if (index >= 0 && controller_->parameters[static_cast<std::size_t>(index)].type == ParameterType::Trigger)
+        params_[static_cast<std::size_t>(index)].b = false;
+    enterState(*l.to, 0.0f);
   }
 }
+
+namespace {
+
+// Equal to the bit, so a -0 key after a +0 one is still written.
+bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+
+}  // namespace
 
 void Animator::applyPose() {
   const AnimatorStateDef& s = *state_;
@@ -229,26 +260,30 @@ void Animator::applyPose() {
   if (!s.timeParameter.empty()) {
     t = std::clamp(getFloat(s.timeParameter), 0.0f, 1.0f) * length;
   } else if (s.loop && length > 0.0f) {
-    t = std::fmod(stateTime_, length);
+    t = wrapTime(stateTime_, length);
   } else {
     t = std::min(stateTime_, length);
   }
   const std::size_t n = std::min(s.track.curves.size(), bindings_.size());
-  // A held pose (a clip played out, a slider left alone) is most frames the
-  // same as the last one: a curve whose target nothing else has set since is
-  // left as it is. Decided for all curves before any is written, as curves
-  // on one object move its version for each other.
+  // A held pose (a clip played out, a slider left alone, a key held through
+  // a loop) is most frames the same as the last one: a curve whose value is
+  // the one last written, on a target nothing else has set since, is left as
+  // it is. Decided for all curves before any is written, as curves on one
+  // object move its version for each other.
+  sampled_.resize(n);
   held_.assign(n, false);
   for (std::size_t i = 0; i < n; ++i) {
     const Binding& b = bindings_[i];
     const GameObject* go = b.target.get();
-    held_[i] = go && b.appliedAt == t && b.appliedVersion == go->transform().version();
+    if (!go) continue;
+    sampled_[i] = s.track.curves[i].sample(t);
+    held_[i] = b.applied && sameBits(b.appliedValue, sampled_[i]) && b.appliedVersion == go->transform().version();
   }
   for (std::size_t i = 0; i < n; ++i) {
     GameObject* go = bindings_[i].target.get();
     if (!go || held_[i]) continue;
     const AnimCurve& c = s.track.curves[i];
-    const Vec3 v = c.sample(t);
+    const Vec3 v = sampled_[i];
     switch (c.property) {
       case AnimProperty::LocalPosition: go->transform().setLocalPosition(v); break;
       case AnimProperty::LocalEulerAngles: go->transform().setLocalEulerAngles(v); break;
@@ -265,8 +300,10 @@ void Animator::applyPose() {
   for (std::size_t i = 0; i < n; ++i) {
     Binding& b = bindings_[i];
     const GameObject* go = b.target.get();
-    const bool transformCurve = s.track.curves[i].property != AnimProperty::Active;
-    b.appliedAt = go && transformCurve ? t : std::numeric_limits<float>::quiet_NaN();
+    // An active curve is always looked at again: switching the object shows
+    // in activeSelf, not in its transform's version.
+    b.applied = go && s.track.curves[i].property != AnimProperty::Active;
+    b.appliedValue = sampled_[i];
     b.appliedVersion = go ? go->transform().version() : 0;
   }
 }

@@ -5,7 +5,6 @@
 // updates, so a state played or a parameter set in an update shows in the
 // same frame.
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,10 +70,20 @@ class Animator : public Behaviour {
   struct Binding {
     Handle<GameObject> target;
     bool missing = false;
-    // The play-head time last applied and the target transform's version
-    // right after: while both hold, writing the curve again would change nothing.
-    float appliedAt = std::numeric_limits<float>::quiet_NaN();
+    // The value last written and the target transform's version right after:
+    // while both hold, writing the curve again would change nothing.
+    bool applied = false;
+    Vec3 appliedValue{0.0f};
     std::uint64_t appliedVersion = 0;
+  };
+
+  // A transition with its names looked up once per controller: a state's
+  // transitions are tried every frame.
+  struct Link {
+    const AnimatorStateDef* from = nullptr;  // nullptr: from any state
+    bool fromMissing = false;                // names a state there is none of: never taken
+    const AnimatorStateDef* to = nullptr;
+    std::vector<int> parameters;  // per condition, its index in params_, or -1
   };
 
   void playOp(std::string stateName) { play(stateName); }
@@ -86,7 +95,8 @@ class Animator : public Behaviour {
   void resolveBindings();
   void applyPose();
   void fireEvents(float from, float to);
-  bool conditionsHold(const AnimatorTransition& t) const;
+  void link();
+  bool conditionsHold(const AnimatorTransition& t, const Link& l) const;
   void followTransitions();
   ParamValue* param(std::string_view name, ParameterType wanted, const char* verb);
   const ParamValue* param(std::string_view name, ParameterType wanted, const char* verb) const;
@@ -96,12 +106,16 @@ class Animator : public Behaviour {
   std::shared_ptr<const AnimatorController> controller_;
   std::string boundName_;  // the `controller` value controller_ was found by
   std::vector<ParamValue> params_;
+  std::vector<Link> links_;  // one per transition of controller_
   const AnimatorStateDef* state_ = nullptr;
   float stateTime_ = 0.0f;
   float eventsFrom_ = -1.0f;  // events at or before this play-head time have fired
   unsigned stateSerial_ = 0;  // changes on every state entry
   std::vector<Binding> bindings_;  // one per curve of state_
-  std::vector<bool> held_;         // applyPose's scratch, kept to spare an allocation a frame
+  // applyPose's scratch, kept to spare an allocation a frame: each curve's
+  // sampled value, and whether it is what the target already shows.
+  std::vector<Vec3> sampled_;
+  std::vector<bool> held_;
   bool fromCode_ = false;  // set by setController: the name is not looked up
   mutable std::set<std::string> warned_;
 };

@@ -41,13 +41,14 @@ Scope& Builder::newScope(std::string file) {
 }
 
 GameObject* Builder::build(const Json& node, Scope& scope, const std::string& parentPath, const Maker& make, int depth) {
-  const std::string guessPath = parentPath + "/" + nameOf(node);
+  // Only errors name the object before it is made.
+  const auto guessPath = [&] { return parentPath + "/" + nameOf(node); };
   if (!node.is_object()) {
     error(scope, parentPath.empty() ? "" : parentPath, "", "expected an object, found " + jsonTypeName(node));
     return nullptr;
   }
   if (depth > kMaxJsonDepth) {
-    error(scope, guessPath, "", "objects nested too deeply");
+    error(scope, guessPath(), "", "objects nested too deeply");
     return nullptr;
   }
   if (depth == 0) {
@@ -59,7 +60,7 @@ GameObject* Builder::build(const Json& node, Scope& scope, const std::string& pa
   if (node.contains("template")) return buildInstance(node, scope, parentPath, make, depth);
   if (++created_ > kMaxObjectsPerInstance) {
     overLimit_ = true;
-    error(scope, guessPath, "template",
+    error(scope, guessPath(), "template",
           (topTemplate_.empty() ? std::string("this object") : "template '" + topTemplate_ + "'") +
               " would create more than " + std::to_string(kMaxObjectsPerInstance) +
               " objects; it is not built (a template repeated inside a repeated template?)");
@@ -68,18 +69,18 @@ GameObject* Builder::build(const Json& node, Scope& scope, const std::string& pa
 
   auto nameIt = node.find("name");
   if (!nameIt || !nameIt->is_string() || nameIt->str().empty()) {
-    error(scope, guessPath, "name", !nameIt ? "missing" : "expected a non-empty string, found " + jsonTypeName(*nameIt));
+    error(scope, guessPath(), "name", !nameIt ? "missing" : "expected a non-empty string, found " + jsonTypeName(*nameIt));
     return nullptr;
   }
   const std::string name = nameIt->str();
   if (name.find('/') != std::string::npos) {
-    error(scope, guessPath, "name", "a name cannot contain '/'");
+    error(scope, guessPath(), "name", "a name cannot contain '/'");
     return nullptr;
   }
   for (auto [key, value] : node.members()) {
     static const char* known[] = {"name", "tag", "layer", "active", "id", "transform", "components", "children"};
     if (std::none_of(std::begin(known), std::end(known), [&key = key](const char* k) { return key == k; }))
-      error(scope, guessPath, std::string(key), "unknown key (known: name, tag, layer, active, id, transform, components, children)");
+      error(scope, guessPath(), std::string(key), "unknown key (known: name, tag, layer, active, id, transform, components, children)");
   }
   GameObject& go = make(name);
   const std::string path = parentPath + "/" + name;
@@ -157,11 +158,11 @@ void Builder::applyCommon(const Json& node, GameObject& go, Scope& scope, const 
       Transform& t = go.transform();
       for (auto [key, f] : it->members()) {
         float v[3];
-        const std::string field = "transform." + std::string(key);
+        const auto field = [key = key] { return "transform." + std::string(key); };
         if (key != "position" && key != "rotation" && key != "scale") {
-          error(scope, path, field, "unknown key (known: position, rotation, scale)");
+          error(scope, path, field(), "unknown key (known: position, rotation, scale)");
         } else if (!numbersToFloats(f, 3, v, err, key == "rotation" ? ValueKind::Rotation : ValueKind::Vector3)) {
-          error(scope, path, field, err);
+          error(scope, path, field(), err);
         } else if (key == "position") {
           t.setLocalPosition(Vec3(v[0], v[1], v[2]));
         } else if (key == "rotation") {
@@ -183,9 +184,10 @@ void Builder::addComponents(const Json& node, GameObject& go, Scope& scope, cons
   }
   std::size_t i = 0;
   for (Json c : it->elements()) {
-    const std::string where = "components[" + std::to_string(i++) + "]";
+    const std::size_t index = i++;
+    const auto where = [index] { return "components[" + std::to_string(index) + "]"; };
     if (!c.is_object()) {
-      error(scope, path, where, "expected object, found " + jsonTypeName(c));
+      error(scope, path, where(), "expected object, found " + jsonTypeName(c));
       continue;
     }
     // {"TypeName": {settings}} and optionally "override": true.
@@ -196,7 +198,7 @@ void Builder::addComponents(const Json& node, GameObject& go, Scope& scope, cons
     for (auto [key, k] : c.members()) {
       if (key == "override") {
         if (!k.is_boolean()) {
-          error(scope, path, where + ".override", "expected bool, found " + jsonTypeName(k));
+          error(scope, path, where() + ".override", "expected bool, found " + jsonTypeName(k));
           bad = true;
         } else {
           override = k.boolean();
@@ -205,13 +207,13 @@ void Builder::addComponents(const Json& node, GameObject& go, Scope& scope, cons
         typeName = key;
         settings = k;
       } else {
-        error(scope, path, where, "a component is {\"TypeName\": {settings}}; found a second type '" + std::string(key) + "'");
+        error(scope, path, where(), "a component is {\"TypeName\": {settings}}; found a second type '" + std::string(key) + "'");
         bad = true;
       }
     }
     if (bad) continue;
     if (!settings) {
-      error(scope, path, where, "a component is {\"TypeName\": {settings}}; no type given");
+      error(scope, path, where(), "a component is {\"TypeName\": {settings}}; no type given");
       continue;
     }
     if (!settings->is_object()) {
@@ -261,31 +263,32 @@ void Builder::buildChildren(const Json& node, GameObject& go, Scope& scope, cons
 
 GameObject* Builder::buildInstance(const Json& node, Scope& scope, const std::string& parentPath, const Maker& make, int depth) {
   const Json t = *node.find("template");
-  const std::string guessPath = parentPath + "/" + nameOf(node);
+  // Only errors name the object before it is made.
+  const auto guessPath = [&] { return parentPath + "/" + nameOf(node); };
   if (!t.is_string()) {
-    error(scope, guessPath, "template", "expected string, found " + jsonTypeName(t));
+    error(scope, guessPath(), "template", "expected string, found " + jsonTypeName(t));
     return nullptr;
   }
   const std::string name = t.str();
   const TemplateDoc* doc = templates_(name);
   if (!doc) {
-    error(scope, guessPath, "template", "missing template '" + name + "'");
+    error(scope, guessPath(), "template", "missing template '" + name + "'");
     return nullptr;
   }
   if (std::find(stack_.begin(), stack_.end(), name) != stack_.end()) {
     std::string chain;
     for (const auto& s : stack_) chain += s + " -> ";
-    error(scope, guessPath, "template", "template cycle: " + chain + name);
+    error(scope, guessPath(), "template", "template cycle: " + chain + name);
     return nullptr;
   }
   if (static_cast<int>(stack_.size()) >= kMaxTemplateNesting) {
-    error(scope, guessPath, "template", "templates nested too deeply");
+    error(scope, guessPath(), "template", "templates nested too deeply");
     return nullptr;
   }
   for (auto [key, value] : node.members()) {
     static const char* known[] = {"template", "name", "tag", "layer", "active", "id", "transform", "components", "children"};
     if (std::none_of(std::begin(known), std::end(known), [&key = key](const char* k) { return key == k; }))
-      error(scope, guessPath, std::string(key), "unknown key for a template instance");
+      error(scope, guessPath(), std::string(key), "unknown key for a template instance");
   }
   if (stack_.empty() && topTemplate_.empty()) topTemplate_ = name;
   stack_.push_back(name);
@@ -297,7 +300,7 @@ GameObject* Builder::buildInstance(const Json& node, Scope& scope, const std::st
     if (n->is_string() && !n->str().empty() && n->str().find('/') == std::string::npos)
       go->setName(n->str());
     else
-      error(scope, guessPath, "name", "expected a non-empty string without '/'");
+      error(scope, guessPath(), "name", "expected a non-empty string without '/'");
   }
   const std::string path = parentPath + "/" + go->name();
   registerSubtree(scope, path, *go);
@@ -395,25 +398,25 @@ void Builder::setFields(const Pending& p) {
     if (!target) err = "'" + go->path() + "' has no " + currentField_->targetType;
     return target;
   };
-  for (auto [keyView, value] : node.members()) {
-    const std::string key(keyView);
-    const std::string where = type.name + "." + key;
+  for (auto [key, value] : node.members()) {
+    // Only an error names the field: most fields set without one.
+    const auto whereOf = [&type, key = key] { return type.name + "." + std::string(key); };
     const FieldInfo* field = type.field(key);
     if (!field && key == "enabled") {
       auto* b = dynamic_cast<Behaviour*>(comp);
-      if (!b) error(*p.scope, p.path, where, type.name + " cannot be disabled");
-      else if (!value.is_boolean()) error(*p.scope, p.path, where, "expected bool, found " + jsonTypeName(value));
+      if (!b) error(*p.scope, p.path, whereOf(), type.name + " cannot be disabled");
+      else if (!value.is_boolean()) error(*p.scope, p.path, whereOf(), "expected bool, found " + jsonTypeName(value));
       else b->setEnabled(value.boolean());
       continue;
     }
     if (!field) {
       std::string known;
       for (const auto& [n, f] : type.fields) known += (known.empty() ? "" : ", ") + n;
-      error(*p.scope, p.path, where, "unknown field" + (known.empty() ? std::string(" (") + type.name + " has none)" : " (known: " + known + ")"));
+      error(*p.scope, p.path, whereOf(), "unknown field" + (known.empty() ? std::string(" (") + type.name + " has none)" : " (known: " + known + ")"));
       continue;
     }
     if (!field->set) {
-      error(*p.scope, p.path, where, "this field cannot be set from content");
+      error(*p.scope, p.path, whereOf(), "this field cannot be set from content");
       continue;
     }
     currentField_ = field;
@@ -422,17 +425,17 @@ void Builder::setFields(const Pending& p) {
     const bool ok = contentValueFromJson(value, field->kind, field->elementKind, ctx, v, err);
     currentField_ = nullptr;
     if (!ok) {
-      error(*p.scope, p.path, where, err);
+      error(*p.scope, p.path, whereOf(), err);
       continue;
     }
     if (!field->set(*comp, v)) {
-      error(*p.scope, p.path, where, "value " + shortDump(value) + " does not fit this field" +
+      error(*p.scope, p.path, whereOf(), "value " + shortDump(value) + " does not fit this field" +
                                          (field->targetType.empty() ? "" : " (wants a " + field->targetType + ")") +
                                          (field->allowed.empty() ? "" : " (one of " + field->allowed + ")"));
       continue;
     }
     if (const std::string problem = checkContentField(engine_, *comp, *field); !problem.empty())
-      error(*p.scope, p.path, where, problem);
+      error(*p.scope, p.path, whereOf(), problem);
   }
   for (const ContentProblem& problem : checkContentComponent(engine_, *comp))
     error(*p.scope, p.path, type.name + "." + problem.field, problem.message);

@@ -8,6 +8,7 @@
 #include "platform/content/ContentJson.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -109,10 +110,24 @@ std::optional<Careful> parseCarefully(const std::string& file, std::string_view 
 
 // Comments become spaces, so the fast parser reads what the careful one
 // would and every byte keeps its line and column. An unterminated block
-// comment is left for the careful parser to report.
+// comment is left for the careful parser to report. Most bytes are neither
+// a quote, a backslash nor a slash: a table lets the scan step over them
+// without the state machine's branches (scenes run to hundreds of kilobytes).
 void blankComments(char* text, std::size_t size) {
+  static constexpr auto kMarks = [] {
+    std::array<bool, 256> marks{};
+    marks[static_cast<unsigned char>('"')] = true;
+    marks[static_cast<unsigned char>('\\')] = true;
+    marks[static_cast<unsigned char>('/')] = true;
+    return marks;
+  }();
+  const auto plain = [&](std::size_t i) { return !kMarks[static_cast<unsigned char>(text[i])]; };
   bool inString = false, escaped = false;
   for (std::size_t i = 0; i < size; ++i) {
+    if (!escaped) {
+      while (i < size && plain(i)) ++i;
+      if (i == size) return;
+    }
     const char c = text[i];
     if (inString) {
       if (escaped) escaped = false;
@@ -145,6 +160,11 @@ bool parseFast(std::string_view text, JsonDocument& out) {
   return parser.parse_into_document(out.document(), bytes, padded.size(), false).error() == simdjson::SUCCESS;
 }
 
+bool isContainer(simdjson::dom::element e) {
+  const simdjson::dom::element_type t = e.type();
+  return t == simdjson::dom::element_type::ARRAY || t == simdjson::dom::element_type::OBJECT;
+}
+
 // Every key given twice in one object, in the order the file gives them;
 // false when the document nests deeper than content may.
 bool findDuplicateKeys(simdjson::dom::element e, int depth, std::vector<std::string>& duplicates) {
@@ -152,8 +172,10 @@ bool findDuplicateKeys(simdjson::dom::element e, int depth, std::vector<std::str
   if (e.type() == Type::ARRAY) {
     if (depth >= kMaxJsonDepth) return false;
     const simdjson::dom::array array = e.get_array().value_unsafe();
+    // Long runs of numbers (points, keys, colours) hold no keys: only
+    // containers are looked into.
     for (simdjson::dom::element child : array)
-      if (!findDuplicateKeys(child, depth + 1, duplicates)) return false;
+      if (isContainer(child) && !findDuplicateKeys(child, depth + 1, duplicates)) return false;
   } else if (e.type() == Type::OBJECT) {
     if (depth >= kMaxJsonDepth) return false;
     // Objects hold a handful of keys: a linear look-back is the cheapest check.
@@ -174,7 +196,7 @@ bool findDuplicateKeys(simdjson::dom::element e, int depth, std::vector<std::str
         else moreSeen.push_back(key);
         ++count;
       }
-      if (!findDuplicateKeys(child, depth + 1, duplicates)) return false;
+      if (isContainer(child) && !findDuplicateKeys(child, depth + 1, duplicates)) return false;
     }
   }
   return true;

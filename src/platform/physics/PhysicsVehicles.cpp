@@ -1,5 +1,6 @@
 // Ray-cast vehicles: a body's wheel colliders drive one Bullet vehicle.
 #include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/WheelGround.h"
 
 namespace lh {
 
@@ -10,7 +11,8 @@ namespace {
 // under the vehicle collects what its wheels could touch; the rays are then
 // tested against those few objects instead of walking the whole broadphase.
 // A ray that leaves the area (the body moved in between) falls back to the
-// full world test.
+// full world test. Road and ground meshes are cast into through the patch of
+// their triangles under the wheels (WheelGround).
 class WheelRaycaster final : public btVehicleRaycaster {
  public:
   WheelRaycaster(PhysicsWorld::Impl& impl, BodyRec& body) : impl_(impl), body_(body) {}
@@ -35,6 +37,19 @@ class WheelRaycaster final : public btVehicleRaycaster {
     RayFilter filter = makeFilter(lo_, hi_);
     Collector collect{filter, near_};
     impl_.broadphase.aabbTest(lo_, hi_, collect);
+    candidates_.clear();
+    for (btCollisionObject* o : near_) {
+      Candidate& c = candidates_.emplace_back();
+      c.object = o;
+      c.patch = ground_.cover(*o, lo_, hi_);
+      // A moving body's broadphase box runs far ahead of it; its shape's own
+      // box, a centimetre wider for rounding, holds every point a ray can hit.
+      o->getCollisionShape()->getAabb(o->getWorldTransform(), c.lo, c.hi);
+      const btVector3 pad(0.01f, 0.01f, 0.01f);
+      c.lo -= pad;
+      c.hi += pad;
+    }
+    ground_.sweep();
     gathered_ = true;
   }
   void forget() { gathered_ = false; }
@@ -42,15 +57,16 @@ class WheelRaycaster final : public btVehicleRaycaster {
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
     RayFilter cb = makeFilter(from, to);
     if (gathered_ && inside(from) && inside(to)) {
-      const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
       btVector3 rayLo = from, rayHi = from;
       rayLo.setMin(to);
       rayHi.setMax(to);
-      for (btCollisionObject* o : near_) {
-        // The box round the ray is a looser cull than the broadphase's, so no hit is lost.
-        const btBroadphaseProxy* p = o->getBroadphaseHandle();
-        if (!p || !TestAabbAgainstAabb2(rayLo, rayHi, p->m_aabbMin, p->m_aabbMax)) continue;
-        btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+      for (const Candidate& c : candidates_) {
+        if (!TestAabbAgainstAabb2(rayLo, rayHi, c.lo, c.hi)) continue;
+        if (!c.patch || !WheelGround::rayTest(*c.patch, from, to, cb)) {
+          const btTransform fromT(btMatrix3x3::getIdentity(), from), toT(btMatrix3x3::getIdentity(), to);
+          btCollisionWorld::rayTestSingle(fromT, toT, c.object, c.object->getCollisionShape(),
+                                          c.object->getWorldTransform(), cb);
+        }
         if (cb.m_closestHitFraction == 0.0f) break;
       }
     } else {
@@ -91,7 +107,16 @@ class WheelRaycaster final : public btVehicleRaycaster {
 
   PhysicsWorld::Impl& impl_;
   BodyRec& body_;
+  // What a wheel ray may meet this step: an object near the wheels, its
+  // patch of triangles (if a mesh) and the box round its shape.
+  struct Candidate {
+    btCollisionObject* object;
+    const WheelGround::Patch* patch;
+    btVector3 lo, hi;
+  };
   std::vector<btCollisionObject*> near_;
+  std::vector<Candidate> candidates_;
+  WheelGround ground_;
   btVector3 lo_{0, 0, 0}, hi_{0, 0, 0};
   bool gathered_ = false;
 };

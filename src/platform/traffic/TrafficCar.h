@@ -44,6 +44,12 @@ class TrafficCar final : public Behaviour {
   float obstacle_ = -1.0f;  // distance to something in the way found by the last look-ahead, -1: none
   int lookTimer_ = 0;
   std::uint64_t placedVersion_ = 0;  // the transform's version after the system last placed it
+  // Its lane's and next lane's places in the running traffic's lanes (-1:
+  // none), as the lanes' lists were last rebuilt; they hold while indexStamp_
+  // is that rebuild's, as no car changes lanes until the cars move.
+  int laneSlot_ = -1;
+  int nextSlot_ = -1;
+  std::uint64_t indexStamp_ = 0;
 };
 
 }  // namespace lh

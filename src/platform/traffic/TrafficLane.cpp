@@ -1,6 +1,7 @@
 #include "platform/traffic/TrafficLane.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -36,20 +37,47 @@ bool TrafficLane::build() {
 }
 
 namespace {
-std::size_t segmentAt(const std::vector<float>& cum, float d) {
-  auto it = std::upper_bound(cum.begin(), cum.end(), d);
-  std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, it - cum.begin()));
-  return std::min(i, cum.size() - 1);
+// The first point beyond d along the lane (the count of points when none is).
+std::size_t firstBeyond(const std::vector<float>& cum, float d) {
+  return static_cast<std::size_t>(std::upper_bound(cum.begin(), cum.end(), d) - cum.begin());
 }
+
+// The same answer, walked to from the answer for a distance close by.
+std::size_t firstBeyondFrom(const std::vector<float>& cum, float d, std::size_t j) {
+  if (std::isnan(d)) return firstBeyond(cum, d);
+  while (j > 0 && cum[j - 1] > d) --j;
+  while (j < cum.size() && cum[j] <= d) ++j;
+  return j;
+}
+
+std::size_t segmentOf(const std::vector<float>& cum, std::size_t beyond) {
+  return std::min(std::max<std::size_t>(1, beyond), cum.size() - 1);
+}
+
+std::size_t segmentAt(const std::vector<float>& cum, float d) { return segmentOf(cum, firstBeyond(cum, d)); }
 }  // namespace
+
+Vec3 TrafficLane::pointIn(std::size_t i, float d) const {
+  const float seg = cumulative_[i] - cumulative_[i - 1];
+  const float t = seg > 0.0f ? (d - cumulative_[i - 1]) / seg : 0.0f;
+  return glm::mix(points_[i - 1], points_[i], t);
+}
 
 Vec3 TrafficLane::pointAt(float d) const {
   if (points_.empty()) return transform().position();
   d = std::clamp(d, 0.0f, length());
-  const std::size_t i = segmentAt(cumulative_, d);
-  const float seg = cumulative_[i] - cumulative_[i - 1];
-  const float t = seg > 0.0f ? (d - cumulative_[i - 1]) / seg : 0.0f;
-  return glm::mix(points_[i - 1], points_[i], t);
+  return pointIn(segmentAt(cumulative_, d), d);
+}
+
+TrafficLane::Around TrafficLane::pointsAround(float d, float reach) const {
+  if (points_.empty()) return {pointAt(d), pointAt(d - reach), pointAt(d + reach)};
+  const float at = std::clamp(d, 0.0f, length());
+  const float back = std::clamp(d - reach, 0.0f, length());
+  const float ahead = std::clamp(d + reach, 0.0f, length());
+  const std::size_t j = firstBeyond(cumulative_, at);
+  return {pointIn(segmentOf(cumulative_, j), at),
+          pointIn(segmentOf(cumulative_, firstBeyondFrom(cumulative_, back, j)), back),
+          pointIn(segmentOf(cumulative_, firstBeyondFrom(cumulative_, ahead, j)), ahead)};
 }
 
 Vec3 TrafficLane::directionAt(float d) const {

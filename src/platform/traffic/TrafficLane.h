@@ -32,6 +32,12 @@ class TrafficLane final : public Behaviour {
   bool build();
   float length() const { return cumulative_.empty() ? 0.0f : cumulative_.back(); }
   Vec3 pointAt(float distance) const;
+  // pointAt(distance), pointAt(distance - reach) and pointAt(distance + reach)
+  // with one search of the path, for a car's place and heading.
+  struct Around {
+    Vec3 at, behind, ahead;
+  };
+  Around pointsAround(float distance, float reach) const;
   Vec3 directionAt(float distance) const;
   // Distance along the lane of the point nearest to p.
   float project(const Vec3& p) const;
@@ -40,6 +46,8 @@ class TrafficLane final : public Behaviour {
 
  private:
   friend class TrafficSystem;
+  Vec3 pointIn(std::size_t segment, float clampedDistance) const;
+
   std::vector<Vec3> points_;
   std::vector<float> cumulative_;
   int trafficIndex_ = -1;  // its place in the running traffic's lanes, for the per-step lookups

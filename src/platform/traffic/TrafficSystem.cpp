@@ -150,14 +150,19 @@ void TrafficSystem::rebuildIndex() {
   }
   for (const std::size_t i : joined_) joining_[i].clear();
   joined_.clear();
+  ++indexStamp_;
   for (const auto& h : cars_) {
     TrafficCar& c = *h;
-    if (const int n = laneIndexOf(c.nextLane_.get()); n >= 0) {
+    const int n = laneIndexOf(c.nextLane_.get());
+    const int i = laneIndexOf(c.lane.get());
+    c.laneSlot_ = i;
+    c.nextSlot_ = n;
+    c.indexStamp_ = indexStamp_;
+    if (n >= 0) {
       auto& list = joining_[static_cast<std::size_t>(n)];
       if (list.empty()) joined_.push_back(static_cast<std::size_t>(n));
       list.push_back(&c);
     }
-    const int i = laneIndexOf(c.lane.get());
     if (i < 0) continue;
     auto& list = onLane_[static_cast<std::size_t>(i)];
     if (list.empty()) occupied_.push_back(static_cast<std::size_t>(i));
@@ -201,8 +206,11 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
   // Cars on this lane and the next two, stops on this lane and the next.
   const TrafficLane* l = lane;
   float base = 0.0f;  // distance from this lane's start to l's start
+  // The car's own lane and the next were placed in the lanes' lists by the
+  // last rebuild when it held this car: no need to look them up again.
+  const bool slotted = car.indexStamp_ == indexStamp_;
   for (int depth = 0; depth < 3 && l; ++depth) {
-    const int li = laneIndexOf(l);
+    const int li = slotted && depth == 0 ? car.laneSlot_ : slotted && depth == 1 ? car.nextSlot_ : laneIndexOf(l);
     if (li >= 0) {
       for (const TrafficCar* o : onLane_[static_cast<std::size_t>(li)]) {
         if (o == &car) continue;
@@ -263,9 +271,10 @@ float TrafficSystem::gapAhead(const TrafficCar& car) {
 void TrafficSystem::place(TrafficCar& car) {
   const TrafficLane* l = car.lane.get();
   if (!l) return;
-  const Vec3 p = l->pointAt(car.distance);
   // Heading from a little behind to a little ahead smooths the corners.
-  Vec3 dir = l->pointAt(car.distance + 1.5f) - l->pointAt(car.distance - 1.5f);
+  const TrafficLane::Around around = l->pointsAround(car.distance, 1.5f);
+  const Vec3 p = around.at;
+  Vec3 dir = around.ahead - around.behind;
   if (glm::length(dir) < 1e-4f) dir = l->directionAt(car.distance);
   Transform& t = car.transform();
   t.setPosition(p);
@@ -300,7 +309,8 @@ void TrafficSystem::fixedStep(float dt) {
   // Every car decides from the same snapshot, then all move.
   for (const auto& h : cars_) {
     TrafficCar& c = *h;
-    if (!c.lane.get() || !c.gameObject().activeInHierarchy()) continue;
+    const TrafficLane* lane = c.lane.get();
+    if (!lane || !c.gameObject().activeInHierarchy()) continue;
     if (physics && ++c.lookTimer_ >= kLookAheadEvery) {
       c.lookTimer_ = 0;
       c.obstacle_ = -1.0f;
@@ -314,7 +324,7 @@ void TrafficSystem::fixedStep(float dt) {
       }
     }
     const Obstacle o = findObstacle(c);
-    const float v0 = std::min(c.maxSpeed, c.lane->speedLimit) * kKmh;
+    const float v0 = std::min(c.maxSpeed, lane->speedLimit) * kKmh;
     const float v = c.speed;
     const float a = std::max(0.1f, c.acceleration), b = std::max(0.1f, c.braking);
     // Intelligent-driver model: free-road term minus the interaction term.
@@ -334,6 +344,7 @@ void TrafficSystem::fixedStep(float dt) {
   }
   batch.reset();
   deciding_ = false;
+  ++indexStamp_;  // cars change lanes from here on: their slots go stale
   for (const Move& m : moves) {
     TrafficCar& c = *m.car;
     c.distance += m.advance;

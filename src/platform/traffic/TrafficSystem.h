@@ -66,6 +66,9 @@ class TrafficSystem final : public EngineModule {
   std::vector<std::vector<const TrafficCar*>> joining_;
   std::vector<std::size_t> joined_;  // the lanes joining_ holds cars for
   bool deciding_ = false;
+  // Counts the rebuilds of the lanes' lists; a car's lane slots are from the
+  // rebuild of this number, or stale.
+  std::uint64_t indexStamp_ = 0;
 };
 
 // Scene settings for the traffic system; also lets content start it by name.
