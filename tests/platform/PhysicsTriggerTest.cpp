@@ -90,6 +90,34 @@ TEST_F(PhysicsTriggerTest, AStillBodysTriggerSeesWhatMovesIntoIt) {
   EXPECT_EQ(take(), (Journal{"Zone:exit:Mover", "Holder:exit:Mover", "Mover:exit:Zone"}));
 }
 
+// Two triggers of one body, ten metres apart: each hears only what its own
+// volume meets.
+TEST_F(PhysicsTriggerTest, EachTriggerOfABodyHearsOnlyItsOwnVolume) {
+  GameObject& holder = kinematicBox("Holder", Vec3(0, 0, 0));
+  for (const auto& [name, z] : {std::pair{"Front", 5.0f}, std::pair{"Back", -5.0f}}) {
+    GameObject& zone = f.object(name, &holder);
+    zone.transform().setLocalPosition(Vec3(0, 0, z));
+    auto& box = zone.addComponent<BoxCollider>();
+    box.setSize(Vec3(2.0f));
+    box.setTrigger(true);
+    zone.addComponent<PhysicsProbe>();
+  }
+  GameObject& mover = kinematicBox("Mover", Vec3(10, 0, 0));
+  f.step();
+  take();
+  mover.transform().setPosition(Vec3(0, 0, 5.8f));
+  f.step();
+  const Journal front = take();
+  EXPECT_EQ(std::count(front.begin(), front.end(), "Front:enter:Mover"), 1);
+  EXPECT_EQ(std::count(front.begin(), front.end(), "Back:enter:Mover"), 0);
+  mover.transform().setPosition(Vec3(0, 0, -5.8f));
+  f.step();
+  const Journal back = take();
+  EXPECT_EQ(std::count(back.begin(), back.end(), "Front:exit:Mover"), 1);
+  EXPECT_EQ(std::count(back.begin(), back.end(), "Back:enter:Mover"), 1);
+  EXPECT_EQ(std::count(back.begin(), back.end(), "Front:stay:Mover"), 0);
+}
+
 TEST_F(PhysicsTriggerTest, EdgesAreExactInBothDirections) {
   // The trigger spans x in [-1, 1] and the unit box is 0.5 wide each way.
   trigger("Zone");

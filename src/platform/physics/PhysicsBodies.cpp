@@ -9,7 +9,7 @@ namespace lh {
 void PhysicsWorld::Impl::removeObject(ColliderRec& c) {
   if (c.inWorld && c.object) world.removeCollisionObject(c.object.get());
   c.inWorld = false;
-  if (c.isTrigger) triggerListDirty = true;
+  if (c.isTrigger) dropTrigger(c);
 }
 
 void PhysicsWorld::Impl::removeBody(BodyRec& b) {
@@ -426,7 +426,10 @@ void PhysicsWorld::Impl::markMoved(const Transform& t, bool reparented) {
       if (o.kind == OwnerKind::Body) {
         auto* b = static_cast<BodyRec*>(o.rec);
         if (reparented) b->chainVersion = ~0ull;
-        if (!b->posed) b->posed = true, posedBodies.push_back(b);
+        if (b->posed) continue;
+        b->posed = true;
+        posedBodies.push_back(b);
+        if (readingBodies) readBody(*b);
       } else {
         auto* c = static_cast<ColliderRec*>(o.rec);
         if (c->onBodyObject && c->body && !reparented) continue;
@@ -439,32 +442,49 @@ void PhysicsWorld::Impl::markMoved(const Transform& t, bool reparented) {
     if (child->transform().watched()) markMoved(child->transform(), reparented);
 }
 
+// Places a body where its transform now says.
+void PhysicsWorld::Impl::readBody(BodyRec& b) {
+  if (!b.body) return;
+  // A kinematic body is placed where its transform says, so comparing the
+  // poses tells all; a dynamic one must not be sent back to the pose
+  // physics itself gave its transform.
+  if (!b.isKinematic) {
+    const std::uint64_t v = chainVersion(&b.rb->gameObject(), nullptr);
+    if (v == b.chainVersion) return;
+    b.chainVersion = v;
+  }
+  // The new pose is written in place and compared with a copy of the old
+  // one: built on the stack and copied over, it cost a stalled load per row.
+  const btTransform before = b.motion.pose;
+  const Transform& t = *b.transform;
+  b.motion.pose.setRotation(bt(t.rotation()));
+  b.motion.pose.setOrigin(bt(t.position()));
+  if (b.isKinematic) {
+    // Set again where it stands (walkers and animations do so every frame): no move, so it may sleep on.
+    if (b.motion.pose == before) return;
+    b.body->activate(true);
+  } else {
+    b.body->setWorldTransform(b.motion.pose);
+    b.body->setInterpolationWorldTransform(b.motion.pose);
+    b.body->activate(true);
+    world.updateSingleAabb(b.body.get());
+  }
+}
+
 void PhysicsWorld::Impl::readTransforms() {
   engine.takeMovedTransforms(movedTransforms);
-  for (const Transform* t : movedTransforms) markMoved(*t);
+  // The bodies queued since the last step come first, as they were queued
+  // first; those on the moved transforms are read as they are found, while
+  // their records are at hand (reading one changes nothing the search reads).
   for (BodyRec* b : posedBodies) {
     b->posed = false;
-    if (!b->body) continue;
-    const std::uint64_t v = chainVersion(&b->rb->gameObject(), nullptr);
-    if (v == b->chainVersion) continue;
-    b->chainVersion = v;
-    // The new pose is written in place and compared with a copy of the old
-    // one: built on the stack and copied over, it cost a stalled load per row.
-    const btTransform before = b->motion.pose;
-    const Transform& t = b->rb->transform();
-    b->motion.pose.setRotation(bt(t.rotation()));
-    b->motion.pose.setOrigin(bt(t.position()));
-    if (b->isKinematic) {
-      // Set again where it stands (walkers and animations do so every frame): no move, so it may sleep on.
-      if (b->motion.pose == before) continue;
-      b->body->activate(true);
-    } else {
-      b->body->setWorldTransform(b->motion.pose);
-      b->body->setInterpolationWorldTransform(b->motion.pose);
-      b->body->activate(true);
-      world.updateSingleAabb(b->body.get());
-    }
+    readBody(*b);
   }
+  posedBodies.clear();
+  readingBodies = true;
+  for (const Transform* t : movedTransforms) markMoved(*t);
+  readingBodies = false;
+  for (BodyRec* b : posedBodies) b->posed = false;
   posedBodies.clear();
   for (ColliderRec* c : posedColliders) {
     c->posed = false;

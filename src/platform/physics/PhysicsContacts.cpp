@@ -9,10 +9,10 @@ namespace lh {
 namespace {
 
 struct CandidateCollector final : btBroadphaseAabbCallback {
-  explicit CandidateCollector(std::vector<const btCollisionObject*>& out) : found(out) {}
-  std::vector<const btCollisionObject*>& found;
+  explicit CandidateCollector(std::vector<const btDbvtProxy*>& out) : found(out) {}
+  std::vector<const btDbvtProxy*>& found;
   bool process(const btBroadphaseProxy* proxy) override {
-    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    found.push_back(static_cast<const btDbvtProxy*>(proxy));
     return true;
   }
 };
@@ -123,6 +123,18 @@ void PhysicsWorld::Impl::moveInTriggerTree(ColliderRec& c) {
   ++triggerTreeVersion;  // what was found near a box may have changed
 }
 
+// A trigger leaving the world (a coin taken, a checkpoint passed) leaves the
+// list and the tree alone instead of rebuilding them; the others keep their order.
+void PhysicsWorld::Impl::dropTrigger(ColliderRec& c) {
+  if (triggerListDirty) return;
+  std::erase(triggerRecords, &c);
+  if (c.treeLeaf) {
+    staticTriggerTree.remove(c.treeLeaf);
+    c.treeLeaf = nullptr;
+    ++triggerTreeVersion;  // what was found near a box may have changed
+  }
+}
+
 void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
   // A static trigger can only meet a body or a body's trigger, so it is
   // tested against those whose broadphase box reaches it and nothing else;
@@ -179,18 +191,55 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       if (c->body) noteNear(c->object.get(), c->near);
   }
 
-  CandidateCollector cands(triggerCandidates);
+  std::vector<const btCollisionObject*>& cands = triggerCandidates;
+  std::vector<const btDbvtProxy*>& shared = triggerSearch;
   for (ColliderRec* tp : triggerRecords) {
     ColliderRec& t = *tp;
     const std::vector<const btCollisionObject*>* found = &t.nearMovers;
     if (!t.body) {
       if (t.nearMoverStep != triggerStep) continue;
     } else {
+      // Several triggers of one body share one broadphase search round them
+      // all; each keeps what its own box meets, by the test the search makes
+      // at its leaves and in the search's order, so it finds what a search
+      // of its own would.
       btVector3 lo, hi;
       t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
-      cands.found.clear();
-      broadphase.aabbTest(lo, hi, cands);
-      found = &cands.found;
+      const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+      BodyRec& b = *t.body;
+      if (b.triggers.size() == 1) {
+        shared.clear();
+        CandidateCollector alone(shared);
+        broadphase.aabbTest(lo, hi, alone);
+        cands.clear();
+        for (const btDbvtProxy* p : shared) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+      } else if (b.candidateStep != triggerStep) {
+        b.candidateStep = triggerStep;
+        b.candidateBox = box;
+        for (const ColliderRec* other : b.triggers) {
+          if (other == &t || !other->inWorld || !other->object) continue;
+          btVector3 olo, ohi;
+          other->object->getCollisionShape()->getAabb(other->object->getWorldTransform(), olo, ohi);
+          const btDbvtVolume sum = b.candidateBox;
+          Merge(sum, btDbvtVolume::FromMM(olo, ohi), b.candidateBox);
+        }
+        b.candidates.clear();
+        CandidateCollector round(b.candidates);
+        broadphase.aabbTest(b.candidateBox.Mins(), b.candidateBox.Maxs(), round);
+      }
+      if (b.triggers.size() != 1) {
+        cands.clear();
+        if (b.candidateBox.Contain(box)) {
+          for (const btDbvtProxy* p : b.candidates)
+            if (Intersect(p->leaf->volume, box)) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+        } else {
+          shared.clear();
+          CandidateCollector alone(shared);
+          broadphase.aabbTest(lo, hi, alone);
+          for (const btDbvtProxy* p : shared) cands.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+        }
+      }
+      found = &cands;
     }
     const int tl = layerOf(t);
     auto consider = [&](ColliderRec& c, btCollisionObject* probe) {

@@ -88,6 +88,7 @@ void PhysicsWorld::attach(Rigidbody& rb) {
   if (rb.rec_) return;
   auto rec = std::make_unique<BodyRec>();
   rec->rb = &rb;
+  rec->transform = &rb.transform();
   rec->owner.rec = rec.get();
   rb.rec_ = rec.get();
   impl_->track(rb.transform(), rec->owner);

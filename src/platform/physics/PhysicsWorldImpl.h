@@ -89,6 +89,7 @@ struct MotionState final : btMotionState {
 
 struct BodyRec {
   Rigidbody* rb = nullptr;
+  Transform* transform = nullptr;  // rb's, read every time it moves
   Owner owner{OwnerKind::Body, nullptr};
   std::unique_ptr<btRigidBody> body;
   MotionState motion;
@@ -111,6 +112,11 @@ struct BodyRec {
   bool settingsQueued = false;            // in Impl::changedBodies
   bool carriesBodies = false;             // another body hangs below it
   NearTriggers near;                      // the static triggers near it
+  // What the broadphase holds round all its triggers, found once a step
+  // for them all (see findTriggers).
+  std::uint64_t candidateStep = 0;
+  btDbvtVolume candidateBox;
+  std::vector<const btDbvtProxy*> candidates;
 };
 
 struct JointRec {
@@ -245,6 +251,7 @@ struct PhysicsWorld::Impl {
     return s.generation == id.generation && !s.owners.empty() ? &s.owners : nullptr;
   }
   std::vector<Transform*> movedTransforms;
+  bool readingBodies = false;  // markMoved reads the bodies it finds at once
   // The records whose settings a setter changed since the last step.
   std::vector<ColliderRec*> changedColliders;
   std::vector<BodyRec*> changedBodies;
@@ -289,6 +296,7 @@ struct PhysicsWorld::Impl {
   std::vector<Hit> deliveryHits;
   std::vector<Handle<Behaviour>> deliveryTargets;
   std::vector<const btCollisionObject*> triggerCandidates;
+  std::vector<const btDbvtProxy*> triggerSearch;
   btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
   std::uint64_t triggerStep = 0;
 
@@ -326,6 +334,7 @@ struct PhysicsWorld::Impl {
   void untrack(const Transform& t, const void* rec);
   void markMoved(const Transform& t, bool reparented = false);
   void readTransforms();
+  void readBody(BodyRec& b);
   void writeTransforms();
   const std::vector<BodyRec*>& vehicleBodies();
   void applyWheels(float dt);
@@ -334,6 +343,7 @@ struct PhysicsWorld::Impl {
   void findTriggers(std::vector<Pair>& out);
   btDbvtVolume treeBox(const ColliderRec& c);
   void moveInTriggerTree(ColliderRec& c);
+  void dropTrigger(ColliderRec& c);
   void findContacts(std::vector<Pair>& out);
   void deliver(const std::vector<Pair>& previousTriggers, const std::vector<Pair>& previousContacts);
 };
