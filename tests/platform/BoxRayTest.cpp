@@ -159,9 +159,12 @@ TEST(BoxRayTest, AgreesWithBulletsRayTestOnBoxesAndBodiesOfBoxes) {
         continue;
       }
       ASSERT_EQ(m.hasHit(), bullet.hasHit()) << "body " << body << " ray " << ray;
+      if (!compound && distanceToBody(b.object[0], -1, from) < 0) {
+        // From inside a box neither reports anything.
+        ASSERT_FALSE(m.hasHit()) << "body " << body << " ray " << ray;
+        ++inside;
+      }
       if (!m.hasHit()) {
-        // A ray from within the shrunk box starts inside every version of it.
-        if (kind == 1 && in.closest.m_closestHitFraction == 1.0f) ++inside;
         ++clearMisses;
         continue;
       }
