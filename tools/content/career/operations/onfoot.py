@@ -32,10 +32,11 @@ def _hold(name, pos, label_text, op, amount):
 def hud():
     # The controls show when the on-foot loading screen lifts (it makes the group opaque).
     return [obj("OnFootControls", [FULL, {"CanvasGroup": {"alpha": 0}}, {"WalkControls": {}}], [
-        _hold("Forward", (-700, -200), "^", "MoveForward", 1.0),
-        _hold("Back", (-700, -400), "v", "MoveForward", -1.0),
-        _hold("Left", (-880, -300), "<", "MoveRight", -1.0),
-        _hold("Right", (-520, -300), ">", "MoveRight", 1.0),
+        # The pad sits low enough that the chat above it never covers its top button.
+        _hold("Forward", (-690, -250), "^", "MoveForward", 1.0),
+        _hold("Back", (-690, -445), "v", "MoveForward", -1.0),
+        _hold("Left", (-865, -348), "<", "MoveRight", -1.0),
+        _hold("Right", (-515, -348), ">", "MoveRight", 1.0),
         obj("Jump", [rt((820, -380), (170, 170)), img("#ffffff40"),
                      {"Button": {"onPointerDown": [[WALK, "JumpPressed"]], "onPointerUp": [[WALK, "JumpReleased"]]}}],
             [label("Jump", 36)]),
