@@ -1,5 +1,6 @@
 // Ray-cast vehicles: a body's wheel colliders drive one Bullet vehicle.
 #include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/BoxRay.h"
 #include "platform/physics/WheelGround.h"
 
 namespace lh {
@@ -12,7 +13,8 @@ namespace {
 // tested against those few objects instead of walking the whole broadphase.
 // A ray that leaves the area (the body moved in between) falls back to the
 // full world test. Road and ground meshes are cast into through the patch of
-// their triangles under the wheels (WheelGround).
+// their triangles under the wheels (WheelGround), boxes and bodies of boxes
+// face by face (boxRayTest).
 class WheelRaycaster final : public btVehicleRaycaster {
  public:
   WheelRaycaster(PhysicsWorld::Impl& impl, BodyRec& body) : impl_(impl), body_(body) {}
@@ -62,7 +64,9 @@ class WheelRaycaster final : public btVehicleRaycaster {
       rayHi.setMax(to);
       for (const Candidate& c : candidates_) {
         if (!TestAabbAgainstAabb2(rayLo, rayHi, c.lo, c.hi)) continue;
-        if (!c.patch || !WheelGround::rayTest(*c.patch, from, to, cb)) {
+        const bool done = c.patch ? WheelGround::rayTest(*c.patch, from, to, cb)
+                                  : physics_detail::boxRayTest(*c.object, from, to, cb);
+        if (!done) {
           const btTransform fromT(btMatrix3x3::getIdentity(), from), toT(btMatrix3x3::getIdentity(), to);
           btCollisionWorld::rayTestSingle(fromT, toT, c.object, c.object->getCollisionShape(),
                                           c.object->getWorldTransform(), cb);
