@@ -111,8 +111,18 @@ struct EngineScene {
   long step = 0;
 };
 
-// The engine never runs narrow phase between two static-or-kinematic shapes;
-// the bare world gets the same rule so that the two do the same work.
+// The engine never pairs two static-or-kinematic shapes, nor runs narrow
+// phase between them; the bare world gets the same rules (a plain Bullet pair
+// filter on top of its filter groups) so that the two do the same work.
+struct SkipFixedPairsFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    return !(oa->isStaticOrKinematicObject() && ob->isStaticOrKinematicObject());
+  }
+};
 struct SkipFixedPairs final : btCollisionDispatcher {
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
@@ -127,10 +137,12 @@ struct SkipFixedPairs final : btCollisionDispatcher {
 // driving law the vehicle controller applies (throttle 1, steering 0.3).
 // It shares the module's plain Bullet settings: boxes recomputed only for
 // awake objects (setForceUpdateAllAabbs(false)), no motion-state latency
-// interpolation, and moving boxes stretched half their size ahead
-// (setVelocityPrediction(0.5)). The module's own wheel ray caster (one area
-// query per vehicle per step, then rays against the few objects found) is
-// code of ours, not a setting, so the bare world keeps Bullet's full ray test.
+// interpolation, moving boxes stretched twice their half size ahead
+// (setVelocityPrediction(2.0)), and no pair between two static-or-kinematic
+// objects. The module's own code is not a setting, so the bare world keeps
+// Bullet's own: the full ray test for the wheels (the module casts them
+// against the triangles and boxes under the vehicle), and the world's step
+// walking every collision object (the module's walks only the bodies).
 struct RawScene {
   // Filter groups of the physics module: solids, and the queries that look at them.
   static constexpr int kSolid = 1, kTrigger = 2, kQuery = 4;
@@ -180,7 +192,8 @@ struct RawScene {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     world.setLatencyMotionStateInterpolation(false);
-    broadphase.setVelocityPrediction(0.5f);
+    broadphase.setVelocityPrediction(2.0f);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     // The ground as the engine builds a large slab: a box of triangles.
     const float h[3] = {500, 0.5f, 500};
     for (int i = 0; i < 8; ++i) verts.emplace_back(i & 1 ? h[0] : -h[0], i & 2 ? h[1] : -h[1], i & 4 ? h[2] : -h[2]);
@@ -355,6 +368,7 @@ struct RawScene {
   Tuning drive;
   btDefaultCollisionConfiguration config;
   SkipFixedPairs dispatcher;
+  SkipFixedPairsFilter pairFilter;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
