@@ -155,7 +155,9 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       c->treeLeaf = staticTriggerTree.insert(treeBox(*c), c.get());
     }
     // Inserted one by one the tree comes out lopsided; every body queries it every step.
-    staticTriggerTree.optimizeTopDown();
+    // Split top-down all the way to small groups: Bullet's default pairs up the
+    // last 128 leaves bottom-up, which costs the cube of their number.
+    staticTriggerTree.optimizeTopDown(kTreeBottomUpLeaves);
     ++triggerTreeVersion;
   }
   struct Collect final : btDbvt::ICollide {
