@@ -392,6 +392,7 @@ TEST_F(PhysicsTriggerTest, ShapePairsMeetAtTheirExactEdges) {
       // Seen from above the turned box is a diamond whose bounding square overlaps the trigger's corner.
       {"turned box off the corner, the boxes round them overlap", Box, Box, {1.6f, 0, 1.6f}, 45, false},
       {"turned box on the corner", Box, Box, {1.3f, 0, 1.3f}, 45, true},
+      {"turned box deep inside", Box, Box, {0.3f, 0.2f, -0.4f}, 30, true},
       {"sphere off the box's corner, the boxes round them overlap", Box, Sphere, {1.42f, 0, 1.42f}, 0, false},
       {"sphere on the box's corner", Box, Sphere, {1.3f, 0, 1.3f}, 0, true},
       {"sphere beside the face", Box, Sphere, {1.45f, 0, 0}, 0, true},
