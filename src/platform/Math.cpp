@@ -43,6 +43,18 @@ Vec3 eulerFromQuat(const Quat& q) {
   return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
 }
 
+Mat4 composeLocal(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+  // translate * mat4_cast * scale written out: of the two 4x4 products only
+  // these entries are not sums of zeros, and each comes out the same to the bit.
+  const glm::mat3 r = glm::mat3_cast(rotation);
+  Mat4 m(1.0f);
+  m[0] = Vec4(r[0] * scale.x, 0.0f);
+  m[1] = Vec4(r[1] * scale.y, 0.0f);
+  m[2] = Vec4(r[2] * scale.z, 0.0f);
+  m[3] = Vec4(position + Vec3(0.0f), 1.0f);
+  return m;
+}
+
 float wrapTime(float t, float length) {
   if (!(t >= 0.0f) || !(length > 0.0f) || t / length >= 16777216.0f) return std::fmod(t, length);
   if (t < length) return t;

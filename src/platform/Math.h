@@ -25,6 +25,11 @@ struct Pose {
 Quat quatFromEuler(const Vec3& degrees);
 Vec3 eulerFromQuat(const Quat& q);
 
+// The matrix of a translation, rotation and scale: glm::translate(p) *
+// glm::mat4_cast(q) * glm::scale(s), equal entry by entry (a zero entry may
+// come out with the other sign), without the two 4x4 products.
+Mat4 composeLocal(const Vec3& position, const Quat& rotation, const Vec3& scale);
+
 // std::fmod(t, length) to the bit, a few times cheaper for a time at or past
 // zero: looping clips wrap their play head every frame.
 float wrapTime(float t, float length);

@@ -24,6 +24,21 @@ void Transform::invalidateWorld() {
   for (const auto& child : gameObject().children()) child->transform().invalidateWorld();
 }
 
+void Transform::settleNow() const {
+  PendingPose* source = pending_;
+  pending_ = nullptr;
+  source->settlePose();
+}
+
+void Transform::deferPose(PendingPose& source) {
+  if (pending_ == &source) return;
+  settle();
+  pending_ = &source;
+  // The pose owed is this frame's: world poses worked out from the last one
+  // are stale here and below.
+  invalidateWorld();
+}
+
 void Transform::watch() {
   // A watched transform's ancestors are all watched, so the climb stops at the first.
   for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
@@ -37,16 +52,19 @@ void Transform::setPoseFromPhysics(const Vec3& p, const Quat& q) {
 }
 
 void Transform::setLocalPosition(const Vec3& p) {
+  settle();
   localPosition_ = p;
   changed();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
+  settle();
   localRotation_ = glm::normalize(q);
   changed();
 }
 
 void Transform::setLocalScale(const Vec3& s) {
+  settle();
   localScale_ = s;
   changed();
 }
@@ -69,9 +87,9 @@ Transform* Transform::find(std::string_view path) const {
 }
 
 Mat4 Transform::localToWorld() const {
+  settle();
   if (stale_ & kStaleMatrix) {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
+    const Mat4 local = composeLocal(localPosition_, localRotation_, localScale_);
     const Transform* p = parent();
     worldMatrix_ = p ? p->localToWorld() * local : local;
     stale_ &= static_cast<std::uint8_t>(~kStaleMatrix);
@@ -80,6 +98,7 @@ Mat4 Transform::localToWorld() const {
 }
 
 Mat4 Transform::worldToLocal() const {
+  settle();
   if (stale_ & kStaleInverse) {
     worldInverse_ = glm::inverse(localToWorld());
     stale_ &= static_cast<std::uint8_t>(~kStaleInverse);
@@ -88,6 +107,7 @@ Mat4 Transform::worldToLocal() const {
 }
 
 Vec3 Transform::position() const {
+  settle();
   if (stale_ & kStalePosition) {
     const Transform* p = parent();
     worldPosition_ = p ? p->transformPoint(localPosition_) : localPosition_;
@@ -97,6 +117,7 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
+  settle();
   if (stale_ & kStaleRotation) {
     const Transform* p = parent();
     worldRotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
@@ -106,6 +127,7 @@ Quat Transform::rotation() const {
 }
 
 Vec3 Transform::lossyScale() const {
+  settle();
   if (stale_ & kStaleScale) {
     const Transform* p = parent();
     worldScale_ = p ? p->lossyScale() * localScale_ : localScale_;
@@ -142,6 +164,7 @@ void Transform::translate(const Vec3& delta, Space space) {
 }
 
 void Transform::rotate(const Vec3& eulerDegrees, Space space) {
+  settle();
   const Quat r = quatFromEuler(eulerDegrees);
   if (space == Space::Self) {
     setLocalRotation(localRotation_ * r);

@@ -9,14 +9,34 @@ namespace lh {
 
 enum class Space { Self, World };
 
+// Something that has worked out a transform's next local pose and writes it
+// only when the transform is read or set: an animated part nothing looks at
+// between two frames (a walker's arm when no one draws it) then costs nothing.
+class PendingPose {
+ public:
+  virtual void settlePose() = 0;
+
+ protected:
+  ~PendingPose() = default;
+};
+
 class Transform final : public Component {
   LH_COMPONENT(Transform)
 
  public:
-  Vec3 localPosition() const { return localPosition_; }
-  Quat localRotation() const { return localRotation_; }
-  Vec3 localScale() const { return localScale_; }
-  Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+  Vec3 localPosition() const {
+    settle();
+    return localPosition_;
+  }
+  Quat localRotation() const {
+    settle();
+    return localRotation_;
+  }
+  Vec3 localScale() const {
+    settle();
+    return localScale_;
+  }
+  Vec3 localEulerAngles() const { return eulerFromQuat(localRotation()); }
   void setLocalPosition(const Vec3& p);
   void setLocalRotation(const Quat& q);
   void setLocalScale(const Vec3& s);
@@ -52,7 +72,23 @@ class Transform final : public Component {
   Transform* find(std::string_view path) const;
 
   // Bumped whenever this transform is set; lets physics tell teleports apart.
-  std::uint64_t version() const { return version_; }
+  std::uint64_t version() const {
+    settle();
+    return version_;
+  }
+
+  // The source writes this transform's pose before anything reads or sets it
+  // (a source already owed is settled first). Only for transforms physics
+  // does not watch: physics learns of moves as they are written.
+  void deferPose(PendingPose& source);
+  // The source has settled, or is going away, and owes nothing any more.
+  void dropPendingPose(const PendingPose& source) {
+    if (pending_ == &source) pending_ = nullptr;
+  }
+  bool owedBy(const PendingPose& source) const { return pending_ == &source; }
+  // The version counting only what has been written: for the source owed,
+  // which must not settle itself to look.
+  std::uint64_t writtenVersion() const { return version_; }
 
   // Physics watches the transforms its colliders and bodies hang from (their
   // own and every ancestor's): setting a watched transform queues it on the
@@ -68,6 +104,10 @@ class Transform final : public Component {
   friend class Engine;
   friend class GameObject;
   void changed();
+  void settle() const {
+    if (pending_) settleNow();
+  }
+  void settleNow() const;
   // The world values below no longer hold for this transform and everything under it.
   void invalidateWorld();
 
@@ -77,6 +117,7 @@ class Transform final : public Component {
   std::uint64_t version_ = 0;
   bool watched_ = false;
   bool queued_ = false;  // in the engine's list of moved transforms
+  mutable PendingPose* pending_ = nullptr;  // owes this transform its pose
 
   // World values, worked out on first use after a change here or above:
   // behaviours read them many times a frame. Each is computed from the

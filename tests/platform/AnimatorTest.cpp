@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "support/Fixture.h"
@@ -163,6 +166,43 @@ TEST_F(AnimatorTest, AKeyHeldThroughALoopIsWrittenOnceWhileItsNeighbourMoves) {
   f.step();
   EXPECT_NEAR(door->transform().localEulerAngles().y, 30.0f, 1e-3f) << "set by someone else, then the key again";
   EXPECT_NEAR(reader.doorYaw, 30.0f, 1e-3f);
+}
+
+// A part nothing reads is written when something does read it, with this
+// frame's pose; a part physics watches is written every frame, as physics
+// only learns of what is written.
+TEST_F(AnimatorTest, APartIsWrittenWhenReadAndAWatchedPartEveryFrame) {
+  GameObject& tip = f.object("Tip", fork);
+  tip.transform().setLocalPosition(Vec3(0.0f, 0.0f, 1.0f));
+  anim->play("Ajar");
+  f.step(15);  // a quarter lap
+  EXPECT_NEAR(fork->transform().localPosition().y, 0.25f, 0.02f);
+  f.step(15);
+  EXPECT_NEAR(tip.transform().position().y, 0.5f, 0.02f) << "a child's world pose asks its parent's pose first";
+  std::vector<Transform*> moved;
+  f.engine().takeMovedTransforms(moved);
+  fork->transform().watch();
+  for (int frame = 0; frame < 3; ++frame) {
+    f.step();
+    moved.clear();
+    f.engine().takeMovedTransforms(moved);
+    EXPECT_NE(std::find(moved.begin(), moved.end(), &fork->transform()), moved.end()) << "frame " << frame;
+  }
+  // Disabled, or taken off its object, the animator leaves its last pose behind.
+  f.step(7);
+  const float before = anim->normalizedTime();
+  anim->setEnabled(false);
+  EXPECT_NEAR(fork->transform().localPosition().y, std::fmod(before, 1.0f), 0.02f);
+}
+
+TEST_F(AnimatorTest, APartOwedAPoseOutlivesItsAnimator) {
+  anim->play("Ajar");
+  f.step(20);
+  door->setParent(nullptr, false);  // keeps its local pose, so nothing reads it
+  f.engine().destroy(*anim);
+  f.step();
+  EXPECT_NEAR(door->transform().localEulerAngles().y, 30.0f, 1e-3f);
+  EXPECT_NEAR(fork->transform().localPosition().y, 21.0f / 60.0f, 0.02f);
 }
 
 TEST_F(AnimatorTest, PlayingTheSameStateKeepsItsPlayHeadAndTimeZeroRestarts) {

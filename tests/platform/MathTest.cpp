@@ -4,6 +4,8 @@
 #include <cstring>
 #include <random>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/Math.h"
 
 namespace lh::test {
@@ -57,6 +59,25 @@ TEST(MathTest, EulerAnglesWithZeroAxesGiveTheSameQuaternionAsTheFullProduct) {
     if (i & 2) d.y = zero;
     if (i & 4) d.z = zero;
     EXPECT_TRUE(sameBits(quatFromEuler(d), reference(d))) << d.x << " " << d.y << " " << d.z;
+  }
+}
+
+TEST(MathTest, ComposedLocalMatrixEqualsTheThreeProductsEntryByEntry) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> u(-50.0f, 50.0f);
+  for (int i = 0; i < 2000; ++i) {
+    Vec3 p(u(rng), u(rng), u(rng));
+    Vec3 s(u(rng) / 10.0f, u(rng) / 10.0f, u(rng) / 10.0f);
+    Quat q = glm::normalize(Quat(u(rng), u(rng), u(rng), u(rng)));
+    // The poses content is full of: no turn, quarter turns, unit scale, the origin.
+    if (i % 4 == 1) q = quatFromEuler(Vec3(0.0f, 90.0f * static_cast<float>(i % 5), 0.0f));
+    if (i % 4 == 2) q = kIdentity;
+    if (i % 3 == 1) s = Vec3(1.0f);
+    if (i % 5 == 1) p = Vec3(0.0f, -0.0f, p.z);
+    const Mat4 reference = glm::translate(Mat4(1.0f), p) * glm::mat4_cast(q) * glm::scale(Mat4(1.0f), s);
+    const Mat4 composed = composeLocal(p, q, s);
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) ASSERT_EQ(composed[c][r], reference[c][r]) << "case " << i << " [" << c << "][" << r << "]";
   }
 }
 

@@ -18,6 +18,47 @@ void Animator::warnOnce(const std::string& key, const std::string& text) const {
   if (warned_.insert(key).second) Log::warning(text);
 }
 
+Animator::~Animator() {
+  // Normally settled when disabled. The animator's own object has lost its
+  // transform by now; a part moved out from under it gets what it was owed.
+  for (Binding& b : bindings_)
+    if (b.target.get() == &gameObject()) b.owed = false;
+  settlePose();
+}
+
+void Animator::settlePose() {
+  // Every target is let off first, so a write below does not come back here.
+  bool any = false;
+  for (Binding& b : bindings_) {
+    if (!b.owed) continue;
+    if (GameObject* go = b.target.get()) go->transform().dropPendingPose(*this);
+    any = true;
+  }
+  if (!any) return;
+  for (Binding& b : bindings_) {
+    if (!b.owed) continue;
+    b.appliedValue = b.curve->sample(b.owedAt);
+    if (GameObject* go = b.target.get()) writeCurve(b.curve->property, go->transform(), b.appliedValue);
+  }
+  // Versions after all writes, as curves on one object move its version for each other.
+  for (Binding& b : bindings_) {
+    if (!b.owed) continue;
+    b.owed = false;
+    const GameObject* go = b.target.get();
+    b.applied = go != nullptr;
+    b.appliedVersion = go ? go->transform().version() : 0;
+  }
+}
+
+void Animator::writeCurve(AnimProperty property, Transform& t, const Vec3& v) {
+  switch (property) {
+    case AnimProperty::LocalPosition: t.setLocalPosition(v); break;
+    case AnimProperty::LocalEulerAngles: t.setLocalEulerAngles(v); break;
+    case AnimProperty::LocalScale: t.setLocalScale(v); break;
+    case AnimProperty::Active: break;
+  }
+}
+
 void Animator::onEnable() {
   if (AnimationSystem* sys = engine().module<AnimationSystem>()) {
     sys->add(*this);
@@ -29,10 +70,12 @@ void Animator::onEnable() {
 }
 
 void Animator::onDisable() {
+  settlePose();
   if (AnimationSystem* sys = engine().module<AnimationSystem>()) sys->remove(*this);
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+  settlePose();  // its curves belong to the controller about to go
   controller_ = std::move(c);
   boundName_ = controller;
   fromCode_ = controller_ != nullptr;
@@ -43,6 +86,8 @@ bool Animator::bind() {
   if (fromCode_) return controller_ != nullptr;
   if (controller_ && boundName_ == controller) return true;
   boundName_ = controller;
+  settlePose();  // its curves belong to the controller about to go
+  bindings_.clear();
   controller_.reset();
   if (controller.empty()) {
     warnOnce("nocontroller", who() + " has no animation controller");
@@ -78,6 +123,7 @@ void Animator::link() {
 }
 
 void Animator::resetToDefaults() {
+  settlePose();
   link();
   params_.clear();
   state_ = nullptr;
@@ -96,6 +142,7 @@ void Animator::resetToDefaults() {
 }
 
 void Animator::enterState(const AnimatorStateDef& s, float normalizedTime) {
+  settlePose();  // what the last state owes, before its bindings go
   state_ = &s;
   stateTime_ = normalizedTime * s.track.length;
   eventsFrom_ = normalizedTime > 0.0f ? stateTime_ : -1.0f;
@@ -107,6 +154,7 @@ void Animator::resolveBindings() {
   bindings_.assign(state_->track.curves.size(), Binding{});
   for (std::size_t i = 0; i < state_->track.curves.size(); ++i) {
     const std::string& path = state_->track.curves[i].path;
+    bindings_[i].curve = &state_->track.curves[i];
     GameObject* target = path.empty() ? &gameObject() : gameObject().find(path);
     if (target) {
       bindings_[i].target = Handle<GameObject>(target);
@@ -272,27 +320,45 @@ void Animator::applyPose() {
   // object move its version for each other.
   sampled_.resize(n);
   held_.assign(n, false);
+  // A part physics has started to watch gets what it is owed now, and from
+  // here on every frame.
   for (std::size_t i = 0; i < n; ++i) {
-    const Binding& b = bindings_[i];
-    const GameObject* go = b.target.get();
-    if (!go) continue;
-    sampled_[i] = s.track.curves[i].sample(t);
-    held_[i] = b.applied && sameBits(b.appliedValue, sampled_[i]) && b.appliedVersion == go->transform().version();
+    const GameObject* go = bindings_[i].target.get();
+    if (bindings_[i].owed && go && go->transform().watched()) {
+      settlePose();
+      break;
+    }
   }
   for (std::size_t i = 0; i < n; ++i) {
-    GameObject* go = bindings_[i].target.get();
+    Binding& b = bindings_[i];
+    const GameObject* go = b.target.get();
+    if (!go) continue;
+    if (b.owed && go->transform().owedBy(*this)) {
+      b.owedAt = t;  // still unread: owe this frame's pose instead
+      held_[i] = true;
+      continue;
+    }
+    b.owed = false;
+    sampled_[i] = s.track.curves[i].sample(t);
+    held_[i] = b.applied && sameBits(b.appliedValue, sampled_[i]) && b.appliedVersion == versionOf(go->transform());
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Binding& b = bindings_[i];
+    GameObject* go = b.target.get();
     if (!go || held_[i]) continue;
     const AnimCurve& c = s.track.curves[i];
     const Vec3 v = sampled_[i];
-    switch (c.property) {
-      case AnimProperty::LocalPosition: go->transform().setLocalPosition(v); break;
-      case AnimProperty::LocalEulerAngles: go->transform().setLocalEulerAngles(v); break;
-      case AnimProperty::LocalScale: go->transform().setLocalScale(v); break;
-      case AnimProperty::Active: {
-        const bool on = v.x >= 0.5f;
-        if (go->activeSelf() != on) go->setActive(on);
-        break;
-      }
+    if (c.property == AnimProperty::Active) {
+      const bool on = v.x >= 0.5f;
+      if (go->activeSelf() != on) go->setActive(on);
+    } else if (!go->transform().watched()) {
+      // Physics sees only what is written; anything else reads through the
+      // transform, which asks for the pose first.
+      b.owed = true;
+      b.owedAt = t;
+      go->transform().deferPose(*this);
+    } else {
+      writeCurve(c.property, go->transform(), v);
     }
     // A curve's event or an object it switched on may have moved this animator on.
     if (state_ != &s) return;
@@ -300,12 +366,19 @@ void Animator::applyPose() {
   for (std::size_t i = 0; i < n; ++i) {
     Binding& b = bindings_[i];
     const GameObject* go = b.target.get();
+    if (b.owed) continue;
     // An active curve is always looked at again: switching the object shows
     // in activeSelf, not in its transform's version.
     b.applied = go && s.track.curves[i].property != AnimProperty::Active;
     b.appliedValue = sampled_[i];
-    b.appliedVersion = go ? go->transform().version() : 0;
+    b.appliedVersion = go ? versionOf(go->transform()) : 0;
   }
+}
+
+std::uint64_t Animator::versionOf(const Transform& t) const {
+  // Another source owing the transform writes first, as it would have
+  // written earlier in the frame; what this animator owes is not looked at.
+  return t.owedBy(*this) ? t.writtenVersion() : t.version();
 }
 
 void Animator::fireEvents(float from, float to) {

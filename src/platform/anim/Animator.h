@@ -18,10 +18,13 @@
 
 namespace lh {
 
-class Animator : public Behaviour {
+class Animator : public Behaviour, public PendingPose {
   LH_COMPONENT(Animator)
 
  public:
+  Animator() = default;
+  ~Animator() override;
+
   // --- settings
   std::string controller;  // name of a controller known to the animation system
 
@@ -60,6 +63,9 @@ class Animator : public Behaviour {
   void onEnable() override;
   void onDisable() override;
 
+  // Writes the poses this animator owes to parts nothing has read since.
+  void settlePose() override;
+
  private:
   struct ParamValue {
     ParameterType type = ParameterType::Float;
@@ -75,6 +81,11 @@ class Animator : public Behaviour {
     bool applied = false;
     Vec3 appliedValue{0.0f};
     std::uint64_t appliedVersion = 0;
+    // The curve's value at owedAt is owed to the target, not yet written
+    // (see PendingPose); it is sampled only if something asks.
+    bool owed = false;
+    float owedAt = 0.0f;
+    const AnimCurve* curve = nullptr;
   };
 
   // A transition with its names looked up once per controller: a state's
@@ -94,6 +105,8 @@ class Animator : public Behaviour {
   void enterState(const AnimatorStateDef& s, float normalizedTime);
   void resolveBindings();
   void applyPose();
+  static void writeCurve(AnimProperty property, Transform& t, const Vec3& v);
+  std::uint64_t versionOf(const Transform& t) const;
   void fireEvents(float from, float to);
   void link();
   bool conditionsHold(const AnimatorTransition& t, const Link& l) const;

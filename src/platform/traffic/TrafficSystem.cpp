@@ -253,7 +253,7 @@ TrafficSystem::Obstacle TrafficSystem::findObstacle(const TrafficCar& car) const
       if (oRemain >= remain) return;
       consider(remain - oRemain - (o->length + car.length) * 0.5f, o->speed);
     };
-    if (const int ni = deciding_ ? laneIndexOf(nl) : -1; ni >= 0) {
+    if (const int ni = !deciding_ ? -1 : slotted ? car.nextSlot_ : laneIndexOf(nl); ni >= 0) {
       for (const TrafficCar* o : joining_[static_cast<std::size_t>(ni)]) giveWay(o);
     } else {
       for (const auto& h : cars_) giveWay(h.get());
