@@ -290,6 +290,82 @@ TEST_F(PhysicsTriggerTest, AScriptErrorInAMessageDoesNotStopTheOthers) {
   EXPECT_TRUE(f.log.contains(LogLevel::Error, "boom"));
 }
 
+// A pair that stood still keeps its answer only until something it depends on
+// changes, though neither side is moved itself: a parent's move, a setter
+// that resizes or shifts a shape, a body turned by its parent.
+TEST_F(PhysicsTriggerTest, AStillPairHearsEveryChangeOfEitherSide) {
+  struct Case {
+    const char* what;
+    float moverX;       // the unit box body's x; the 2 m trigger sits at the origin
+    bool sphereMover;   // a 0.5 m ball instead of the box
+    void (*change)(GameObject& zoneParent, GameObject& zone, GameObject& moverParent, GameObject& mover);
+    const char* expect;
+  } const cases[] = {
+      // Each starts 0.05 m from the trigger's face, in or out, where the
+      // boxes round the two sides overlap either way.
+      {"the trigger's parent shifts it off", 1.45f, false,
+       [](GameObject& p, GameObject&, GameObject&, GameObject&) { p.transform().setPosition(Vec3(-0.1f, 0, 0)); },
+       "Zone:exit:Mover"},
+      {"the body's parent carries it in", 1.55f, false,
+       [](GameObject&, GameObject&, GameObject& p, GameObject&) { p.transform().setPosition(Vec3(1.45f, 0, 0)); },
+       "Zone:enter:Mover"},
+      {"the body's parent turns its corner in", 1.55f, false,
+       [](GameObject&, GameObject&, GameObject& p, GameObject&) {
+         p.transform().setRotation(glm::angleAxis(glm::radians(45.0f), Vec3(0, 1, 0)));
+       },
+       "Zone:enter:Mover"},
+      {"the trigger shrinks", 1.45f, false,
+       [](GameObject&, GameObject& z, GameObject&, GameObject&) {
+         if (auto* box = z.getComponent<BoxCollider>()) box->setSize(Vec3(1.8f));
+       },
+       "Zone:exit:Mover"},
+      {"the trigger's centre shifts onto the body", 1.55f, false,
+       [](GameObject&, GameObject& z, GameObject&, GameObject&) {
+         if (auto* box = z.getComponent<BoxCollider>()) box->setCenter(Vec3(0.1f, 0, 0));
+       },
+       "Zone:enter:Mover"},
+      {"the body's box shrinks", 1.45f, false,
+       [](GameObject&, GameObject&, GameObject&, GameObject& m) {
+         if (auto* box = m.getComponent<BoxCollider>()) box->setSize(Vec3(0.8f));
+       },
+       "Zone:exit:Mover"},
+      {"the body's ball grows", 1.55f, true,
+       [](GameObject&, GameObject&, GameObject&, GameObject& m) {
+         if (auto* ball = m.getComponent<SphereCollider>()) ball->setRadius(0.6f);
+       },
+       "Zone:enter:Mover"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& zoneParent = f.object("ZoneParent");
+    GameObject& zone = trigger("Zone");
+    zone.setParent(&zoneParent);
+    GameObject& moverParent = f.object("MoverParent");
+    moverParent.transform().setPosition(Vec3(c.moverX, 0, 0));
+    GameObject& mover = f.object("Mover");
+    mover.setParent(&moverParent, false);
+    if (c.sphereMover)
+      mover.addComponent<SphereCollider>().setRadius(0.5f);
+    else
+      mover.addComponent<BoxCollider>();
+    mover.addComponent<Rigidbody>().setKinematic(true);
+    mover.addComponent<PhysicsProbe>();
+    f.step(3);
+    const bool metBefore = !take().empty();
+    ASSERT_NE(metBefore, std::string(c.expect).find(":enter:") != std::string::npos) << "the case starts the other way";
+    c.change(zoneParent, zone, moverParent, mover);
+    f.step();
+    const Journal got = take();
+    EXPECT_NE(std::find(got.begin(), got.end(), c.expect), got.end());
+    f.step();
+    EXPECT_EQ(take().empty(), metBefore) << "and it keeps the new answer while all stands still again";
+    f.engine().destroy(zoneParent);
+    f.engine().destroy(moverParent);
+    f.step();
+    take();
+  }
+}
+
 }  // namespace
 }  // namespace lh::test
 
@@ -316,6 +392,7 @@ TEST_F(PhysicsTriggerTest, ShapePairsMeetAtTheirExactEdges) {
       // Seen from above the turned box is a diamond whose bounding square overlaps the trigger's corner.
       {"turned box off the corner, the boxes round them overlap", Box, Box, {1.6f, 0, 1.6f}, 45, false},
       {"turned box on the corner", Box, Box, {1.3f, 0, 1.3f}, 45, true},
+      {"turned box deep inside", Box, Box, {0.3f, 0.2f, -0.4f}, 30, true},
       {"sphere off the box's corner, the boxes round them overlap", Box, Sphere, {1.42f, 0, 1.42f}, 0, false},
       {"sphere on the box's corner", Box, Sphere, {1.3f, 0, 1.3f}, 0, true},
       {"sphere beside the face", Box, Sphere, {1.45f, 0, 0}, 0, true},

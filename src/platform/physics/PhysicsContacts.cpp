@@ -34,6 +34,11 @@ bool boxesTouch(const btBoxShape& a, const btTransform& ta, const btBoxShape& b,
   // b's axes and centre in a's frame.
   const btMatrix3x3 r = ra.transposeTimes(rb);
   const btVector3 d = ra.transpose() * (tb.getOrigin() - ta.getOrigin());
+  // Most pairs asked about are a body well inside a zone: one centre inside
+  // the other box settles it without the axes.
+  if (btFabs(d[0]) <= ha[0] && btFabs(d[1]) <= ha[1] && btFabs(d[2]) <= ha[2]) return true;
+  const btVector3 e = rb.transpose() * (ta.getOrigin() - tb.getOrigin());
+  if (btFabs(e[0]) <= hb[0] && btFabs(e[1]) <= hb[1] && btFabs(e[2]) <= hb[2]) return true;
   btMatrix3x3 absR;
   constexpr btScalar kParallel = 1e-6f;  // keeps the edge axes of parallel boxes from vanishing
   for (int i = 0; i < 3; ++i)
@@ -155,7 +160,9 @@ void PhysicsWorld::Impl::findTriggers(std::vector<Pair>& out) {
       c->treeLeaf = staticTriggerTree.insert(treeBox(*c), c.get());
     }
     // Inserted one by one the tree comes out lopsided; every body queries it every step.
-    staticTriggerTree.optimizeTopDown();
+    // Split top-down all the way to small groups: Bullet's default pairs up the
+    // last 128 leaves bottom-up, which costs the cube of their number.
+    staticTriggerTree.optimizeTopDown(kTreeBottomUpLeaves);
     ++triggerTreeVersion;
   }
   struct Collect final : btDbvt::ICollide {

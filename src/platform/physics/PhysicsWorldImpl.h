@@ -267,6 +267,7 @@ struct PhysicsWorld::Impl {
   btDbvt staticTriggerTree;  // the static ones among them, by box
   std::uint64_t triggerTreeVersion = 0;  // counts the tree's rebuilds
   static constexpr float kTreeSlack = 0.05f;  // metres round each box (more than Bullet's contact threshold)
+  static constexpr int kTreeBottomUpLeaves = 8;  // the groups the tree's rebuild pairs up bottom-up
   bool triggerListDirty = true;
   int queryBatches = 0;       // open QueryBatch scopes
   bool batchSynced = false;   // the open batch has brought the world up to date
