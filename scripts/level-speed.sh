@@ -29,7 +29,13 @@ trap 'rm -rf "$tmp"' EXIT
 
 # Prints "GAME CPU" for one run, or nothing when the scenario did not pass.
 measure() {
-  /usr/bin/time -o "$tmp/time" -f "%U %S" "$@" >"$tmp/out" 2>/dev/null || true
+  # The child's user + sys time to the microsecond (time(1) prints it in
+  # 10 ms steps, a tenth of a short level).
+  python3 -c 'import resource, subprocess, sys
+with open(sys.argv[1], "w") as out:
+    subprocess.run(sys.argv[3:], stdout=out, stderr=subprocess.DEVNULL)
+r = resource.getrusage(resource.RUSAGE_CHILDREN)
+open(sys.argv[2], "w").write("%.6f %.6f\n" % (r.ru_utime, r.ru_stime))' "$tmp/out" "$tmp/time" "$@" || true
   local game cpu
   game=$(sed -nE 's/.*passed \(.*, ([0-9.]+) s of game time\).*/\1/p' "$tmp/out" | tail -1)
   cpu=$(awk 'NF == 2 { print $1 + $2 }' "$tmp/time" | tail -1)
@@ -51,7 +57,7 @@ for s in "${scenarios[@]}"; do
     echo "$s: did not pass"
     continue
   fi
-  line=$(awk -v s="$s" -v g="$game" -v c="$cpu" 'BEGIN { printf "%s: %.1f s of game time in %.2f s CPU", s, g, c }')
+  line=$(awk -v s="$s" -v g="$game" -v c="$cpu" 'BEGIN { printf "%s: %.1f s of game time in %.3f s CPU", s, g, c }')
   if [ -n "$before" ] && [ -n "${bgame:-}" ]; then
     echo "$line = $(speed "$game" "$cpu")x (before: $bcpu s CPU = $(speed "$bgame" "$bcpu")x)"
     echo "$(speed "$bgame" "$bcpu") $(speed "$game" "$cpu")" >>"$tmp/speeds"
