@@ -31,11 +31,14 @@ trap 'rm -rf "$tmp"' EXIT
 measure() {
   # The child's user + sys time to the microsecond (time(1) prints it in
   # 10 ms steps, a tenth of a short level).
+  # Counted from before the run, since a launcher script in front of python
+  # may already have spent some on children of its own.
   python3 -c 'import resource, subprocess, sys
+before = resource.getrusage(resource.RUSAGE_CHILDREN)
 with open(sys.argv[1], "w") as out:
     subprocess.run(sys.argv[3:], stdout=out, stderr=subprocess.DEVNULL)
 r = resource.getrusage(resource.RUSAGE_CHILDREN)
-open(sys.argv[2], "w").write("%.6f %.6f\n" % (r.ru_utime, r.ru_stime))' "$tmp/out" "$tmp/time" "$@" || true
+open(sys.argv[2], "w").write("%.6f %.6f\n" % (r.ru_utime - before.ru_utime, r.ru_stime - before.ru_stime))' "$tmp/out" "$tmp/time" "$@" || true
   local game cpu
   game=$(sed -nE 's/.*passed \(.*, ([0-9.]+) s of game time\).*/\1/p' "$tmp/out" | tail -1)
   cpu=$(awk 'NF == 2 { print $1 + $2 }' "$tmp/time" | tail -1)
