@@ -79,10 +79,13 @@ bool readReport(int fd, int& value) {
   return true;
 }
 
+// Opened for writing, as the game opens it: a kill in the middle of a write
+// leaves a journal that the next opener rolls back, which a read-only
+// connection cannot do ("attempt to write a readonly database").
 std::string integrity(const std::string& path) {
   sqlite3* db = nullptr;
   std::string result = "cannot open";
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
       result = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
