@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "platform/ClosestRayHit.h"
 #include "platform/physics/BoxRay.h"
 
 namespace lh::test {
@@ -16,15 +17,7 @@ namespace {
 
 using physics_detail::boxRayTest;
 
-// The closest hit and the child (or triangle) it was on.
-struct Closest final : btCollisionWorld::ClosestRayResultCallback {
-  Closest(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
-  int child = -2;
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-};
+using Closest = ClosestRayHit;
 
 btQuaternion randomTurn(Random& rnd) {
   btQuaternion q(rnd.range(-1.0f, 1.0f), rnd.range(-1.0f, 1.0f), rnd.range(-1.0f, 1.0f), rnd.range(-1.0f, 1.0f));
@@ -154,7 +147,7 @@ TEST(BoxRayTest, AgreesWithBulletsRayTestOnBoxesAndBodiesOfBoxes) {
       const Closest& m = mine.closest;
       // Now and then Bullet's iteration meets a flat simplex and gives up,
       // calling wherever it stands a hit: no fault of ours to match.
-      if (bullet.hasHit() && distanceToBody(b.object[0], bullet.child, bullet.m_hitPointWorld) > 0.0101f) {
+      if (bullet.hasHit() && distanceToBody(b.object[0], bullet.part, bullet.m_hitPointWorld) > 0.0101f) {
         ++stray;
         continue;
       }
@@ -176,9 +169,9 @@ TEST(BoxRayTest, AgreesWithBulletsRayTestOnBoxesAndBodiesOfBoxes) {
       // elsewhere both name the same child.
       const float length = (to - from).length();
       EXPECT_LE(bullet.m_closestHitFraction, m.m_closestHitFraction + 1e-5f) << "body " << body << " ray " << ray;
-      const float off = distanceToBody(b.object[0], bullet.child, bullet.m_hitPointWorld);
+      const float off = distanceToBody(b.object[0], bullet.part, bullet.m_hitPointWorld);
       worstOff = std::max(worstOff, off);
-      if (m.child != bullet.child) {
+      if (m.part != bullet.part) {
         ++otherChild;
         continue;
       }
@@ -238,7 +231,7 @@ TEST(BoxRayTest, MeetsTheEntryFaceAndLeavesOtherShapes) {
     ASSERT_TRUE(hit.hasHit());
     EXPECT_NEAR(hit.m_closestHitFraction, 0.5f, 1e-6f);
     EXPECT_NEAR(hit.m_hitNormalWorld.y(), 1.0f, 1e-6f);
-    EXPECT_EQ(hit.child, -1);
+    EXPECT_EQ(hit.part, -1);
   }
   {
     const btVector3 beside = o.getWorldTransform()(btVector3(2.1f, 0.0f, -3.0f));

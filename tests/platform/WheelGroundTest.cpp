@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "platform/ClosestRayHit.h"
 #include "platform/physics/WheelGround.h"
 
 namespace lh::test {
@@ -45,15 +46,7 @@ struct Mesh {
   }
 };
 
-// The closest hit and the triangle it was on.
-struct Closest final : btCollisionWorld::ClosestRayResultCallback {
-  Closest(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
-  int triangle = -1;
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-};
+using Closest = ClosestRayHit;
 
 btTransform randomPose(Random& rnd, float tilt) {
   btQuaternion q(btVector3(0, 1, 0), rnd.range(0.0f, 6.2831f));
@@ -110,7 +103,7 @@ class WheelGroundTest : public ::testing::Test {
     if (!plain.hasHit()) return;
     ++hits;
     ASSERT_EQ(patched.m_collisionObject, plain.m_collisionObject) << when;
-    ASSERT_EQ(patched.triangle, plain.triangle) << when;
+    ASSERT_EQ(patched.part, plain.part) << when;
     ASSERT_EQ(patched.m_closestHitFraction, plain.m_closestHitFraction) << when;
     for (int k = 0; k < 3; ++k) {
       ASSERT_EQ(patched.m_hitPointWorld[k], plain.m_hitPointWorld[k]) << when;
